@@ -1,0 +1,427 @@
+#include "api/api_client.h"
+
+#include "api/content_crypto.h"
+#include "api/json_reading.h"
+#include "api/reauth_flight.h"
+#include "api/record_error.h"
+#include "format/uri_component.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUrl>
+
+#include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcorosignal.h>
+
+using namespace JsonReading;
+
+namespace {
+
+ApiException networkFailure()
+{
+    return ApiException(QStringLiteral("network"),
+        QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
+}
+
+bool isRedirect(int status)
+{
+    return status >= 300 && status <= 399;
+}
+
+// Qt turns a refused redirect (another origin, too many hops, no location) into an error, yet
+// the 3xx it refused did arrive.
+bool isRefusedRedirect(int status, QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::ProtocolUnknownError:
+        return isRedirect(status);
+    default:
+        return false;
+    }
+}
+
+// Errors Qt derives from the status line itself; every other error means the exchange did not
+// complete.
+bool cameFromServer(int status, QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return status != 0;
+    default:
+        return isRefusedRedirect(status, error);
+    }
+}
+
+// The answer's bytes as UTF-8 JSON; null for an empty answer, invalid UTF-8 or non-JSON.
+QJsonValue decodeAnswer(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError() || text.isEmpty())
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (document.isObject())
+        return document.object();
+    if (document.isArray())
+        return document.array();
+    return {};
+}
+
+// A "code" or "message" that is not text counts as absent.
+std::optional<QString> textMember(const QJsonValue &decoded, QLatin1String key)
+{
+    const QJsonValue member = decoded.toObject().value(key);
+    if (!member.isString())
+        return std::nullopt;
+    return member.toString();
+}
+
+} // namespace
+
+ApiClient::ApiClient(QString baseUrl, QString siteCode, QNetworkAccessManager *httpClient,
+    std::chrono::milliseconds timeLimit, QObject *parent)
+    : QObject(parent)
+    , _baseUrl(std::move(baseUrl))
+    , _siteCode(std::move(siteCode))
+    , _httpClient(httpClient ? httpClient : new QNetworkAccessManager(this))
+    , _timeLimit(timeLimit)
+{
+}
+
+ApiClient::~ApiClient() = default;
+
+const QString &ApiClient::baseUrl() const
+{
+    return _baseUrl;
+}
+
+const QString &ApiClient::siteCode() const
+{
+    return _siteCode;
+}
+
+std::optional<QString> ApiClient::accessToken() const
+{
+    return _accessToken;
+}
+
+void ApiClient::setAccessToken(std::optional<QString> token)
+{
+    _accessToken = std::move(token);
+}
+
+QCoro::Task<TokenResponse> ApiClient::login(QString email, QString password)
+{
+    OrderedJsonObject body;
+    body.insert(QStringLiteral("email"), email)
+        .insert(QStringLiteral("password"), password)
+        .insert(QStringLiteral("siteCode"), _siteCode);
+    return _record<TokenResponse>(
+        "POST", QStringLiteral("/api/auth/login"), { .auth = false, .body = std::move(body) });
+}
+
+QCoro::Task<TokenResponse> ApiClient::demo()
+{
+    OrderedJsonObject body;
+    body.insert(QStringLiteral("siteCode"), _siteCode);
+    return _record<TokenResponse>(
+        "POST", QStringLiteral("/api/auth/demo"), { .auth = false, .body = std::move(body) });
+}
+
+QCoro::Task<TokenResponse> ApiClient::refresh()
+{
+    return _record<TokenResponse>("POST", QStringLiteral("/api/auth/refresh"), {});
+}
+
+QCoro::Task<MeResponse> ApiClient::me()
+{
+    return _record<MeResponse>("GET", QStringLiteral("/api/auth/me"), {});
+}
+
+QCoro::Task<SiteInfo> ApiClient::site()
+{
+    return _record<SiteInfo>(
+        "GET", QStringLiteral("/api/sites/") + encodeUriComponent(_siteCode), { .auth = false });
+}
+
+QCoro::Task<ProductSubjects> ApiClient::subjects(qint64 productId)
+{
+    return _record<ProductSubjects>(
+        "GET", QStringLiteral("/api/products/%1/subjects").arg(productId), {});
+}
+
+QCoro::Task<StartedTest> ApiClient::startExercise(
+    qint64 productId, QList<qint64> subjectIds, qint64 numberOfQuestions)
+{
+    QJsonArray subjectIdList;
+    for (const qint64 subjectId : subjectIds)
+        subjectIdList.append(subjectId);
+    OrderedJsonObject body;
+    body.insert(QStringLiteral("productId"), productId)
+        .insert(QStringLiteral("type"), QStringLiteral("exercise"))
+        .insert(QStringLiteral("subjectIds"), subjectIdList)
+        .insert(QStringLiteral("numberOfQuestions"), numberOfQuestions);
+    return _record<StartedTest>(
+        "POST", QStringLiteral("/api/tests"), { .body = std::move(body), .questions = true });
+}
+
+QCoro::Task<StartedTest> ApiClient::startExam(
+    qint64 productId, std::optional<qint64> mainSubjectId, bool hasTimer)
+{
+    OrderedJsonObject body;
+    body.insert(QStringLiteral("productId"), productId)
+        .insert(QStringLiteral("type"), QStringLiteral("exam"))
+        .insert(QStringLiteral("mainSubjectId"),
+            mainSubjectId ? QJsonValue(*mainSubjectId) : QJsonValue(QJsonValue::Null))
+        .insert(QStringLiteral("hasTimer"), hasTimer);
+    return _record<StartedTest>(
+        "POST", QStringLiteral("/api/tests"), { .body = std::move(body), .questions = true });
+}
+
+QCoro::Task<ResultDetail> ApiClient::submit(StartedTest test, QHash<qint64, qint64> answers)
+{
+    QList<OrderedJsonObject> answerList;
+    for (const Question &question : std::as_const(test.questions)) {
+        const auto given = answers.constFind(question.questionId);
+        OrderedJsonObject answer;
+        answer.insert(QStringLiteral("questionId"), question.questionId)
+            .insert(QStringLiteral("answerId"),
+                given != answers.cend() ? QJsonValue(*given) : QJsonValue(QJsonValue::Null));
+        answerList.append(std::move(answer));
+    }
+    OrderedJsonObject body;
+    body.insert(QStringLiteral("attemptToken"), test.attemptToken)
+        .insert(QStringLiteral("answers"), answerList);
+    return _record<ResultDetail>("POST", QStringLiteral("/api/tests/%1/submit").arg(test.testId),
+        { .body = std::move(body) });
+}
+
+QCoro::Task<QList<ResultSummary>> ApiClient::results(qint64 siteId)
+{
+    const QJsonValue answer
+        = co_await _send("GET", QStringLiteral("/api/results?siteId=%1").arg(siteId), {});
+    if (!answer.isArray())
+        throw RecordError("expected the answer to be a list");
+    co_return _list<ResultSummary>(answer);
+}
+
+QCoro::Task<ResultDetail> ApiClient::result(qint64 userTestId)
+{
+    return _record<ResultDetail>("GET", QStringLiteral("/api/results/%1").arg(userTestId), {});
+}
+
+QCoro::Task<QList<Question>> ApiClient::review(qint64 userTestId)
+{
+    return _questions(QStringLiteral("/api/results/%1/review").arg(userTestId));
+}
+
+QCoro::Task<QList<Question>> ApiClient::redo(qint64 userTestId)
+{
+    return _questions(QStringLiteral("/api/results/%1/redo").arg(userTestId));
+}
+
+QCoro::Task<> ApiClient::deleteResult(qint64 userTestId)
+{
+    co_await _send("DELETE", QStringLiteral("/api/results/%1").arg(userTestId), {});
+}
+
+template <typename Record>
+QCoro::Task<Record> ApiClient::_record(QByteArray method, QString path, SendOptions options)
+{
+    const QJsonValue answer
+        = co_await _send(std::move(method), std::move(path), std::move(options));
+    co_return Record::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<Question>> ApiClient::_questions(QString path)
+{
+    const QJsonValue answer = co_await _send("GET", std::move(path), { .questions = true });
+    const QJsonValue questions = answerObject(answer).value(QLatin1String("questions"));
+    if (!questions.isArray())
+        throw RecordError("expected \"questions\" to be a list");
+    co_return _list<Question>(questions);
+}
+
+QCoro::Task<QJsonValue> ApiClient::_send(QByteArray method, QString path, SendOptions options)
+{
+    const QPointer<ApiClient> self(this);
+    const std::optional<QString> sentToken = options.auth ? _accessToken : std::nullopt;
+    const std::optional<QByteArray> body
+        = options.body ? std::optional(options.body->toJson()) : std::nullopt;
+    const HttpAnswer answer
+        = co_await _exchange(method, _request(path, sentToken, body.has_value()), body);
+    if (!self)
+        throw networkFailure();
+    if (isRedirect(answer.status)) {
+        throw ApiException(QStringLiteral("redirect"),
+            QStringLiteral("De server stuurt door naar %1. Controleer het API-adres (%2).")
+                .arg(
+                    answer.location.isEmpty() ? QStringLiteral("een ander adres") : answer.location,
+                    _baseUrl));
+    }
+    const QJsonValue decoded = decodeAnswer(answer.body);
+    if (answer.status >= 200 && answer.status <= 299)
+        co_return _success(method, decoded, options, sentToken);
+    if (answer.status == 401 && options.auth && _accessToken && !options.retried
+        && onUnauthorized) {
+        const bool renewed = co_await _reauthenticated();
+        if (!self)
+            throw _failure(answer, decoded);
+        if (renewed) {
+            options.retried = true;
+            co_return co_await _send(std::move(method), std::move(path), std::move(options));
+        }
+    }
+    throw _failure(answer, decoded);
+}
+
+QNetworkRequest ApiClient::_request(
+    const QString &path, const std::optional<QString> &token, bool hasBody) const
+{
+    QNetworkRequest request(QUrl(_baseUrl + path));
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setRawHeader("Accept", "application/json");
+    if (token)
+        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    if (hasBody)
+        request.setRawHeader("Content-Type", "application/json");
+    return request;
+}
+
+QCoro::Task<ApiClient::HttpAnswer> ApiClient::_exchange(
+    QByteArray method, QNetworkRequest request, std::optional<QByteArray> body)
+{
+    QNetworkReply *reply = body ? _httpClient->sendCustomRequest(request, method, *body)
+                                : _httpClient->sendCustomRequest(request, method);
+    const auto release = qScopeGuard([reply] { reply->deleteLater(); });
+    // The limit covers the whole exchange, not only silence on the line.
+    QTimer::singleShot(_timeLimit, reply, &QNetworkReply::abort);
+    co_await qCoro(reply).waitForFinished();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!cameFromServer(status, reply->error()))
+        throw networkFailure();
+    co_return HttpAnswer { status, QString::fromUtf8(reply->rawHeader("Location")),
+        reply->readAll() };
+}
+
+QJsonValue ApiClient::_success(const QByteArray &method, QJsonValue decoded,
+    const SendOptions &options, const std::optional<QString> &sentToken)
+{
+    if (decoded.isNull() && method != "DELETE") {
+        throw ApiException(QStringLiteral("bad_response"),
+            QStringLiteral("Onverwacht antwoord van de server. Probeer het opnieuw."));
+    }
+    if (options.questions) {
+        try {
+            ContentCrypto::decryptQuestions(decoded, sentToken.value_or(QString()));
+        } catch (const std::exception &) {
+            throw ApiException(QStringLiteral("decrypt"),
+                QStringLiteral("De vragen konden niet worden gelezen. Werk de app bij of probeer "
+                               "het opnieuw."));
+        }
+    }
+    return decoded;
+}
+
+ApiException ApiClient::_failure(const HttpAnswer &answer, const QJsonValue &decoded)
+{
+    if (answer.status == 429) {
+        return ApiException(QStringLiteral("too_many"),
+            QStringLiteral("Te veel pogingen. Probeer het over een minuut opnieuw."));
+    }
+    if (const std::optional<QString> code = textMember(decoded, QLatin1String("code"))) {
+        return ApiException(*code,
+            _dutch(*code, textMember(decoded, QLatin1String("message")).value_or(QString())));
+    }
+    return ApiException(
+        QStringLiteral("error"), QStringLiteral("Er ging iets mis (%1).").arg(answer.status));
+}
+
+QCoro::Task<bool> ApiClient::_reauthenticated()
+{
+    std::shared_ptr<ReauthFlight> flight = _reauthInFlight;
+    if (!flight) {
+        flight = std::make_shared<ReauthFlight>();
+        _reauthInFlight = flight;
+        _runReauthentication(flight);
+    }
+    if (!flight->result())
+        co_await qCoro(flight.get(), &ReauthFlight::resultChanged);
+    co_return *flight->result();
+}
+
+QCoro::Task<> ApiClient::_runReauthentication(std::shared_ptr<ReauthFlight> flight)
+{
+    const QPointer<ApiClient> self(this);
+    bool renewed = false;
+    try {
+        renewed = co_await onUnauthorized();
+    } catch (...) {
+        // A re-authentication that broke is one that failed: the request reports its 401.
+    }
+    if (self)
+        _reauthInFlight.reset();
+    flight->finish(renewed);
+}
+
+QString ApiClient::_dutch(const QString &code, const QString &message)
+{
+    static const QHash<QString, QString> messages {
+        { QStringLiteral("invalid_credentials"),
+            QStringLiteral("E-mailadres of wachtwoord is niet juist.") },
+        { QStringLiteral("no_products"),
+            QStringLiteral("Dit account heeft geen producten om mee te oefenen.") },
+        { QStringLiteral("no_account_for_site"),
+            QStringLiteral("Dit account heeft geen producten voor deze site.") },
+        { QStringLiteral("expired"),
+            QStringLiteral("Je toegang is verlopen. Verleng je account via de website.") },
+        { QStringLiteral("not_yet_valid"), QStringLiteral("Je account is nog niet actief.") },
+        { QStringLiteral("demo_exercise_only"),
+            QStringLiteral("In de demo kun je alleen oefenen.") },
+        { QStringLiteral("product_not_found"),
+            QStringLiteral("Je hebt geen toegang tot dit product.") },
+        { QStringLiteral("invalid_selection"),
+            QStringLiteral("Kies minstens één onderwerp met vragen.") },
+        { QStringLiteral("already_submitted"), QStringLiteral("Deze toets is al ingeleverd.") },
+        { QStringLiteral("invalid_attempt"),
+            QStringLiteral("Deze toets is verlopen. Start een nieuwe.") },
+        { QStringLiteral("result_not_found"), QStringLiteral("Resultaat niet gevonden.") },
+        { QStringLiteral("no_questions"), QStringLiteral("Er zijn geen vragen voor deze keuze.") },
+        { QStringLiteral("time_up"), QStringLiteral("De tijd voor dit examen is om.") },
+        { QStringLiteral("login_required"), QStringLiteral("Log opnieuw in.") },
+        { QStringLiteral("invalid_request"), QStringLiteral("Er klopt iets niet in het verzoek.") },
+        { QStringLiteral("server_error"),
+            QStringLiteral("Er ging iets mis op de server. Probeer het later opnieuw.") },
+        { QStringLiteral("unknown_site"),
+            QStringLiteral("Deze app hoort bij een onbekende site.") },
+        { QStringLiteral("unauthorized"),
+            QStringLiteral("Je sessie is verlopen. Log opnieuw in.") },
+        { QStringLiteral("invalid_token"),
+            QStringLiteral("Je sessie is verlopen. Log opnieuw in.") },
+    };
+    return messages.value(code, message);
+}

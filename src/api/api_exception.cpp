@@ -1,0 +1,23 @@
+#include "api/api_exception.h"
+
+ApiException::ApiException(QString code, QString message)
+    : _code(std::move(code))
+    , _message(std::move(message))
+    , _what(_message.toUtf8())
+{
+}
+
+const QString &ApiException::code() const
+{
+    return _code;
+}
+
+const QString &ApiException::message() const
+{
+    return _message;
+}
+
+const char *ApiException::what() const noexcept
+{
+    return _what.constData();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Records of the practice calls: a product's subject tree and limits, and a started test with
+// its questions (also the records of the review and redo calls).
+
+struct Limits
+{
+    qint64 maxExerciseQuestions = 0;
+    qint64 examQuestions = 50;
+    qint64 avgSecondsPerQuestion = 0;
+    qint64 maxSecondsPerQuestion = 0;
+
+    static Limits fromJson(const QJsonObject &json);
+};
+
+struct Subject
+{
+    qint64 subjectId = 0;
+    QString name;
+    qint64 questionCount = 0;
+
+    static Subject fromJson(const QJsonObject &json);
+};
+
+struct MainSubject
+{
+    qint64 subjectId = 0;
+    QString name;
+    std::optional<QString> imageUrl;
+    qint64 questionCount = 0;
+    QList<Subject> subjects;
+
+    static MainSubject fromJson(const QJsonObject &json);
+};
+
+struct ProductSubjects
+{
+    qint64 productId = 0;
+    QString name;
+    bool examAllMainSubjects = false;
+    bool canDoExam = false;
+    Limits limits;
+    QList<MainSubject> mainSubjects;
+
+    static ProductSubjects fromJson(const QJsonObject &json);
+};
+
+struct Answer
+{
+    qint64 answerId = 0;
+    QString text;
+    std::optional<bool> isCorrect;
+
+    static Answer fromJson(const QJsonObject &json);
+};
+
+struct Question
+{
+    qint64 questionId = 0;
+    qint64 subjectId = 0;
+    QString text;
+    std::optional<QString> feedback;
+    std::optional<QString> imageUrl;
+    QList<Answer> answers;
+    std::optional<QString> mainSubjectName;
+    std::optional<QString> subjectName;
+    std::optional<qint64> givenAnswerId;
+    std::optional<qint64> correctAnswerId;
+
+    static Question fromJson(const QJsonObject &json);
+
+    // The service's correct answer id, else the first answer flagged correct, else none.
+    std::optional<qint64> correctId() const;
+};
+
+struct StartedTest
+{
+    qint64 testId = 0;
+    QString attemptToken;
+    QString type = QStringLiteral("exercise");
+    qint64 numberOfQuestions = 0;
+    qint64 maxTimeSeconds = 0;
+    bool showsAnswers = false;
+    QList<Question> questions;
+
+    static StartedTest fromJson(const QJsonObject &json);
+
+    bool isExam() const;
+};

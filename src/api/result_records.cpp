@@ -1,0 +1,48 @@
+#include "api/result_records.h"
+
+#include "api/json_reading.h"
+
+using namespace JsonReading;
+
+SubjectResult SubjectResult::fromJson(const QJsonObject &json)
+{
+    return {
+        .subjectId = integer(json, "subjectId"),
+        .name = optionalText(json, "name"),
+        .imageUrl = optionalText(json, "imageUrl"),
+        .correct = integer(json, "correct"),
+        .total = integer(json, "total"),
+        .percentage = number(json, "percentage"),
+        .passed = boolean(json, "passed"),
+        .subjects = _list<SubjectResult>(json.value(QLatin1String("subjects"))),
+    };
+}
+
+ResultSummary ResultSummary::fromJson(const QJsonObject &json)
+{
+    return {
+        .userTestId = requiredInteger(json, "userTestId"),
+        .date = _date(json.value(QLatin1String("date"))).value_or(QDateTime::currentDateTime()),
+        .productName = optionalText(json, "productName"),
+        .type = text(json, "type", QStringLiteral("exercise")),
+        .correct = integer(json, "correct"),
+        .total = integer(json, "total"),
+        .percentage = number(json, "percentage"),
+        .passed = boolean(json, "passed"),
+    };
+}
+
+bool ResultSummary::isExam() const
+{
+    return type == QLatin1String("exam");
+}
+
+ResultDetail ResultDetail::fromJson(const QJsonObject &json)
+{
+    ResultDetail detail;
+    detail.productId = integer(json, "productId");
+    detail.durationSeconds = optionalInteger(json, "durationSeconds");
+    detail.mainSubjects = _list<SubjectResult>(json.value(QLatin1String("mainSubjects")));
+    static_cast<ResultSummary &>(detail) = ResultSummary::fromJson(json);
+    return detail;
+}

@@ -1,0 +1,3 @@
+#include "state/credential_store.h"
+
+CredentialStore::~CredentialStore() = default;

@@ -1,0 +1,384 @@
+#include "state/session.h"
+
+#include "api/api_client.h"
+#include "api/api_exception.h"
+#include "api/user_message.h"
+#include "brand/brand.h"
+
+#include <QPointer>
+#include <QSet>
+
+namespace {
+
+const QString emailKey = QStringLiteral("vt_email");
+const QString tokenKey = QStringLiteral("vt_token");
+const QString passwordKey = QStringLiteral("vt_password");
+const QString invalidCredentials = QStringLiteral("invalid_credentials");
+
+} // namespace
+
+Session::Session(std::unique_ptr<CredentialStore> store, QString baseUrl, QObject *parent)
+    : QObject(parent)
+    , _store(std::move(store))
+    , _api(new ApiClient(
+          std::move(baseUrl), Brand::current().siteCode, nullptr, std::chrono::seconds(30), this))
+{
+    _api->onUnauthorized = [this] { return _reauthenticate(); };
+}
+
+Session::~Session() = default;
+
+ApiClient *Session::api() const
+{
+    return _api;
+}
+
+bool Session::restoring() const
+{
+    return _restoring;
+}
+
+bool Session::isDemo() const
+{
+    return _isDemo;
+}
+
+bool Session::signedIn() const
+{
+    return _user.has_value();
+}
+
+const std::optional<AppUser> &Session::user() const
+{
+    return _user;
+}
+
+const QList<Product> &Session::products() const
+{
+    return _products;
+}
+
+std::optional<QString> Session::rememberedEmail() const
+{
+    return _rememberedEmail;
+}
+
+std::optional<QString> Session::autoLoginError() const
+{
+    return _autoLoginError;
+}
+
+std::optional<QString> Session::autoLoginErrorCode() const
+{
+    return _autoLoginErrorCode;
+}
+
+const std::optional<SiteInfo> &Session::site() const
+{
+    return _site;
+}
+
+QList<qint64> Session::siteIds() const
+{
+    QList<qint64> ids;
+    for (const Product &product : _products) {
+        if (!ids.contains(product.siteId))
+            ids.append(product.siteId);
+    }
+    return ids;
+}
+
+QString Session::displayName() const
+{
+    return _user ? _user->displayName() : QString();
+}
+
+QString Session::rememberedEmailText() const
+{
+    return _rememberedEmail.value_or(QString());
+}
+
+QString Session::autoLoginErrorText() const
+{
+    return _autoLoginError.value_or(QString());
+}
+
+QString Session::autoLoginErrorCodeText() const
+{
+    return _autoLoginErrorCode.value_or(QString());
+}
+
+QString Session::heroImageUrl() const
+{
+    return _site ? _site->heroImageUrl.value_or(QString()) : QString();
+}
+
+QCoro::Task<> Session::restore()
+{
+    const QPointer<Session> self(this);
+    _loadSite();
+    const std::optional<QString> email = co_await _read(emailKey);
+    if (!self)
+        co_return;
+    _rememberedEmail = email;
+    const std::optional<QString> token = co_await _read(tokenKey);
+    if (!self)
+        co_return;
+    if (token)
+        co_await _resumeWithToken(*token);
+    if (!self)
+        co_return;
+    if (!_user)
+        co_await _autoLogin();
+    if (!self)
+        co_return;
+    _restoring = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> Session::_resumeWithToken(QString token)
+{
+    const QPointer<Session> self(this);
+    _api->setAccessToken(token);
+    std::optional<MeResponse> me;
+    try {
+        me = co_await _api->me();
+    } catch (const std::exception &) {
+        // Whatever went wrong, also a malformed answer, the automatic sign-in comes next.
+    }
+    // No token any more means a sign-out happened meanwhile; the late answer must not undo it.
+    if (!self || !me || !_api->accessToken())
+        co_return;
+    _set(me->user, me->products, me->isDemo);
+    if (!_isDemo)
+        _refreshInBackground();
+}
+
+QCoro::Task<> Session::login(QString email, QString password)
+{
+    const QPointer<Session> self(this);
+    const TokenResponse response = co_await _api->login(email, password);
+    if (!self)
+        co_return;
+    co_await _remember(email, password);
+    if (!self)
+        co_return;
+    _autoLoginError.reset();
+    _autoLoginErrorCode.reset();
+    co_await _apply(response);
+}
+
+QCoro::Task<> Session::startDemo()
+{
+    const QPointer<Session> self(this);
+    const TokenResponse response = co_await _api->demo();
+    if (self)
+        co_await _apply(response);
+}
+
+QCoro::Task<bool> Session::retryAutoLogin()
+{
+    const QPointer<Session> self(this);
+    const bool signedIn = co_await _autoLogin();
+    if (self)
+        Q_EMIT changed();
+    co_return signedIn;
+}
+
+QCoro::Task<> Session::logout()
+{
+    const QPointer<Session> self(this);
+    co_await _remove(passwordKey);
+    if (!self)
+        co_return;
+    if (!_isDemo) {
+        co_await _remove(emailKey);
+        if (!self)
+            co_return;
+        _rememberedEmail.reset();
+    }
+    co_await _signOut();
+}
+
+QCoro::Task<bool> Session::_autoLogin()
+{
+    const QPointer<Session> self(this);
+    const std::optional<QString> email = co_await _read(emailKey);
+    if (!self)
+        co_return false;
+    const std::optional<QString> password = co_await _read(passwordKey);
+    if (!self || !email || !password)
+        co_return false;
+    std::optional<TokenResponse> response;
+    try {
+        response = co_await _api->login(*email, *password);
+    } catch (const ApiException &refusal) {
+        if (self)
+            _noteAutoLoginRefusal(refusal);
+    } catch (const std::exception &failure) {
+        // A malformed answer is a failed sign-in too, shown without a code.
+        if (self) {
+            _autoLoginErrorCode.reset();
+            _autoLoginError = userMessage(failure);
+        }
+    }
+    if (!self)
+        co_return false;
+    if (!response) {
+        if (_autoLoginErrorCode == invalidCredentials)
+            co_await _remove(passwordKey);
+        co_return false;
+    }
+    _autoLoginError.reset();
+    _autoLoginErrorCode.reset();
+    co_await _apply(*response);
+    co_return true;
+}
+
+void Session::_noteAutoLoginRefusal(const ApiException &refusal)
+{
+    _autoLoginErrorCode = refusal.code();
+    if (refusal.code() == invalidCredentials)
+        _autoLoginError
+            = QStringLiteral("Je wachtwoord is gewijzigd of niet meer geldig. Log opnieuw in.");
+    else if (refusal.code() == QLatin1String("network"))
+        _autoLoginError = QStringLiteral(
+            "Geen verbinding met de server. Controleer je internet en probeer het opnieuw.");
+    else
+        _autoLoginError = refusal.message();
+}
+
+QCoro::Task<bool> Session::_reauthenticate()
+{
+    const QPointer<Session> self(this);
+    const bool renewed = _isDemo ? co_await _renewDemo() : co_await _autoLogin();
+    if (!self)
+        co_return false;
+    if (!renewed)
+        co_await _signOut();
+    co_return renewed;
+}
+
+QCoro::Task<bool> Session::_renewDemo()
+{
+    const QPointer<Session> self(this);
+    std::optional<TokenResponse> response;
+    try {
+        response = co_await _api->demo();
+    } catch (const std::exception &) {
+        // The caller signs out.
+    }
+    if (!self || !response)
+        co_return false;
+    co_await _apply(*response);
+    co_return true;
+}
+
+QCoro::Task<> Session::_apply(TokenResponse response)
+{
+    const QPointer<Session> self(this);
+    co_await _storeToken(response.accessToken);
+    if (!self)
+        co_return;
+    _set(response.user, response.products, response.isDemo);
+    Q_EMIT changed();
+}
+
+void Session::_set(AppUser user, const QList<Product> &products, bool isDemo)
+{
+    _user = std::move(user);
+    _isDemo = isDemo;
+    _products.clear();
+    QSet<qint64> seen;
+    for (const Product &product : products) {
+        if (!seen.contains(product.productId)) {
+            seen.insert(product.productId);
+            _products.append(product);
+        }
+    }
+}
+
+QCoro::Task<> Session::_storeToken(QString token)
+{
+    _api->setAccessToken(token);
+    co_await _write(tokenKey, token);
+}
+
+QCoro::Task<> Session::_remember(QString email, QString password)
+{
+    const QPointer<Session> self(this);
+    _rememberedEmail = email;
+    co_await _write(emailKey, email);
+    if (self)
+        co_await _write(passwordKey, password);
+}
+
+QCoro::Task<std::optional<QString>> Session::_read(QString key)
+{
+    try {
+        co_return co_await _store->read(key);
+    } catch (const CredentialStoreError &) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> Session::_write(QString key, QString value)
+{
+    try {
+        co_await _store->write(key, value);
+    } catch (const CredentialStoreError &) {
+        // The value in memory serves all the same.
+    }
+}
+
+QCoro::Task<> Session::_remove(QString key)
+{
+    try {
+        co_await _store->remove(key);
+    } catch (const CredentialStoreError &) {
+        // The operation that removes completes in memory regardless.
+    }
+}
+
+QCoro::Task<> Session::_loadSite()
+{
+    const QPointer<Session> self(this);
+    try {
+        SiteInfo site = co_await _api->site();
+        if (!self)
+            co_return;
+        _site = std::move(site);
+        Q_EMIT changed();
+    } catch (const std::exception &) {
+        // Views fall back to their defaults without site information.
+    }
+}
+
+QCoro::Task<> Session::_refreshInBackground()
+{
+    const QPointer<Session> self(this);
+    const std::optional<QString> refreshedToken = _api->accessToken();
+    try {
+        const TokenResponse response = co_await _api->refresh();
+        // A sign-out or new sign-in meanwhile wins over the late answer.
+        if (self && _api->accessToken() == refreshedToken)
+            co_await _storeToken(response.accessToken);
+    } catch (const std::exception &) {
+        // The session goes on with the token it has.
+    }
+}
+
+QCoro::Task<> Session::_signOut()
+{
+    const QPointer<Session> self(this);
+    _api->setAccessToken(std::nullopt);
+    _user.reset();
+    _products.clear();
+    _isDemo = false;
+    co_await _remove(tokenKey);
+    if (!self)
+        co_return;
+    Q_EMIT changed();
+    if (onSignedOut)
+        onSignedOut();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "api/account_records.h"
+#include "state/credential_store.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+#include <veltora/build_settings.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ApiClient;
+class ApiException;
+
+// The login state of the program: token, user, products, site information and the outcome of
+// the last automatic sign-in. The only owner of the secure-store entries. Announces every
+// change through changed().
+class Session : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool restoring READ restoring NOTIFY changed)
+    Q_PROPERTY(bool isDemo READ isDemo NOTIFY changed)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+    Q_PROPERTY(QString rememberedEmail READ rememberedEmailText NOTIFY changed)
+    Q_PROPERTY(QString autoLoginError READ autoLoginErrorText NOTIFY changed)
+    Q_PROPERTY(QString autoLoginErrorCode READ autoLoginErrorCodeText NOTIFY changed)
+    Q_PROPERTY(QString heroImageUrl READ heroImageUrl NOTIFY changed)
+
+public:
+    explicit Session(std::unique_ptr<CredentialStore> store,
+        QString baseUrl = QString::fromUtf8(veltora::build::serviceOrigin),
+        QObject *parent = nullptr);
+    ~Session() override;
+
+    ApiClient *api() const;
+    bool restoring() const;
+    bool isDemo() const;
+    bool signedIn() const;
+    const std::optional<AppUser> &user() const;
+    const QList<Product> &products() const;
+    std::optional<QString> rememberedEmail() const;
+    std::optional<QString> autoLoginError() const;
+    std::optional<QString> autoLoginErrorCode() const;
+    const std::optional<SiteInfo> &site() const;
+    // The products' site ids, first occurrence of each in order.
+    QList<qint64> siteIds() const;
+
+    // The same values as texts for QML, "" where there is none.
+    QString displayName() const;
+    QString rememberedEmailText() const;
+    QString autoLoginErrorText() const;
+    QString autoLoginErrorCodeText() const;
+    QString heroImageUrl() const;
+
+    QCoro::Task<> restore();
+    QCoro::Task<> login(QString email, QString password);
+    QCoro::Task<> startDemo();
+    QCoro::Task<bool> retryAutoLogin();
+    QCoro::Task<> logout();
+
+    // Runs after every sign-out, the user's own and a lost session alike.
+    std::function<void()> onSignedOut;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<> _resumeWithToken(QString token);
+    QCoro::Task<bool> _autoLogin();
+    void _noteAutoLoginRefusal(const ApiException &refusal);
+    QCoro::Task<bool> _reauthenticate();
+    QCoro::Task<bool> _renewDemo();
+    QCoro::Task<> _apply(TokenResponse response);
+    void _set(AppUser user, const QList<Product> &products, bool isDemo);
+    QCoro::Task<> _storeToken(QString token);
+    QCoro::Task<> _remember(QString email, QString password);
+    QCoro::Task<std::optional<QString>> _read(QString key);
+    QCoro::Task<> _write(QString key, QString value);
+    QCoro::Task<> _remove(QString key);
+    QCoro::Task<> _loadSite();
+    QCoro::Task<> _refreshInBackground();
+    QCoro::Task<> _signOut();
+
+    std::unique_ptr<CredentialStore> _store;
+    ApiClient *_api;
+    bool _restoring = true;
+    bool _isDemo = false;
+    std::optional<AppUser> _user;
+    QList<Product> _products;
+    std::optional<QString> _rememberedEmail;
+    std::optional<QString> _autoLoginError;
+    std::optional<QString> _autoLoginErrorCode;
+    std::optional<SiteInfo> _site;
+};

@@ -1,0 +1,526 @@
+#include "api/api_client.h"
+#include "api/api_exception.h"
+#include "api/record_error.h"
+#include "api/user_message.h"
+#include "support/scripted_server.h"
+#include "support/task_outcome.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(ScriptedResponse)
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
+
+namespace {
+
+const QString mePath = QStringLiteral("/api/auth/me");
+const QByteArray meJson = R"({"isDemo":false,"user":{"userId":1,"firstName":"Anna"}})";
+
+struct Outcome
+{
+    std::optional<ApiException> failure;
+};
+
+template <typename T> Outcome outcomeOf(QCoro::Task<T> task)
+{
+    return { waitForOutcome(std::move(task)).apiFailure() };
+}
+
+ScriptedResponse withHeader(ScriptedResponse response, QByteArray name, QByteArray value)
+{
+    response.headers.append({ std::move(name), std::move(value) });
+    return response;
+}
+
+// Opened by a test to let a pending re-authentication finish.
+class Gate : public QObject
+{
+    Q_OBJECT
+public:
+    bool isOpen = false;
+    void open()
+    {
+        isOpen = true;
+        Q_EMIT openChanged();
+    }
+Q_SIGNALS:
+    void openChanged();
+};
+
+// The service side of token renewal: accepts only the current token, refuses others with 401;
+// the client's renewal hands out the next token once its gate is open.
+struct RenewalFixture
+{
+    ScriptedServer server;
+    QNetworkAccessManager network;
+    ApiClient client { server.origin(), QStringLiteral("ToviBrisko"), &network, 5s };
+    Gate gate;
+    int renewals = 0;
+    int finishedReplies = 0;
+
+    RenewalFixture()
+    {
+        gate.open();
+        client.setAccessToken(QStringLiteral("t0"));
+        server.on(mePath, [this](const ReceivedRequest &request) {
+            const QByteArray current = "Bearer t" + QByteArray::number(renewals);
+            if (renewals > 0 && request.header("Authorization") == current && gate.isOpen)
+                return ScriptedResponse::json(200, meJson);
+            return ScriptedResponse::json(401, R"({"code":"invalid_token"})");
+        });
+        QObject::connect(&network, &QNetworkAccessManager::finished, [this] { ++finishedReplies; });
+        client.onUnauthorized = [this]() -> QCoro::Task<bool> {
+            ++renewals;
+            if (!gate.isOpen)
+                co_await qCoro(&gate, &Gate::openChanged);
+            client.setAccessToken(QStringLiteral("t%1").arg(renewals));
+            co_return true;
+        };
+    }
+
+    qsizetype requestsWithToken(const QByteArray &token) const
+    {
+        qsizetype count = 0;
+        for (const ReceivedRequest &request : server.requests())
+            count += request.header("Authorization") == "Bearer " + token ? 1 : 0;
+        return count;
+    }
+};
+
+} // namespace
+
+class TestApiTransport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void failureStatuses_data();
+    void failureStatuses();
+    void successNeedsABody_data();
+    void successNeedsABody();
+    void answerIsReadAsUtf8WhateverItsCharset();
+    void deleteAcceptsAnyEmptySuccess_data();
+    void deleteAcceptsAnyEmptySuccess();
+    void requestHeaders_data();
+    void requestHeaders();
+    void brokenExchangesAreNetworkFailures_data();
+    void brokenExchangesAreNetworkFailures();
+    void unreachableServerIsANetworkFailure();
+    void sameOriginRedirectIsFollowed();
+    void crossOriginRedirectIsReportedWithoutCarryingTheToken();
+    void endlessRedirectsAreReported();
+    void concurrentRefusalsShareOneRenewal_data();
+    void concurrentRefusalsShareOneRenewal();
+    void refusalAfterFinishedRenewalStartsANewOne();
+    void secondRefusalAfterRenewalIsReportedFromItsBody();
+    void failedRenewalReportsTheRefusal();
+    void refusalWithoutRenewal_data();
+    void refusalWithoutRenewal();
+    void refusalAfterSignOutStartsNoRenewal();
+    void failuresShowOnlyTheirMessage();
+};
+
+void TestApiTransport::failureStatuses_data()
+{
+    QTest::addColumn<ScriptedResponse>("response");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("302 with location")
+        << withHeader(ScriptedResponse { .status = 302 }, "Location", "https://elders.example/api")
+        << "redirect"
+        << "De server stuurt door naar https://elders.example/api. Controleer het API-adres (%1).";
+    QTest::newRow("302 without location")
+        << ScriptedResponse { .status = 302 } << "redirect"
+        << "De server stuurt door naar een ander adres. Controleer het API-adres (%1).";
+    QTest::newRow("redirect wins over a code in the body")
+        << ScriptedResponse::json(301, R"({"code":"expired"})") << "redirect"
+        << "De server stuurt door naar een ander adres. Controleer het API-adres (%1).";
+    QTest::newRow("429 wins over a code in the body")
+        << ScriptedResponse::json(429, R"({"code":"invalid_credentials","message":"x"})")
+        << "too_many"
+        << "Te veel pogingen. Probeer het over een minuut opnieuw.";
+    QTest::newRow("500 with HTML")
+        << withHeader(ScriptedResponse { .status = 500, .body = "<html><body>Oops</body></html>" },
+               "Content-Type", "text/html")
+        << "error"
+        << "Er ging iets mis (500).";
+    QTest::newRow("500 with server_error")
+        << ScriptedResponse::json(500, R"({"code":"server_error"})") << "server_error"
+        << "Er ging iets mis op de server. Probeer het later opnieuw.";
+    QTest::newRow("known code replaces the service's message")
+        << ScriptedResponse::json(403, R"({"code":"expired","message":"Account expired"})")
+        << "expired"
+        << "Je toegang is verlopen. Verleng je account via de website.";
+    QTest::newRow("unknown code keeps the service's message")
+        << ScriptedResponse::json(409, R"({"code":"quota","message":"Quotum bereikt."})") << "quota"
+        << "Quotum bereikt.";
+    QTest::newRow("unknown code without message")
+        << ScriptedResponse::json(409, R"({"code":"quota"})") << "quota"
+        << "";
+    QTest::newRow("message that is not text")
+        << ScriptedResponse::json(409, R"({"code":"quota","message":7})") << "quota"
+        << "";
+    QTest::newRow("code null") << ScriptedResponse::json(404, R"({"code":null,"message":"m"})")
+                               << "error"
+                               << "Er ging iets mis (404).";
+    QTest::newRow("code that is not text")
+        << ScriptedResponse::json(400, R"({"code":12})") << "error"
+        << "Er ging iets mis (400).";
+    QTest::newRow("error body that is a JSON list")
+        << ScriptedResponse::json(400, R"([{"code":"expired"}])") << "error"
+        << "Er ging iets mis (400).";
+    QTest::newRow("error body with invalid UTF-8 counts as no body")
+        << ScriptedResponse::json(500, "{\"code\":\"server_error\",\"message\":\"\xff\"}")
+        << "error"
+        << "Er ging iets mis (500).";
+    QTest::newRow("401 with an authentication challenge keeps its body") << withHeader(
+        ScriptedResponse::json(401, R"({"code":"login_required"})"), "WWW-Authenticate", "Bearer")
+                                                                         << "login_required"
+                                                                         << "Log opnieuw in.";
+}
+
+void TestApiTransport::failureStatuses()
+{
+    QFETCH(ScriptedResponse, response);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    ScriptedServer server;
+    server.on(mePath, response);
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+    client.setAccessToken(QStringLiteral("t0"));
+
+    const Outcome outcome = outcomeOf(client.me());
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), code);
+    QCOMPARE(outcome.failure->message(), message.replace(QLatin1String("%1"), server.origin()));
+    QCOMPARE(server.requests().size(), 1);
+}
+
+void TestApiTransport::successNeedsABody_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not JSON") << QByteArray("<html></html>");
+    QTest::newRow("invalid UTF-8") << QByteArray("{\"isDemo\":false,\"x\":\"\xc3\"}");
+}
+
+void TestApiTransport::successNeedsABody()
+{
+    QFETCH(QByteArray, body);
+    ScriptedServer server;
+    server.on(mePath, ScriptedResponse::json(200, body));
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+
+    const Outcome outcome = outcomeOf(client.me());
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), QStringLiteral("bad_response"));
+    QCOMPARE(outcome.failure->message(),
+        QStringLiteral("Onverwacht antwoord van de server. Probeer het opnieuw."));
+}
+
+void TestApiTransport::answerIsReadAsUtf8WhateverItsCharset()
+{
+    ScriptedServer server;
+    server.on(QStringLiteral("/api/sites/ToviBrisko"),
+        withHeader(ScriptedResponse { .body = R"({"name":"Ré Ünïcode"})" }, "Content-Type",
+            "application/json; charset=iso-8859-1"));
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+
+    const SiteInfo site = waitForValue(client.site());
+
+    QCOMPARE(site.name, QStringLiteral("Ré Ünïcode"));
+}
+
+void TestApiTransport::deleteAcceptsAnyEmptySuccess_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("200 empty") << 200 << QByteArray();
+    QTest::newRow("204 empty") << 204 << QByteArray();
+    QTest::newRow("200 with JSON") << 200 << QByteArray(R"({"deleted":true})");
+}
+
+void TestApiTransport::deleteAcceptsAnyEmptySuccess()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    ScriptedServer server;
+    server.on(
+        QStringLiteral("/api/results/9"), ScriptedResponse { .status = status, .body = body });
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+
+    QVERIFY(!outcomeOf(client.deleteResult(9)).failure);
+    QCOMPARE(server.requests().first().method, QByteArray("DELETE"));
+}
+
+void TestApiTransport::requestHeaders_data()
+{
+    QTest::addColumn<bool>("signIn");
+    QTest::addColumn<std::optional<QByteArray>>("authorization");
+    QTest::addColumn<std::optional<QByteArray>>("contentType");
+
+    QTest::newRow("call with token, no body")
+        << false << std::optional<QByteArray>("Bearer t0") << std::optional<QByteArray>();
+    QTest::newRow("sign-in with body never sends the token")
+        << true << std::optional<QByteArray>() << std::optional<QByteArray>("application/json");
+}
+
+void TestApiTransport::requestHeaders()
+{
+    QFETCH(bool, signIn);
+    QFETCH(std::optional<QByteArray>, authorization);
+    QFETCH(std::optional<QByteArray>, contentType);
+    ScriptedServer server;
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+    client.setAccessToken(QStringLiteral("t0"));
+
+    if (signIn)
+        outcomeOf(client.login(QStringLiteral("a@b.nl"), QStringLiteral("pw")));
+    else
+        outcomeOf(client.me());
+
+    QCOMPARE(server.requests().size(), 1);
+    const ReceivedRequest &request = server.requests().first();
+    QCOMPARE(request.header("Accept"), std::optional<QByteArray>("application/json"));
+    QCOMPARE(request.header("Authorization"), authorization);
+    QCOMPARE(request.header("Content-Type"), contentType);
+}
+
+void TestApiTransport::brokenExchangesAreNetworkFailures_data()
+{
+    QTest::addColumn<ScriptedResponse>("response");
+
+    QTest::newRow("never answers") << ScriptedResponse { .held = true };
+    QTest::newRow("drops the connection mid-answer")
+        << ScriptedResponse { .body = meJson, .fault = ScriptedResponse::Fault::DropMidBody };
+    // Never silent for long, yet slower than the limit as a whole.
+    QTest::newRow("trickles past the limit")
+        << ScriptedResponse { .body = meJson, .fault = ScriptedResponse::Fault::Trickle };
+}
+
+void TestApiTransport::brokenExchangesAreNetworkFailures()
+{
+    QFETCH(ScriptedResponse, response);
+    ScriptedServer server;
+    server.on(mePath, response);
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"), nullptr, 1s);
+
+    const Outcome outcome = outcomeOf(client.me());
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), QStringLiteral("network"));
+    QCOMPARE(outcome.failure->message(),
+        QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
+    QCOMPARE(server.requests().size(), 1);
+}
+
+void TestApiTransport::unreachableServerIsANetworkFailure()
+{
+    QString closedOrigin;
+    {
+        ScriptedServer gone;
+        closedOrigin = gone.origin();
+    }
+    ApiClient client(closedOrigin, QStringLiteral("ToviBrisko"));
+
+    const Outcome outcome = outcomeOf(client.me());
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), QStringLiteral("network"));
+}
+
+void TestApiTransport::sameOriginRedirectIsFollowed()
+{
+    ScriptedServer server;
+    server.on(mePath, withHeader(ScriptedResponse { .status = 302 }, "Location", "/api/moved"));
+    server.on(QStringLiteral("/api/moved"), ScriptedResponse::json(200, meJson));
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+    client.setAccessToken(QStringLiteral("t0"));
+
+    const MeResponse me = waitForValue(client.me());
+
+    QCOMPARE(me.user.firstName, QStringLiteral("Anna"));
+    QCOMPARE(server.requestsTo(QStringLiteral("/api/moved")).size(), 1);
+}
+
+void TestApiTransport::crossOriginRedirectIsReportedWithoutCarryingTheToken()
+{
+    ScriptedServer elsewhere;
+    elsewhere.on(mePath, ScriptedResponse::json(200, meJson));
+    ScriptedServer server;
+    const QString location = elsewhere.origin() + mePath;
+    server.on(
+        mePath, withHeader(ScriptedResponse { .status = 307 }, "Location", location.toUtf8()));
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+    client.setAccessToken(QStringLiteral("secret-token"));
+
+    const Outcome outcome = outcomeOf(client.me());
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), QStringLiteral("redirect"));
+    QCOMPARE(outcome.failure->message(),
+        QStringLiteral("De server stuurt door naar %1. Controleer het API-adres (%2).")
+            .arg(location, server.origin()));
+    QVERIFY(elsewhere.requests().isEmpty());
+}
+
+void TestApiTransport::endlessRedirectsAreReported()
+{
+    ScriptedServer server;
+    server.on(mePath, withHeader(ScriptedResponse { .status = 302 }, "Location", mePath.toUtf8()));
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+
+    const Outcome outcome = outcomeOf(client.me());
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), QStringLiteral("redirect"));
+}
+
+void TestApiTransport::concurrentRefusalsShareOneRenewal_data()
+{
+    QTest::addColumn<int>("requests");
+
+    QTest::newRow("two") << 2;
+    QTest::newRow("fifty") << 50;
+}
+
+void TestApiTransport::concurrentRefusalsShareOneRenewal()
+{
+    QFETCH(int, requests);
+    RenewalFixture fixture;
+    fixture.gate.isOpen = false;
+
+    std::vector<QCoro::Task<MeResponse>> calls;
+    for (int i = 0; i < requests; ++i)
+        calls.push_back(fixture.client.me());
+    // Every refusal has reached the client while the one renewal is still pending.
+    QTRY_COMPARE(fixture.finishedReplies, requests);
+    QCoreApplication::processEvents();
+    fixture.gate.open();
+    for (auto &call : calls)
+        QCOMPARE(waitForValue(std::move(call)).user.userId, 1);
+
+    QCOMPARE(fixture.renewals, 1);
+    QCOMPARE(fixture.requestsWithToken("t0"), requests);
+    QCOMPARE(fixture.requestsWithToken("t1"), requests);
+}
+
+void TestApiTransport::refusalAfterFinishedRenewalStartsANewOne()
+{
+    RenewalFixture fixture;
+    QCOMPARE(waitForValue(fixture.client.me()).user.userId, 1);
+    QCOMPARE(fixture.renewals, 1);
+
+    fixture.client.setAccessToken(QStringLiteral("stale"));
+    QCOMPARE(waitForValue(fixture.client.me()).user.userId, 1);
+
+    QCOMPARE(fixture.renewals, 2);
+    QCOMPARE(fixture.requestsWithToken("t2"), 1);
+}
+
+void TestApiTransport::secondRefusalAfterRenewalIsReportedFromItsBody()
+{
+    RenewalFixture fixture;
+    fixture.server.on(mePath, [](const ReceivedRequest &request) {
+        return request.header("Authorization") == "Bearer t0"
+            ? ScriptedResponse::json(401, R"({"code":"invalid_token"})")
+            : ScriptedResponse::json(401, R"({"code":"login_required"})");
+    });
+
+    const Outcome outcome = outcomeOf(fixture.client.me());
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), QStringLiteral("login_required"));
+    QCOMPARE(fixture.renewals, 1);
+    QCOMPARE(fixture.server.requests().size(), 2);
+}
+
+void TestApiTransport::failedRenewalReportsTheRefusal()
+{
+    RenewalFixture fixture;
+    fixture.client.onUnauthorized = []() -> QCoro::Task<bool> { co_return false; };
+
+    const Outcome outcome = outcomeOf(fixture.client.me());
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), QStringLiteral("invalid_token"));
+    QCOMPARE(outcome.failure->message(), QStringLiteral("Je sessie is verlopen. Log opnieuw in."));
+    QCOMPARE(fixture.server.requests().size(), 1);
+}
+
+void TestApiTransport::refusalWithoutRenewal_data()
+{
+    QTest::addColumn<bool>("signIn");
+    QTest::addColumn<bool>("withToken");
+
+    QTest::newRow("sign-in is sent without token") << true << true;
+    QTest::newRow("no token held") << false << false;
+}
+
+void TestApiTransport::refusalWithoutRenewal()
+{
+    QFETCH(bool, signIn);
+    QFETCH(bool, withToken);
+    RenewalFixture fixture;
+    const ScriptedResponse refusal
+        = ScriptedResponse::json(401, R"({"code":"invalid_credentials"})");
+    fixture.server.on(mePath, refusal);
+    fixture.server.on(QStringLiteral("/api/auth/login"), refusal);
+    if (!withToken)
+        fixture.client.setAccessToken(std::nullopt);
+
+    const Outcome outcome = signIn
+        ? outcomeOf(fixture.client.login(QStringLiteral("a@b.nl"), QStringLiteral("pw")))
+        : outcomeOf(fixture.client.me());
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), QStringLiteral("invalid_credentials"));
+    QCOMPARE(
+        outcome.failure->message(), QStringLiteral("E-mailadres of wachtwoord is niet juist."));
+    QCOMPARE(fixture.renewals, 0);
+}
+
+void TestApiTransport::refusalAfterSignOutStartsNoRenewal()
+{
+    RenewalFixture fixture;
+    ScriptedResponse refusal = ScriptedResponse::json(401, R"({"code":"invalid_token"})");
+    refusal.held = true;
+    fixture.server.on(mePath, refusal);
+
+    QCoro::Task<MeResponse> call = fixture.client.me();
+    QTRY_COMPARE(fixture.server.requests().size(), 1);
+    fixture.client.setAccessToken(std::nullopt);
+    fixture.server.releaseHeld();
+    const Outcome outcome = outcomeOf(std::move(call));
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), QStringLiteral("invalid_token"));
+    QCOMPARE(fixture.renewals, 0);
+}
+
+void TestApiTransport::failuresShowOnlyTheirMessage()
+{
+    const ApiException refusal(
+        QStringLiteral("expired"), QStringLiteral("Je toegang is verlopen."));
+
+    QCOMPARE(QString::fromUtf8(refusal.what()), QStringLiteral("Je toegang is verlopen."));
+    QCOMPARE(userMessage(refusal), QStringLiteral("Je toegang is verlopen."));
+    QCOMPARE(userMessage(RecordError("\"userId\": expected an integer")),
+        QStringLiteral("Er ging iets mis."));
+}
+
+QTEST_GUILESS_MAIN(TestApiTransport)
+#include "tst_api_transport.moc"

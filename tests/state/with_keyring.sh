@@ -1,0 +1,9 @@
+#!/bin/sh
+# Runs a program against a private Secret Service: call it inside `dbus-run-session --`.
+# The keyring lives in a throwaway home, unlocked with a throwaway password, and goes away with
+# the session bus.
+set -eu
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+printf 'throwaway' | HOME="$home" gnome-keyring-daemon --unlock --components=secrets >/dev/null
+"$@"

@@ -1,0 +1,162 @@
+#include "support/scripted_server.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+std::optional<QByteArray> ReceivedRequest::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+ScriptedResponse ScriptedResponse::json(int status, const QByteArray &body)
+{
+    ScriptedResponse response;
+    response.status = status;
+    response.headers = { { "Content-Type", "application/json" } };
+    response.body = body;
+    return response;
+}
+
+ScriptedServer::ScriptedServer(QObject *parent)
+    : QObject(parent)
+    , _server(new QTcpServer(this))
+{
+    connect(_server, &QTcpServer::newConnection, this, &ScriptedServer::_accept);
+    if (!_server->listen(QHostAddress::LocalHost, 0))
+        qFatal("scripted server: cannot listen");
+}
+
+ScriptedServer::~ScriptedServer() = default;
+
+QString ScriptedServer::origin() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(_server->serverPort());
+}
+
+void ScriptedServer::on(const QString &target, ScriptedResponse response)
+{
+    on(target, [response](const ReceivedRequest &) { return response; });
+}
+
+void ScriptedServer::on(const QString &target, Handler handler)
+{
+    _handlers.insert(target, std::move(handler));
+}
+
+const QList<ReceivedRequest> &ScriptedServer::requests() const
+{
+    return _requests;
+}
+
+QList<ReceivedRequest> ScriptedServer::requestsTo(const QString &target) const
+{
+    QList<ReceivedRequest> matching;
+    for (const ReceivedRequest &request : _requests) {
+        if (request.target == target.toUtf8())
+            matching.append(request);
+    }
+    return matching;
+}
+
+void ScriptedServer::releaseHeld()
+{
+    const auto held = std::exchange(_held, {});
+    for (const auto &[socket, response] : held)
+        _write(socket, response);
+}
+
+void ScriptedServer::_accept()
+{
+    while (QTcpSocket *socket = _server->nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { _read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            _buffers.remove(socket);
+            _held.removeIf([socket](const auto &entry) { return entry.first == socket; });
+            socket->deleteLater();
+        });
+    }
+}
+
+void ScriptedServer::_read(QTcpSocket *socket)
+{
+    QByteArray &buffer = _buffers[socket];
+    buffer += socket->readAll();
+    if (const std::optional<ReceivedRequest> request = _takeRequest(buffer)) {
+        _requests.append(*request);
+        Q_EMIT requestsChanged();
+        _answer(socket, *request);
+    }
+}
+
+std::optional<ReceivedRequest> ScriptedServer::_takeRequest(QByteArray &buffer) const
+{
+    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return std::nullopt;
+    const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    ReceivedRequest request { requestLine.value(0), requestLine.value(1), {}, {} };
+    for (const QByteArray &line : lines.mid(1)) {
+        const qsizetype colon = line.indexOf(':');
+        request.headers.append({ line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
+    }
+    const qsizetype bodyLength = request.header("Content-Length").value_or("0").toLongLong();
+    if (buffer.size() < headEnd + 4 + bodyLength)
+        return std::nullopt;
+    request.body = buffer.mid(headEnd + 4, bodyLength);
+    buffer.remove(0, headEnd + 4 + bodyLength);
+    return request;
+}
+
+void ScriptedServer::_answer(QTcpSocket *socket, const ReceivedRequest &request)
+{
+    const QString target = QString::fromUtf8(request.target);
+    const auto handler = _handlers.constFind(target);
+    const ScriptedResponse response
+        = handler != _handlers.cend() ? (*handler)(request) : ScriptedResponse { .status = 404 };
+    if (response.held) {
+        _held.append({ socket, response });
+        return;
+    }
+    QTimer::singleShot(response.delay, socket, [socket, response] { _write(socket, response); });
+}
+
+void ScriptedServer::_write(QTcpSocket *socket, const ScriptedResponse &response)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Scripted\r\n";
+    for (const auto &[name, value] : response.headers)
+        head += name + ": " + value + "\r\n";
+    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    switch (response.fault) {
+    case ScriptedResponse::Fault::None:
+        socket->write(head + response.body);
+        socket->disconnectFromHost();
+        break;
+    case ScriptedResponse::Fault::DropMidBody:
+        socket->write(head + response.body.left(response.body.size() / 2));
+        socket->disconnectFromHost();
+        break;
+    case ScriptedResponse::Fault::Trickle:
+        socket->write(head);
+        _trickle(socket, response.body);
+        break;
+    }
+}
+
+void ScriptedServer::_trickle(QTcpSocket *socket, QByteArray rest)
+{
+    if (rest.isEmpty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(rest.left(1));
+    QTimer::singleShot(50, socket, [socket, rest] { _trickle(socket, rest.mid(1)); });
+}

@@ -1,0 +1,53 @@
+#include "service_process.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int startTimeoutMs = 15000;
+constexpr int stopTimeoutMs = 5000;
+
+} // namespace
+
+ServiceProcess::ServiceProcess(QStringList arguments)
+{
+    _process.setProgram(QStringLiteral(VELTORA_SERVICE_PATH));
+    _process.setArguments(QStringList { "--port", "0" } + arguments);
+    _process.setReadChannel(QProcess::StandardOutput);
+    _process.start();
+    if (!_process.waitForStarted(startTimeoutMs))
+        throw std::runtime_error(
+            "the service did not start: " + _process.errorString().toStdString());
+    while (!_process.canReadLine() && _process.state() == QProcess::Running)
+        _process.waitForReadyRead(startTimeoutMs);
+    const QString line = QString::fromUtf8(_process.readLine()).trimmed();
+    static const QRegularExpression listening("^listening on (http://127\\.0\\.0\\.1:\\d+)$");
+    const QRegularExpressionMatch match = listening.match(line);
+    if (!match.hasMatch()) {
+        const QByteArray errors = _process.readAllStandardError();
+        _process.kill();
+        _process.waitForFinished(stopTimeoutMs);
+        throw std::runtime_error(
+            "the service did not listen: " + line.toStdString() + " " + errors.toStdString());
+    }
+    _origin = match.captured(1);
+}
+
+ServiceProcess::~ServiceProcess()
+{
+    if (_process.state() != QProcess::NotRunning)
+        stop();
+}
+
+bool ServiceProcess::stop()
+{
+    _process.terminate();
+    if (!_process.waitForFinished(stopTimeoutMs)) {
+        _process.kill();
+        _process.waitForFinished(stopTimeoutMs);
+        return false;
+    }
+    return _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == 0;
+}

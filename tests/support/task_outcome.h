@@ -1,0 +1,75 @@
+#pragma once
+
+#include "api/api_exception.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <variant>
+
+// The result or the failure of a finished task.
+template <typename T> struct TaskOutcome
+{
+    using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+
+    std::optional<Value> value;
+    std::exception_ptr failure;
+
+    std::optional<ApiException> apiFailure() const
+    {
+        try {
+            if (failure)
+                std::rethrow_exception(failure);
+        } catch (const ApiException &error) {
+            return error;
+        } catch (...) {
+        }
+        return std::nullopt;
+    }
+
+    template <typename Error> bool failedWith() const
+    {
+        try {
+            if (failure)
+                std::rethrow_exception(failure);
+        } catch (const Error &) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    }
+};
+
+template <typename T> QCoro::Task<TaskOutcome<T>> captureOutcome(QCoro::Task<T> task)
+{
+    TaskOutcome<T> outcome;
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await task;
+            outcome.value.emplace();
+        } else {
+            outcome.value = co_await task;
+        }
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    co_return outcome;
+}
+
+// Runs the event loop until the task has finished. Unlike QCoro::waitFor, which never returns
+// when the task throws, it hands back the failure.
+template <typename T> TaskOutcome<T> waitForOutcome(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(captureOutcome(std::move(task)));
+}
+
+// The task's result; its failure is rethrown, which fails the test that waited.
+template <typename T> typename TaskOutcome<T>::Value waitForValue(QCoro::Task<T> task)
+{
+    TaskOutcome<T> outcome = waitForOutcome(std::move(task));
+    if (outcome.failure)
+        std::rethrow_exception(outcome.failure);
+    return std::move(*outcome.value);
+}
