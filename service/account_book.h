@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+struct AccountProduct
+{
+    qint64 productId = 0;
+    QDateTime validFrom;
+    QDateTime validUntil;
+
+    bool validAt(const QDateTime &moment) const;
+};
+
+struct Account
+{
+    qint64 userId = 0;
+    QString email;
+    QString firstName;
+    QString name;
+    QString alias;
+    QByteArray passwordSalt;
+    int passwordIterations = 0;
+    QByteArray passwordHash;
+    QList<AccountProduct> products;
+};
+
+// The sample accounts. Passwords are kept only as salted PBKDF2 hashes; validity periods are
+// written in days from the start of the service, so the samples never go stale.
+class AccountBook
+{
+public:
+    AccountBook();
+
+    const Account *find(const QString &email) const;
+    const Account *byId(qint64 userId) const;
+    static bool passwordMatches(const Account &account, const QString &password);
+
+private:
+    QList<Account> _accounts;
+};

@@ -1,0 +1,163 @@
+#include "catalog.h"
+
+#include "data_file.h"
+
+#include <QDir>
+#include <QJsonObject>
+
+namespace {
+
+QList<qint64> integers(const QJsonValue &value)
+{
+    QList<qint64> result;
+    for (const QJsonValue element : value.toArray())
+        result.append(element.toInteger());
+    return result;
+}
+
+// Answer ids are not written in the data files: the answers of question 1203 are 120301, 120302…
+qint64 answerId(qint64 questionId, qsizetype index)
+{
+    return questionId * 100 + index + 1;
+}
+
+CatalogSubject *findSubject(
+    QHash<qint64, CatalogMainSubject> &mainSubjects, qint64 subjectId, CatalogMainSubject **owner)
+{
+    for (CatalogMainSubject &main : mainSubjects) {
+        for (CatalogSubject &subject : main.subjects) {
+            if (subject.subjectId == subjectId) {
+                *owner = &main;
+                return &subject;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Catalog::Catalog()
+{
+    _readSites();
+    _readSubjects();
+    const QDir questionDir(":/data/questions");
+    for (const QString &name : questionDir.entryList(QDir::Files, QDir::Name))
+        _readQuestions(questionDir.filePath(name));
+    _readProducts();
+}
+
+const CatalogSite *Catalog::site(const QString &siteCode) const
+{
+    for (const CatalogSite &site : _sites) {
+        if (site.siteCode == siteCode)
+            return &site;
+    }
+    return nullptr;
+}
+
+const CatalogSite &Catalog::siteById(qint64 siteId) const
+{
+    for (const CatalogSite &site : _sites) {
+        if (site.siteId == siteId)
+            return site;
+    }
+    throw DataError("no site " + QString::number(siteId));
+}
+
+const CatalogProduct *Catalog::product(qint64 productId) const
+{
+    const auto found = _products.constFind(productId);
+    return found == _products.constEnd() ? nullptr : &*found;
+}
+
+const CatalogMainSubject &Catalog::mainSubject(qint64 subjectId) const
+{
+    const auto found = _mainSubjects.constFind(subjectId);
+    if (found == _mainSubjects.constEnd())
+        throw DataError("no main subject " + QString::number(subjectId));
+    return *found;
+}
+
+const CatalogQuestion &Catalog::question(qint64 questionId) const
+{
+    const auto found = _questions.constFind(questionId);
+    if (found == _questions.constEnd())
+        throw DataError("no question " + QString::number(questionId));
+    return *found;
+}
+
+void Catalog::_readSites()
+{
+    for (const QJsonValue value : readDataFile(":/data/sites.json")) {
+        const QJsonObject site = value.toObject();
+        _sites.append({ site.value("siteId").toInteger(), site.value("siteCode").toString(),
+            site.value("name").toString(), site.value("hero").toString(),
+            site.value("demoProductId").toInteger() });
+    }
+}
+
+void Catalog::_readSubjects()
+{
+    for (const QJsonValue value : readDataFile(":/data/subjects.json")) {
+        const QJsonObject main = value.toObject();
+        CatalogMainSubject record { main.value("subjectId").toInteger(),
+            main.value("name").toString(), main.value("image").toString(), {} };
+        for (const QJsonValue subject : main.value("subjects").toArray()) {
+            record.subjects.append({ subject.toObject().value("subjectId").toInteger(),
+                subject.toObject().value("name").toString(), {} });
+        }
+        _mainSubjects.insert(record.subjectId, record);
+    }
+}
+
+void Catalog::_readQuestions(const QString &resourcePath)
+{
+    for (const QJsonValue value : readDataFile(resourcePath)) {
+        const QJsonObject object = value.toObject();
+        CatalogQuestion question;
+        question.questionId = object.value("questionId").toInteger();
+        question.subjectId = object.value("subjectId").toInteger();
+        question.text = object.value("text").toString();
+        question.feedback = object.value("feedback").toString();
+        question.image = object.value("image").toString();
+        const QJsonArray answers = object.value("answers").toArray();
+        const qint64 correct = object.value("correct").toInteger(-1);
+        for (qsizetype index = 0; index < answers.size(); ++index) {
+            question.answers.append({ answerId(question.questionId, index),
+                answers.at(index).toString(), index == correct });
+        }
+        CatalogMainSubject *main = nullptr;
+        CatalogSubject *subject = findSubject(_mainSubjects, question.subjectId, &main);
+        if (!subject || correct < 0 || correct >= answers.size() || question.feedback.isEmpty()
+            || _questions.contains(question.questionId))
+            throw DataError(resourcePath + ": question " + QString::number(question.questionId));
+        question.mainSubjectId = main->subjectId;
+        question.mainSubjectName = main->name;
+        question.subjectName = subject->name;
+        subject->questionIds.append(question.questionId);
+        _questions.insert(question.questionId, question);
+    }
+}
+
+void Catalog::_readProducts()
+{
+    for (const QJsonValue value : readDataFile(":/data/products.json")) {
+        const QJsonObject object = value.toObject();
+        const QJsonObject limits = object.value("limits").toObject();
+        CatalogProduct product { object.value("productId").toInteger(),
+            object.value("siteId").toInteger(), object.value("name").toString(),
+            object.value("shortText").toString(), object.value("image").toString(),
+            object.value("goodPercentage").toInteger(), object.value("canDoExam").toBool(),
+            object.value("examAllMainSubjects").toBool(),
+            { limits.value("maxExerciseQuestions").toInteger(),
+                limits.value("examQuestions").toInteger(),
+                limits.value("avgSecondsPerQuestion").toInteger(),
+                limits.value("maxSecondsPerQuestion").toInteger() },
+            integers(object.value("mainSubjectIds")) };
+        siteById(product.siteId);
+        for (const qint64 mainSubjectId : product.mainSubjectIds)
+            mainSubject(mainSubjectId);
+        _products.insert(product.productId, product);
+    }
+}

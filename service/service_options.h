@@ -1,0 +1,21 @@
+#pragma once
+
+#include "exam_timing.h"
+#include "fault_plan.h"
+
+#include <QStringList>
+
+#include <chrono>
+
+// The command line of the service. Every fault option is off unless given.
+struct ServiceOptions
+{
+    quint16 port = 0;
+    std::chrono::milliseconds latency { 0 };
+    std::chrono::seconds tokenLifetime { 3600 };
+    ExamTiming examTiming;
+    FaultPlan faults;
+
+    // Prints the help or the fault in the arguments and ends the process where they ask for it.
+    static ServiceOptions parse(const QStringList &arguments);
+};
