@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Controls.Material.impl
+import Veltora
+
+// An outlined text field with a floating label, an optional leading icon and trailing item,
+// and its error text underneath. Grey outline; brand red and thicker while focused; error red
+// while errorText is set.
+FocusScope {
+    id: root
+
+    property string label
+    property string leadingIconName
+    property alias text: input.text
+    property alias echoMode: input.echoMode
+    property alias inputMethodHints: input.inputMethodHints
+    property string errorText
+    property alias trailing: trailingSlot.data
+    readonly property bool floating: input.activeFocus || input.length > 0 || input.preeditText !== ""
+
+    signal accepted
+
+    implicitWidth: 280
+    implicitHeight: outline.height + (errorText !== "" ? errorLabel.implicitHeight + 6 : 0)
+    activeFocusOnTab: true
+
+    Rectangle {
+        id: outline
+
+        objectName: "outline"
+        width: parent.width
+        height: 56
+        radius: 14
+        color: "white"
+        border.width: input.activeFocus ? 2 : 1.5
+        border.color: root.errorText !== "" ? Theme.errorRed
+                                            : input.activeFocus ? Theme.brandRed : Theme.line
+
+        AppIcon {
+            id: leadingIcon
+
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.leadingIconName !== ""
+            name: root.leadingIconName
+            size: 20
+            color: Theme.textSecondary
+        }
+
+        T.TextField {
+            id: input
+
+            focus: true
+            x: leadingIcon.visible ? leadingIcon.x + leadingIcon.width + 12 : 16
+            width: trailingSlot.x - x - 4
+            height: parent.height
+            padding: 0
+            color: Theme.ink
+            selectionColor: Theme.paleRed
+            selectedTextColor: Theme.ink
+            verticalAlignment: TextInput.AlignVCenter
+            font.family: Theme.bodyFamily
+            font.pixelSize: 15
+            cursorDelegate: CursorDelegate {}
+            Accessible.name: root.label
+            onAccepted: root.accepted()
+        }
+
+        Row {
+            id: trailingSlot
+
+            x: parent.width - width - (width > 0 ? 6 : 12)
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        Rectangle {
+            id: labelChip
+
+            x: root.floating ? 12 : input.x - 4
+            y: root.floating ? -height / 2 : (outline.height - height) / 2
+            width: floatingLabel.implicitWidth + 8
+            height: floatingLabel.implicitHeight
+            color: root.floating ? "white" : "transparent"
+
+            Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+            Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+
+            Text {
+                id: floatingLabel
+
+                anchors.centerIn: parent
+                text: root.label
+                color: Theme.textSecondary
+                font.family: Theme.bodyFamily
+                font.pixelSize: root.floating ? 12 : 13
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+
+    Text {
+        id: errorLabel
+
+        objectName: "errorLabel"
+        x: 16
+        y: outline.height + 6
+        width: parent.width - 2 * x
+        visible: root.errorText !== ""
+        text: root.errorText
+        color: Theme.errorRed
+        font.family: Theme.bodyFamily
+        font.pixelSize: 12
+        wrapMode: Text.Wrap
+    }
+}

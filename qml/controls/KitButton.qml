@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Controls.Material.impl
+import Veltora
+
+// What the three button kinds share: rounded shape, mixed-case Inter label, optional icon and
+// the busy state, in which a progress circle stands in for the icon (or, without icon, for
+// the label) and the button takes no clicks. The kinds set the colours and sizes.
+Item {
+    id: root
+
+    property alias text: button.text
+    property string iconName
+    property bool busy
+
+    property color fillColor: "transparent"
+    property color labelColor: Theme.ink
+    property color lineColor: "transparent"
+    property real lineWidth: 0
+    property color rippleColor: Qt.rgba(0.08, 0.09, 0.16, 0.1)
+    property int labelSize: 15
+    property real buttonHeight: 48
+    property real sidePadding: 24
+
+    signal clicked
+
+    implicitWidth: button.implicitWidth
+    implicitHeight: buttonHeight
+    opacity: button.enabled ? 1 : 0.55
+
+    T.Button {
+        id: button
+
+        anchors.fill: parent
+        enabled: !root.busy
+        focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
+        leftPadding: root.iconName !== "" ? root.sidePadding - 8 : root.sidePadding
+        rightPadding: root.sidePadding
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: root.buttonHeight
+        font.family: Theme.bodyFamily
+        font.pixelSize: root.labelSize
+        font.weight: Font.DemiBold
+        font.capitalization: Font.MixedCase
+        onClicked: root.clicked()
+
+        contentItem: Item {
+            implicitWidth: row.implicitWidth
+            implicitHeight: row.implicitHeight
+
+            Row {
+                id: row
+
+                anchors.centerIn: parent
+                spacing: 8
+
+                Item {
+                    width: 18
+                    height: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.iconName !== ""
+
+                    AppIcon {
+                        objectName: "icon"
+                        anchors.centerIn: parent
+                        name: root.iconName
+                        size: 18
+                        color: root.labelColor
+                        visible: !root.busy
+                    }
+
+                    ProgressCircle {
+                        objectName: "iconProgress"
+                        anchors.centerIn: parent
+                        color: root.labelColor
+                        visible: root.busy
+                    }
+                }
+
+                Text {
+                    objectName: "label"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: button.text
+                    font: button.font
+                    color: root.labelColor
+                    opacity: root.busy && root.iconName === "" ? 0 : 1
+                }
+            }
+
+            ProgressCircle {
+                objectName: "labelProgress"
+                anchors.centerIn: parent
+                color: root.labelColor
+                visible: root.busy && root.iconName === ""
+            }
+        }
+
+        background: Rectangle {
+            radius: 14
+            color: root.fillColor
+            border.color: root.lineColor
+            border.width: root.lineWidth
+
+            Ripple {
+                width: parent.width
+                height: parent.height
+                clipRadius: 14
+                pressed: button.pressed
+                anchor: button
+                active: button.enabled && (button.down || button.visualFocus || button.hovered)
+                color: root.rippleColor
+            }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Templates as T
+import Veltora
+
+// One destination of NavBar and NavRail: the icon in a light red pill while selected (filled
+// then), the label under it.
+T.AbstractButton {
+    id: destination
+
+    property string iconName
+    property bool selected
+    property real indicatorWidth: 64
+
+    implicitWidth: Math.max(indicatorWidth, label.implicitWidth) + 8
+    implicitHeight: indicator.height + 4 + label.implicitHeight
+    hoverEnabled: true
+    Accessible.role: Accessible.PageTab
+    Accessible.name: text
+    Accessible.selected: selected
+
+    contentItem: Item {}
+
+    Rectangle {
+        id: indicator
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: destination.indicatorWidth
+        height: 32
+        radius: 16
+        color: destination.selected ? Theme.redTint
+                                    : destination.hovered ? Theme.faintLine : "transparent"
+
+        AppIcon {
+            anchors.centerIn: parent
+            name: destination.iconName
+            filled: destination.selected
+            size: 24
+            color: destination.selected ? Theme.deepRed : Theme.textSecondary
+        }
+    }
+
+    Text {
+        id: label
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: indicator.bottom
+        anchors.topMargin: 4
+        text: destination.text
+        color: destination.selected ? Theme.ink : Theme.textSecondary
+        font.family: Theme.bodyFamily
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+    }
+}

@@ -1,0 +1,9 @@
+import Veltora
+
+// A secondary action: white with a thin grey outline and an ink label.
+KitButton {
+    fillColor: "white"
+    labelColor: Theme.ink
+    lineColor: Theme.line
+    lineWidth: 1.5
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Veltora
+
+// A button with a shopping cart that opens the brand's shop page; filled or outlined.
+Loader {
+    id: order
+
+    property string label
+    property bool filled
+
+    sourceComponent: filled ? filledButton : outlinedButton
+
+    Component {
+        id: filledButton
+
+        FilledButton {}
+    }
+
+    Component {
+        id: outlinedButton
+
+        OutlinedButton {}
+    }
+
+    Binding {
+        target: order.item
+        property: "text"
+        value: order.label
+    }
+
+    Binding {
+        target: order.item
+        property: "iconName"
+        value: "shopping_cart"
+    }
+
+    Connections {
+        target: order.item
+
+        function onClicked() {
+            OrderPage.open();
+        }
+    }
+}

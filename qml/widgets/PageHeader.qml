@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// A page's title in the display style (larger in a wide window) with an optional muted
+// subtitle under it.
+ColumnLayout {
+    id: header
+
+    property string title
+    property string subtitle
+
+    spacing: 6
+
+    DisplayText {
+        Layout.fillWidth: true
+        text: header.title
+        size: Breakpoints.isWide(Window.width) ? 30 : 24
+        wrapMode: Text.Wrap
+    }
+
+    Text {
+        objectName: "subtitle"
+        Layout.fillWidth: true
+        visible: header.subtitle !== ""
+        text: header.subtitle
+        color: Theme.textMuted
+        wrapMode: Text.Wrap
+        font.family: Theme.bodyFamily
+        font.pixelSize: 14
+    }
+}

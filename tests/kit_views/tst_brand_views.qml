@@ -1,0 +1,101 @@
+import QtQuick
+import QtTest
+import Veltora
+
+TestCase {
+    id: testCase
+
+    name: "BrandViews"
+    width: 800
+    height: 600
+    visible: true
+    when: windowShown
+
+    Component {
+        id: heroComponent
+
+        BrandHeroBackground {
+            overlayStrength: 0.78
+
+            Item {
+                implicitWidth: 300
+                implicitHeight: 120
+            }
+        }
+    }
+
+    Component {
+        id: orderComponent
+
+        OrderButton {
+            label: "Bestel"
+        }
+    }
+
+    Component {
+        id: hostComponent
+
+        SnackBarHost {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function heroImageOf(hero) {
+        return findChild(hero, "heroImage");
+    }
+
+    function test_heroTakesItsChildsSize() {
+        const hero = createTemporaryObject(heroComponent, testCase);
+        compare(hero.width, 300);
+        compare(hero.height, 120);
+        compare(hero.contentItem.width, 300);
+    }
+
+    function test_heroWithoutImageRequestsNothing() {
+        const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: "" });
+        compare(heroImageOf(hero).status, Image.Null);
+        compare(heroImageOf(hero).opacity, 0);
+    }
+
+    function test_heroImageFadesInOnceLoaded() {
+        const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: BrandInfo.markSource });
+        const image = heroImageOf(hero);
+        compare(image.opacity, 0, "transparent until the first frame");
+        tryCompare(image, "status", Image.Ready, 3000);
+        verify(image.opacity < 1, "fades rather than jumps");
+        tryCompare(image, "opacity", 1, 2000);
+        compare(image.sourceSize.width, ImageDecode.heroWidth(testCase.Window.width, Screen.devicePixelRatio));
+    }
+
+    function test_heroImageThatFailsLeavesTheGradient() {
+        const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: "file:///nonexistent/hero.jpg" });
+        const image = heroImageOf(hero);
+        tryCompare(image, "status", Image.Error, 3000);
+        wait(600);
+        compare(image.opacity, 0);
+    }
+
+    function test_orderButtonStyle_data() {
+        return [
+            { tag: "filled", filled: true, fill: Theme.brandRed },
+            { tag: "outlined", filled: false, fill: "white" }
+        ];
+    }
+
+    function test_orderButtonStyle(data) {
+        const button = createTemporaryObject(orderComponent, testCase, { filled: data.filled });
+        verify(Qt.colorEqual(button.item.fillColor, data.fill));
+        compare(button.item.text, "Bestel");
+        compare(button.item.iconName, "shopping_cart");
+        compare(button.height, 48);
+    }
+
+    function test_orderFailureShowsItsSnackBar() {
+        const host = createTemporaryObject(hostComponent, testCase);
+        OrderPage.openFailed("Kon de website niet openen. Ga naar http://example.test/shop");
+        compare(Snackbar.text, "Kon de website niet openen. Ga naar http://example.test/shop");
+        tryCompare(findChild(host, "snackBar"), "opacity", 1, 1000);
+        Snackbar.dismiss();
+    }
+}

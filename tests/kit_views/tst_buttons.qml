@@ -1,0 +1,91 @@
+import QtQuick
+import QtTest
+import Veltora
+
+TestCase {
+    name: "Buttons"
+    width: 400
+    height: 300
+    visible: true
+    when: windowShown
+
+    Component {
+        id: filledComponent
+
+        FilledButton {}
+    }
+
+    Component {
+        id: outlinedComponent
+
+        OutlinedButton {}
+    }
+
+    Component {
+        id: textComponent
+
+        TextButton {}
+    }
+
+    SignalSpy {
+        id: clicks
+
+        signalName: "clicked"
+    }
+
+    function create(kind, properties) {
+        const component = { filled: filledComponent, outlined: outlinedComponent, text: textComponent }[kind];
+        const button = createTemporaryObject(component, this, properties);
+        clicks.clear();
+        clicks.target = button;
+        return button;
+    }
+
+    function test_shortLabelsKeepTheFullHeight_data() {
+        return [
+            { tag: "filled", kind: "filled", height: 48 },
+            { tag: "outlined", kind: "outlined", height: 48 },
+            { tag: "text", kind: "text", height: 40 }
+        ];
+    }
+
+    function test_shortLabelsKeepTheFullHeight(data) {
+        const button = create(data.kind, { text: "OK" });
+        compare(button.height, data.height);
+        verify(button.width > button.height / 2, "the label fits inside");
+    }
+
+    function test_clicksOnlyWhenIdle_data() {
+        return [
+            { tag: "idle", properties: {}, clicks: 1 },
+            { tag: "busy", properties: { busy: true }, clicks: 0 },
+            { tag: "busy with icon", properties: { busy: true, iconName: "refresh" }, clicks: 0 },
+            { tag: "disabled", properties: { enabled: false }, clicks: 0 }
+        ];
+    }
+
+    function test_clicksOnlyWhenIdle(data) {
+        const properties = Object.assign({ text: "Inloggen" }, data.properties);
+        const button = create("filled", properties);
+        mouseClick(button);
+        compare(clicks.count, data.clicks);
+    }
+
+    function test_busyShowsAProgressCircleInPlaceOfTheLabel() {
+        const button = create("filled", { text: "Inloggen" });
+        const label = findChild(button, "label");
+        const circle = findChild(button, "labelProgress");
+        compare(label.opacity, 1);
+        verify(!circle.visible);
+        button.busy = true;
+        compare(label.opacity, 0);
+        verify(circle.visible);
+    }
+
+    function test_busyShowsAProgressCircleInPlaceOfTheIcon() {
+        const button = create("outlined", { text: "Opnieuw proberen", iconName: "refresh", busy: true });
+        verify(!findChild(button, "icon").visible);
+        verify(findChild(button, "iconProgress").visible);
+        compare(findChild(button, "label").opacity, 1);
+    }
+}

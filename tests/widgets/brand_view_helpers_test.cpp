@@ -1,0 +1,146 @@
+#include "brand/brand.h"
+#include "widgets/brand_info.h"
+#include "widgets/hero_tint.h"
+#include "widgets/image_decode.h"
+#include "widgets/order_page.h"
+
+#include <QDesktopServices>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
+
+// Stands in for the browser through QDesktopServices' own URL handler hook.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class BrandViewHelpersTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decodesHeroAtWindowWidth_data()
+    {
+        QTest::addColumn<qreal>("windowWidth");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow window held at 320") << 100.0 << 1.0 << 320;
+        QTest::newRow("large window held at 2000") << 2400.0 << 2.0 << 2000;
+        QTest::newRow("in between") << 800.0 << 1.5 << 1200;
+        QTest::newRow("rounded before holding") << 160.25 << 2.0 << 321;
+    }
+
+    void decodesHeroAtWindowWidth()
+    {
+        QFETCH(qreal, windowWidth);
+        QFETCH(qreal, ratio);
+        QFETCH(int, width);
+        QCOMPARE(ImageDecode().heroWidth(windowWidth, ratio), width);
+    }
+
+    void tintsByOverlayStrength_data()
+    {
+        QTest::addColumn<double>("strength");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("middle");
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("login panel") << 0.78 << 0.48 << 0.68 << 0.82;
+        QTest::newRow("products header") << 0.70 << 0.40 << 0.60 << 0.74;
+        QTest::newRow("top held at 0") << 0.2 << 0.0 << 0.1 << 0.24;
+        QTest::newRow("two held at 0") << 0.05 << 0.0 << 0.0 << 0.09;
+        QTest::newRow("held at 1") << 1.0 << 0.70 << 0.90 << 1.0;
+    }
+
+    void tintsByOverlayStrength()
+    {
+        QFETCH(double, strength);
+        QFETCH(double, top);
+        QFETCH(double, middle);
+        QFETCH(double, bottom);
+        QCOMPARE(HeroTint::opacity(strength, 0), top);
+        QCOMPARE(HeroTint::opacity(strength, 1), middle);
+        QCOMPARE(HeroTint::opacity(strength, 2), bottom);
+    }
+
+    void tintColoursAreBrightThenDarkRed()
+    {
+        HeroTint tint;
+        QCOMPARE(tint.color(0.78, 0).rgb(), QColor(0xED1C24).rgb());
+        QCOMPARE(tint.color(0.78, 1).rgb(), QColor(0xED1C24).rgb());
+        QCOMPARE(tint.color(0.78, 2).rgb(), QColor(0xB81118).rgb());
+        QCOMPARE(tint.color(0.78, 2).alpha(), qRound(0.82 * 255));
+    }
+
+    void orderPageReportsOnlyFailures_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("browser opened") << 0 << false;
+        QTest::newRow("browser refused") << 1 << true;
+        QTest::newRow("opener threw") << 2 << true;
+    }
+
+    void orderPageReportsOnlyFailures()
+    {
+        QFETCH(int, outcome);
+        QFETCH(bool, failed);
+        QList<QUrl> opened;
+        OrderPage page([&](const QUrl &url) {
+            opened.append(url);
+            if (outcome == 2)
+                throw std::runtime_error("no desktop");
+            return outcome == 0;
+        });
+        QSignalSpy failures(&page, &OrderPage::openFailed);
+
+        page.open();
+
+        QCOMPARE(opened, QList<QUrl> { QUrl(Brand::current().orderUrl()) });
+        QCOMPARE(failures.size(), failed ? 1 : 0);
+        if (failed)
+            QCOMPARE(failures.first().first().toString(),
+                QStringLiteral("Kon de website niet openen. Ga naar ")
+                    + Brand::current().orderUrl());
+    }
+
+    void orderPageOpensThroughTheDesktop()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        OrderPage page;
+        QSignalSpy failures(&page, &OrderPage::openFailed);
+
+        page.open();
+
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls, QList<QUrl> { QUrl(Brand::current().orderUrl()) });
+        QCOMPARE(failures.size(), 0);
+    }
+
+    void brandImagesArePackaged()
+    {
+        BrandInfo brand;
+        const QImage logo(QLatin1Char(':') + brand.logoSource().path());
+        const QImage mark(QLatin1Char(':') + brand.markSource().path());
+        QVERIFY(!logo.isNull());
+        QVERIFY(logo.width() > logo.height());
+        QVERIFY(!mark.isNull());
+        QCOMPARE(mark.width(), mark.height());
+        QVERIFY(brand.logoSource().path().endsWith(Brand::current().logoAsset()));
+        QVERIFY(brand.markSource().path().endsWith(Brand::current().markAsset()));
+    }
+};
+
+QTEST_MAIN(BrandViewHelpersTest)
+#include "brand_view_helpers_test.moc"
