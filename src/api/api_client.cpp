@@ -281,9 +281,10 @@ QCoro::Task<QJsonValue> ApiClient::_send(QByteArray method, QString path, SendOp
                     answer.location.isEmpty() ? QStringLiteral("een ander adres") : answer.location,
                     _baseUrl));
     }
-    const QJsonValue decoded = decodeAnswer(answer.body);
+    QJsonValue decoded = decodeAnswer(answer.body);
+    // Moved, so that decryption edits the only copy instead of detaching every object.
     if (answer.status >= 200 && answer.status <= 299)
-        co_return _success(method, decoded, options, sentToken);
+        co_return _success(method, std::move(decoded), options, sentToken);
     if (answer.status == 401 && options.auth && _accessToken && !options.retried
         && onUnauthorized) {
         const bool renewed = co_await _reauthenticated();

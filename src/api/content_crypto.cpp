@@ -1,0 +1,282 @@
+#include "api/content_crypto.h"
+
+#include <veltora/build_settings.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QList>
+#include <QScopeGuard>
+#include <QStringDecoder>
+
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/params.h>
+
+#include <climits>
+#include <memory>
+#include <type_traits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QStringView encryptedPrefix = u"enc1:";
+constexpr qsizetype nonceSize = 12;
+constexpr qsizetype tagSize = 16;
+constexpr qsizetype keySize = 32;
+
+QByteArray contentSecret(veltora::build::contentSecret);
+QByteArray contentLabel(veltora::build::contentLabel);
+quint64 derivations = 0;
+
+template <auto release> struct Release
+{
+    void operator()(auto *object) const { release(object); }
+};
+
+template <typename T, auto release> using Owned = std::unique_ptr<T, Release<release>>;
+
+EVP_CIPHER *_aes()
+{
+    static const Owned<EVP_CIPHER, EVP_CIPHER_free> cipher(
+        EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr));
+    if (!cipher)
+        throw ContentCryptoError("AES-256-GCM niet beschikbaar");
+    return cipher.get();
+}
+
+EVP_MAC *_hmac()
+{
+    static const Owned<EVP_MAC, EVP_MAC_free> mac(EVP_MAC_fetch(nullptr, "HMAC", nullptr));
+    if (!mac)
+        throw ContentCryptoError("HMAC niet beschikbaar");
+    return mac.get();
+}
+
+const unsigned char *bytes(QByteArrayView view)
+{
+    return reinterpret_cast<const unsigned char *>(view.data());
+}
+
+QByteArray hmacSha256(QByteArrayView key, QByteArrayView message)
+{
+    const Owned<EVP_MAC_CTX, EVP_MAC_CTX_free> mac(EVP_MAC_CTX_new(_hmac()));
+    char digest[] = "SHA256";
+    const OSSL_PARAM params[] = {
+        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+        OSSL_PARAM_construct_end(),
+    };
+    QByteArray result(keySize, Qt::Uninitialized);
+    auto *out = reinterpret_cast<unsigned char *>(result.data());
+    size_t written = 0;
+    const bool done = mac && EVP_MAC_init(mac.get(), bytes(key), size_t(key.size()), params) == 1
+        && EVP_MAC_update(mac.get(), bytes(message), size_t(message.size())) == 1
+        && EVP_MAC_final(mac.get(), out, &written, size_t(keySize)) == 1;
+    if (!done || qsizetype(written) != keySize)
+        throw ContentCryptoError("sleutel niet af te leiden");
+    return result;
+}
+
+// One context, keyed again only when the key changes: the key schedule costs more than a
+// short value's decryption.
+EVP_CIPHER_CTX *cipherKeyedWith(const QByteArray &key)
+{
+    static const Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
+    static QByteArray keyedWith;
+    if (!context)
+        throw ContentCryptoError("geen AES-context");
+    if (keyedWith != key) {
+        keyedWith.clear();
+        if (EVP_DecryptInit_ex2(context.get(), _aes(), bytes(key), nullptr, nullptr) != 1)
+            throw ContentCryptoError("sleutel niet te gebruiken");
+        keyedWith = key;
+    }
+    return context.get();
+}
+
+// Takes the whole "enc1:" text and converts it within its own buffer, saving a copy per value.
+QByteArray sealedBytes(QString value)
+{
+    QByteArray base64 = std::move(value).toLatin1();
+    base64.remove(0, encryptedPrefix.size());
+    // Qt also accepts Base64 without its padding, which the format requires.
+    if (base64.size() % 4 != 0)
+        throw ContentCryptoError("ongeldige Base64");
+    QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
+        std::move(base64), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw ContentCryptoError("ongeldige Base64");
+    if (decoded.decoded.size() < nonceSize + tagSize || decoded.decoded.size() > INT_MAX)
+        throw ContentCryptoError("waarde met ongeldige lengte");
+    return std::move(decoded.decoded);
+}
+
+QString utf8Text(QByteArrayView bytes)
+{
+    // Stateless makes a sequence cut off at the end an error; a leading BOM is kept as text.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        throw ContentCryptoError("geen geldige UTF-8");
+    return text;
+}
+
+// Decrypts in place, within the decoded buffer.
+QString openSealed(const QByteArray &key, QByteArray sealed)
+{
+    EVP_CIPHER_CTX *cipher = cipherKeyedWith(key);
+    auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
+    unsigned char *text = nonce + nonceSize;
+    const int textSize = int(sealed.size() - nonceSize - tagSize);
+    int written = 0;
+    int finalWritten = 0;
+    const bool opened = EVP_DecryptInit_ex2(cipher, nullptr, nullptr, nonce, nullptr) == 1
+        && EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_AEAD_SET_TAG, int(tagSize), text + textSize) == 1
+        && EVP_DecryptUpdate(cipher, text, &written, text, textSize) == 1
+        && EVP_DecryptFinal_ex(cipher, text + written, &finalWritten) == 1;
+    if (!opened)
+        throw ContentCryptoError("waarde niet te ontsleutelen");
+    return utf8Text(QByteArrayView(text, written + finalWritten));
+}
+
+QJsonObject tokenPayload(QStringView part)
+{
+    // Qt's decoder takes the payload with or without its padding.
+    QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
+        part.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw ContentCryptoError("token met ongeldige Base64url");
+    QJsonParseError error;
+    const QJsonDocument payload = QJsonDocument::fromJson(decoded.decoded, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw ContentCryptoError(error.errorString().toStdString());
+    return payload.object();
+}
+
+template <typename Container> Container held(const QJsonValue &value)
+{
+    if constexpr (std::is_same_v<Container, QJsonObject>) {
+        if (!value.isObject())
+            throw ContentCryptoError("object verwacht");
+        return value.toObject();
+    } else {
+        if (!value.isArray())
+            throw ContentCryptoError("lijst verwacht");
+        return value.toArray();
+    }
+}
+
+// Edits the object or list held in slot as its only owner, so that the edit copies nothing:
+// it is taken out, edited and put back, also when the edit fails.
+template <typename Container, typename Slot, typename Edit> void editHeld(Slot &&slot, Edit edit)
+{
+    Container container = held<Container>(slot);
+    slot = QJsonValue();
+    const auto putBack = qScopeGuard([&] { slot = container; });
+    edit(container);
+}
+
+template <typename Edit> void editEachObject(QJsonArray &list, Edit edit)
+{
+    for (QJsonValueRef element : list)
+        editHeld<QJsonObject>(element, edit);
+}
+
+bool hasQuestions(const QJsonValue &json)
+{
+    const QJsonValue questions = json.isObject() ? json["questions"_L1] : json;
+    return questions.isArray() && !questions.toArray().isEmpty();
+}
+
+} // namespace
+
+void ContentCrypto::decryptQuestions(QJsonValue &json, const QString &token)
+{
+    if (!hasQuestions(json))
+        return;
+    const QByteArray key = _keyFor(token);
+    const auto decryptEach = [&key](QJsonArray &questions) {
+        editEachObject(
+            questions, [&key](QJsonObject &question) { _decryptQuestion(question, key); });
+    };
+    if (json.isArray()) {
+        editHeld<QJsonArray>(json, decryptEach);
+        return;
+    }
+    editHeld<QJsonObject>(json, [&decryptEach](QJsonObject &answer) {
+        editHeld<QJsonArray>(*answer.find("questions"_L1), decryptEach);
+    });
+}
+
+quint64 ContentCrypto::keyDerivations()
+{
+    return derivations;
+}
+
+void ContentCrypto::setKeyMaterial(QByteArray secret, QByteArray label)
+{
+    contentSecret = std::move(secret);
+    contentLabel = std::move(label);
+    _cachedJti.reset();
+    _cachedKey.reset();
+}
+
+void ContentCrypto::_decryptQuestion(QJsonObject &question, const QByteArray &key)
+{
+    _decryptMember(question, "text"_L1, key);
+    _decryptMember(question, "feedback"_L1, key);
+    const QJsonObject::iterator answers = question.find("answers"_L1);
+    if (answers == question.end() || answers->isNull())
+        return;
+    editHeld<QJsonArray>(*answers, [&key](QJsonArray &list) {
+        editEachObject(
+            list, [&key](QJsonObject &answer) { _decryptMember(answer, "text"_L1, key); });
+    });
+}
+
+void ContentCrypto::_decryptMember(
+    QJsonObject &object, QLatin1StringView name, const QByteArray &key)
+{
+    const QJsonObject::iterator member = object.find(name);
+    if (member == object.end())
+        object.insert(name, QJsonValue::Null);
+    else
+        *member = _decrypt(key, *member);
+}
+
+QJsonValue ContentCrypto::_decrypt(const QByteArray &key, QJsonValueConstRef value)
+{
+    if (value.isNull())
+        return QJsonValue::Null;
+    if (!value.isString())
+        throw ContentCryptoError("tekst verwacht");
+    QString text = value.toString();
+    if (!text.startsWith(encryptedPrefix))
+        return text;
+    return openSealed(key, sealedBytes(std::move(text)));
+}
+
+QByteArray ContentCrypto::_keyFor(const QString &token)
+{
+    QString jti = _jti(token);
+    if (_cachedJti == jti && _cachedKey)
+        return *_cachedKey;
+    const QByteArray key = hmacSha256(contentSecret, contentLabel + jti.toUtf8());
+    ++derivations;
+    _cachedJti = std::move(jti);
+    _cachedKey = key;
+    return key;
+}
+
+QString ContentCrypto::_jti(const QString &token)
+{
+    const QList<QStringView> parts = QStringView(token).split(u'.');
+    if (parts.size() != 3)
+        throw ContentCryptoError("geen geldig token");
+    const QJsonValue jti = tokenPayload(parts[1]).value(u"jti");
+    if (!jti.isString())
+        throw ContentCryptoError("token zonder jti");
+    return jti.toString();
+}
