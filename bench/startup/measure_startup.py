@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Start-up of the client beside the floor, a minimal Qt Quick Material window.
+
+Measures, from the moment each process is started: the client's first frame of the splash page
+and its first frame of the login screen (with an empty, unlocked keyring), the floor's first
+frame, and the peak memory (max RSS) of each. Runs are alternated and the medians compared.
+
+    bench/startup/measure_startup.py [--build DIR] [--runs N]
+
+Builds its three programs into DIR (default build/), then runs itself again under xvfb-run and
+a private D-Bus session with its own keyring and the stand-in service.
+"""
+
+import argparse
+import os
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GOALS = {"splash": 1.3, "login": 1.5, "memory": 1.25}
+SETTLE_SECONDS = 1.0
+TIMEOUT_SECONDS = 30.0
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
+    return parser.parse_args()
+
+
+def build(build_dir):
+    if not os.path.exists(os.path.join(build_dir, "CMakeCache.txt")):
+        subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-G", "Ninja",
+                        "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", build_dir, "--target", "veltora", "startup_floor",
+                    "veltora-service"], check=True)
+
+
+def run_inside(arguments):
+    """Runs this script again on a virtual display with a private session bus."""
+    command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "dbus-run-session", "--",
+               sys.executable, os.path.abspath(__file__), "--inside",
+               "--build", arguments.build, "--runs", str(arguments.runs)]
+    return subprocess.run(command).returncode
+
+
+def unlock_keyring(home):
+    """An empty keyring, unlocked as a desktop login would leave it."""
+    os.environ["HOME"] = home
+    os.environ["XDG_DATA_HOME"] = os.path.join(home, "data")
+    runtime = os.path.join(home, "runtime")
+    os.mkdir(runtime, 0o700)
+    os.environ["XDG_RUNTIME_DIR"] = runtime
+    daemon = subprocess.run(
+        ["gnome-keyring-daemon", "--unlock", "--components=secrets"],
+        input=b"measurement", stdout=subprocess.PIPE, check=True)
+    for line in daemon.stdout.decode().splitlines():
+        name, _, value = line.partition("=")
+        if value:
+            os.environ[name] = value
+
+
+def start_service(build_dir):
+    service = subprocess.Popen([os.path.join(build_dir, "service", "veltora-service")],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    line = service.stdout.readline().decode()
+    if "listening on" not in line:
+        service.kill()
+        sys.exit("the stand-in service did not start: " + line)
+    return service
+
+
+def measure(program, moments):
+    """Starts program, waits for every moment it is to report, and gives the milliseconds from
+    start to each moment and the peak memory in MiB."""
+    environment = dict(os.environ, VELTORA_MEASURE_STARTUP="1")
+    started = time.time_ns()
+    process = subprocess.Popen([program], stdout=subprocess.PIPE, env=environment)
+    seen = {}
+    deadline = time.monotonic() + TIMEOUT_SECONDS
+    while set(seen) != set(moments) and time.monotonic() < deadline:
+        ready, _, _ = select.select([process.stdout], [], [], 0.1)
+        if ready:
+            line = process.stdout.readline().decode()
+            if not line:
+                break
+            name, _, microseconds = line.partition(" ")
+            if name in moments:
+                seen[name] = (int(microseconds) * 1000 - started) / 1e6
+    time.sleep(SETTLE_SECONDS)
+    process.send_signal(signal.SIGTERM)
+    _, _, usage = os.wait4(process.pid, 0)
+    process.stdout.close()
+    if set(seen) != set(moments):
+        sys.exit(f"{program} did not report {sorted(set(moments) - set(seen))}")
+    return seen, usage.ru_maxrss / 1024
+
+
+def report(runs, floor, client):
+    median = {key: statistics.median(values) for key, values in {
+        "floor": [run["first-frame"] for run in floor["times"]],
+        "floor_memory": floor["memory"],
+        "splash": [run["splash-frame"] for run in client["times"]],
+        "login": [run["login-frame"] for run in client["times"]],
+        "memory": client["memory"],
+    }.items()}
+    ratios = {
+        "splash": median["splash"] / median["floor"],
+        "login": median["login"] / median["floor"],
+        "memory": median["memory"] / median["floor_memory"],
+    }
+    print(f"runs: {runs} of each, alternated; medians")
+    print(f"floor   first frame   {median['floor']:7.1f} ms   peak memory {median['floor_memory']:6.1f} MiB")
+    print(f"client  splash frame  {median['splash']:7.1f} ms   ratio {ratios['splash']:.2f} (goal <= {GOALS['splash']})")
+    print(f"client  login frame   {median['login']:7.1f} ms   ratio {ratios['login']:.2f} (goal <= {GOALS['login']})")
+    print(f"client  peak memory   {median['memory']:7.1f} MiB  ratio {ratios['memory']:.2f} (goal <= {GOALS['memory']})")
+    return all(ratios[key] <= GOALS[key] for key in GOALS)
+
+
+def main():
+    arguments = parse_arguments()
+    if not arguments.inside:
+        build(arguments.build)
+        return run_inside(arguments)
+
+    home = tempfile.mkdtemp(prefix="veltora-startup-")
+    service = None
+    try:
+        unlock_keyring(home)
+        service = start_service(arguments.build)
+        floor_program = os.path.join(arguments.build, "bench", "startup", "startup_floor")
+        client_program = os.path.join(arguments.build, "src", "app", "veltora")
+        floor = {"times": [], "memory": []}
+        client = {"times": [], "memory": []}
+        for _ in range(arguments.runs):
+            for program, moments, results in (
+                    (floor_program, ["first-frame"], floor),
+                    (client_program, ["splash-frame", "login-frame"], client)):
+                times, memory = measure(program, moments)
+                results["times"].append(times)
+                results["memory"].append(memory)
+        return 0 if report(arguments.runs, floor, client) else 1
+    finally:
+        if service:
+            service.terminate()
+            service.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Veltora
+
+ApplicationWindow {
+    id: window
+
+    width: 1100
+    height: 760
+    minimumWidth: 360
+    minimumHeight: 480
+    visible: true
+    title: BrandInfo.appTitle
+
+    Material.theme: Material.Light
+    Material.primary: Theme.brandRed
+    Material.accent: Theme.brandRed
+    Material.background: Theme.pageBackground
+    font.family: Theme.bodyFamily
+
+    PageStack {
+        objectName: "pageStack"
+        anchors.fill: parent
+        initialItem: Root {}
+    }
+
+    SnackBarHost {
+        anchors.fill: parent
+    }
+}

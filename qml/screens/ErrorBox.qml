@@ -1,0 +1,29 @@
+import QtQuick
+import Veltora
+
+// A failure message in the login form.
+Rectangle {
+    id: box
+
+    property string message
+
+    implicitHeight: label.implicitHeight + 24
+    radius: 12
+    color: Theme.lightErrorRed
+    border.color: Theme.paleErrorRed
+    border.width: 1
+
+    Text {
+        id: label
+
+        anchors.fill: parent
+        anchors.margins: 12
+        text: box.message
+        color: Theme.errorRed
+        font.family: Theme.bodyFamily
+        font.pixelSize: 14
+        font.weight: Font.Medium
+        wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignVCenter
+    }
+}

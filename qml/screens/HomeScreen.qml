@@ -1,0 +1,135 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Veltora
+
+// The signed-in home: the products and scores tabs, switched by a bottom bar below 700 wide
+// and by a rail with the brand mark from 700, and the sign-out with its confirmation.
+Page {
+    id: screen
+
+    objectName: "homeScreen"
+    readonly property bool wide: Breakpoints.isWide(Window.width)
+    readonly property var destinations: [
+        { label: "Oefenen", iconName: "edit_note" },
+        { label: "Scores", iconName: "insights" }
+    ]
+
+    background: Rectangle {
+        color: Theme.pageBackground
+    }
+
+    HomeScreenState {
+        id: homeState
+
+        objectName: "homeState"
+        session: SessionScope.session
+    }
+
+    AppBar {
+        id: appBar
+
+        objectName: "appBar"
+        visible: !screen.wide
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+
+        BrandLogo {
+            height: 30
+        }
+
+        actions: [
+            IconToolButton {
+                objectName: "signOutButton"
+                iconName: "logout"
+                tooltip: homeState.signOutLabel
+                onClicked: signOutDialog.open()
+            }
+        ]
+    }
+
+    NavBar {
+        id: navBar
+
+        objectName: "navBar"
+        visible: !screen.wide
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        model: screen.destinations
+        currentIndex: homeState.tab
+        onActivated: index => homeState.chooseTab(index)
+    }
+
+    NavRail {
+        id: navRail
+
+        objectName: "navRail"
+        visible: screen.wide
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        model: screen.destinations
+        currentIndex: homeState.tab
+        onActivated: index => homeState.chooseTab(index)
+        header: BrandMark {
+            size: 48
+        }
+        footer: IconToolButton {
+            objectName: "railSignOutButton"
+            iconName: "logout"
+            tooltip: homeState.signOutLabel
+            onClicked: signOutDialog.open()
+        }
+    }
+
+    Rectangle {
+        id: railDivider
+
+        visible: screen.wide
+        anchors.left: navRail.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 1
+        color: Theme.faintLine
+    }
+
+    Item {
+        id: tabArea
+
+        anchors.left: screen.wide ? railDivider.right : parent.left
+        anchors.right: parent.right
+        anchors.top: screen.wide ? parent.top : appBar.bottom
+        anchors.bottom: screen.wide ? parent.bottom : navBar.top
+
+        ProductsTab {
+            objectName: "productsTab"
+            anchors.fill: parent
+            visible: homeState.tab === HomeScreenState.ProductsTab
+        }
+
+        // The scores tab comes with a later step; until then its destination is an empty page.
+        Repeater {
+            model: homeState.scoresTabs
+
+            Item {
+                objectName: "scoresTab"
+                width: tabArea.width
+                height: tabArea.height
+                visible: homeState.tab === HomeScreenState.ScoresTab
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: signOutDialog
+
+        objectName: "signOutDialog"
+        title: homeState.signOutTitle
+        text: homeState.signOutText
+        cancelText: "Annuleren"
+        confirmText: homeState.signOutConfirmText
+        onAnswered: yes => homeState.answerSignOut(yes)
+    }
+}

@@ -1,0 +1,201 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// The login screen's form side: fields, error box with its extra button, sign-in, demo entry
+// and the shop link. All decisions are the state object's.
+Item {
+    id: form
+
+    required property LoginScreenState loginState
+    property bool wide
+
+    implicitHeight: column.implicitHeight + 2 * column.anchors.margins
+
+    ColumnLayout {
+        id: column
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.margins: form.wide ? 40 : 24
+        spacing: 16
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            DisplayText {
+                Layout.fillWidth: true
+                text: "Inloggen"
+                size: 28
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: "Gebruik hetzelfde account als op de website."
+                color: Theme.textMuted
+                font.family: Theme.bodyFamily
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+            }
+        }
+
+        AppTextField {
+            id: emailField
+
+            objectName: "emailField"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            label: "E-mailadres"
+            leadingIconName: "mail"
+            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            text: form.loginState.email
+            errorText: form.loginState.emailError
+            onTextChanged: form.loginState.email = text
+            onAccepted: passwordField.forceActiveFocus()
+        }
+
+        AppTextField {
+            id: passwordField
+
+            objectName: "passwordField"
+            Layout.fillWidth: true
+            label: "Wachtwoord"
+            leadingIconName: "lock"
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            echoMode: form.loginState.passwordShown ? TextInput.Normal : TextInput.Password
+            text: form.loginState.password
+            errorText: form.loginState.passwordError
+            onTextChanged: form.loginState.password = text
+            onAccepted: form.loginState.login()
+            trailing: IconToolButton {
+                objectName: "passwordToggle"
+                iconName: form.loginState.passwordToggleIcon
+                tooltip: form.loginState.passwordToggleTooltip
+                iconColor: Theme.textSecondary
+                onClicked: form.loginState.togglePassword()
+            }
+        }
+
+        ErrorBox {
+            objectName: "errorBox"
+            Layout.fillWidth: true
+            visible: form.loginState.error !== ""
+            message: form.loginState.error
+        }
+
+        OrderButton {
+            objectName: "orderButton"
+            Layout.fillWidth: true
+            visible: form.loginState.orderButtonShown
+            label: form.loginState.orderButtonLabel
+            filled: false
+        }
+
+        OutlinedButton {
+            objectName: "retryButton"
+            Layout.fillWidth: true
+            visible: form.loginState.retryButtonShown
+            text: "Opnieuw proberen"
+            iconName: "refresh"
+            busy: form.loginState.retrying
+            onClicked: form.loginState.retryAutoLogin()
+        }
+
+        FilledButton {
+            objectName: "signInButton"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            text: "Inloggen"
+            busy: form.loginState.busy
+            enabled: form.loginState.actionsEnabled
+            onClicked: form.loginState.login()
+        }
+
+        ColumnLayout {
+            objectName: "demoEntry"
+            Layout.fillWidth: true
+            visible: form.loginState.demoEntryShown
+            spacing: 12
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: Theme.faintLine
+                }
+
+                Text {
+                    text: "of"
+                    color: Theme.textMuted
+                    font.family: Theme.bodyFamily
+                    font.pixelSize: 12
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: Theme.faintLine
+                }
+            }
+
+            OutlinedButton {
+                objectName: "demoButton"
+                Layout.fillWidth: true
+                text: "Probeer de demo zonder account"
+                iconName: "play_arrow"
+                busy: form.loginState.demoBusy
+                enabled: form.loginState.actionsEnabled
+                onClicked: form.loginState.demo()
+            }
+
+            ErrorBox {
+                objectName: "demoErrorBox"
+                Layout.fillWidth: true
+                visible: form.loginState.demoError !== ""
+                message: form.loginState.demoError
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: "Oefen gratis met een aantal voorbeeldvragen."
+                color: Theme.textMuted
+                font.family: Theme.bodyFamily
+                font.pixelSize: 12
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            implicitHeight: 1
+            color: Theme.faintLine
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Text {
+                Layout.fillWidth: true
+                text: "Nog geen account?"
+                color: Theme.textSecondary
+                font.family: Theme.bodyFamily
+                font.pixelSize: 14
+            }
+
+            TextButton {
+                text: "Bestellen"
+                iconName: "shopping_cart"
+                onClicked: OrderPage.open()
+            }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import Veltora
+
+// The sign-in page: one card with the brand panel and the form, side by side from 700 wide,
+// stacked below that.
+Page {
+    id: screen
+
+    objectName: "loginScreen"
+    readonly property bool wide: Breakpoints.isWide(Window.width)
+    readonly property real margin: wide ? 24 : 16
+
+    background: Rectangle {
+        color: Theme.pageBackground
+    }
+
+    LoginScreenState {
+        id: screenState
+
+        objectName: "loginState"
+        session: SessionScope.session
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, card.height + 2 * screen.margin)
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        LoginCard {
+            id: card
+
+            anchors.centerIn: parent
+            width: Math.min(940, screen.width - 2 * screen.margin)
+            wide: screen.wide
+            loginState: screenState
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// One product: image, name, site and validity, and the buttons that set up an exercise or,
+// where the product allows it, a mock exam.
+AppCard {
+    id: card
+
+    property var product
+    // Stretched to its row's height, with the buttons pushed to the bottom.
+    property bool fill
+
+    ColumnLayout {
+        spacing: 16
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 14
+
+            RoundedImage {
+                url: card.product.imageUrl
+                size: 52
+                radius: 12
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+
+                Text {
+                    Layout.fillWidth: true
+                    text: card.product.name
+                    color: Theme.ink
+                    font.family: Theme.bodyFamily
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: card.product.details
+                    color: Theme.textMuted
+                    font.family: Theme.bodyFamily
+                    font.pixelSize: 13
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+
+        Item {
+            Layout.fillHeight: card.fill
+            visible: card.fill
+        }
+
+        Row {
+            id: buttons
+
+            Layout.fillWidth: true
+            spacing: 12
+
+            readonly property real share: examButton.visible ? (width - spacing) / 2 : width
+
+            FilledButton {
+                objectName: "practiseButton"
+                width: buttons.share
+                text: "Oefenen"
+                iconName: "edit_note"
+            }
+
+            OutlinedButton {
+                id: examButton
+
+                objectName: "examButton"
+                width: buttons.share
+                visible: card.product.canDoExam
+                text: "Examen"
+                iconName: "timer"
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Veltora
+
+// The products tab: a greeting on the hero background, the demo notice, and the products.
+Flickable {
+    id: tab
+
+    readonly property bool wide: Breakpoints.isWide(Window.width)
+    // A soft dark edge under the white texts, for the bright parts of the hero image.
+    readonly property color shadowColor: Qt.rgba(0, 0, 0, 0.3)
+
+    contentWidth: width
+    contentHeight: body.implicitHeight
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    ScrollBar.vertical: ScrollBar {}
+
+    ProductsTabState {
+        id: productsState
+
+        objectName: "productsState"
+        session: SessionScope.session
+    }
+
+    PageBody {
+        id: body
+
+        width: tab.width
+        maxWidth: 1000
+
+        ColumnLayout {
+            spacing: 16
+
+            BrandHeroBackground {
+                Layout.fillWidth: true
+                imageUrl: SessionScope.session.heroImageUrl
+                overlayStrength: 0.70
+
+                Item {
+                    implicitHeight: greeting.implicitHeight + 2 * greeting.anchors.margins
+
+                    ColumnLayout {
+                        id: greeting
+
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.margins: tab.wide ? 28 : 20
+                        spacing: 6
+
+                        DisplayText {
+                            objectName: "heading"
+                            Layout.fillWidth: true
+                            text: productsState.heading
+                            size: tab.wide ? 30 : 24
+                            color: "white"
+                            style: Text.Raised
+                            styleColor: tab.shadowColor
+                            wrapMode: Text.Wrap
+                        }
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: productsState.intro
+                            color: "white"
+                            style: Text.Raised
+                            styleColor: tab.shadowColor
+                            font.family: Theme.bodyFamily
+                            font.pixelSize: 15
+                            wrapMode: Text.Wrap
+                        }
+                    }
+
+                    RoundedCorners {
+                        anchors.fill: parent
+                    }
+                }
+            }
+
+            DemoBanner {
+                objectName: "demoBanner"
+                Layout.fillWidth: true
+                visible: productsState.demo
+                notice: productsState.demoNotice
+                orderLabel: productsState.orderLabel
+            }
+
+            ProductGrid {
+                objectName: "productGrid"
+                Layout.fillWidth: true
+                visible: productsState.hasProducts
+                columns: Breakpoints.isLarge(Window.width) ? 2 : 1
+                products: productsState.products
+            }
+
+            AppCard {
+                objectName: "noProducts"
+                Layout.fillWidth: true
+                visible: !productsState.hasProducts
+
+                Text {
+                    text: "Je hebt geen producten om mee te oefenen."
+                    color: Theme.textMuted
+                    font.family: Theme.bodyFamily
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QQuickWindow;
+class Session;
+
+// For the start-up measurement only (bench/startup): when VELTORA_MEASURE_STARTUP is set,
+// prints the wall-clock time in microseconds at which the first frame of the splash page and
+// the first frame of the login screen were shown. Silent otherwise.
+class StartupProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    static bool requested();
+
+    StartupProbe(QQuickWindow *window, Session *session);
+
+private:
+    // Both run on the render thread; the first while the GUI thread waits for it, so the
+    // session can be read there.
+    void noteSynchronizedPage();
+    void reportShownPage();
+
+    QPointer<Session> m_session;
+    bool m_splashSynchronized = false;
+    bool m_loginSynchronized = false;
+    bool m_splashReported = false;
+    bool m_loginReported = false;
+};

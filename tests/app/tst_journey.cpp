@@ -1,0 +1,98 @@
+#include "widgets/fonts.h"
+#include "screens/veltora_app.h"
+#include "support/service_process.h"
+#include "state/memory_credential_store.h"
+#include "state/session.h"
+#include "ui_driver.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
+
+namespace {
+
+// Puts a plain page on the stack, as a screen opened from the home screen would be.
+void pushPage(QQuickItem *pageStack)
+{
+    QQmlComponent component(qmlEngine(pageStack));
+    component.setData("import QtQuick; Item {}", QUrl());
+    QObject *page = component.create();
+    QQmlContext context(qmlContext(pageStack));
+    context.setContextProperty(QStringLiteral("extraPage"), page);
+    QQmlExpression(&context, pageStack, QStringLiteral("push(extraPage)")).evaluate();
+}
+
+} // namespace
+
+class JourneyTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void signInLookAroundAndSignOut();
+};
+
+void JourneyTest::initTestCase()
+{
+    registerFonts();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+}
+
+void JourneyTest::signInLookAroundAndSignOut()
+{
+    ServiceProcess service;
+    Session session(std::make_unique<MemoryCredentialStore>(), service.origin());
+    VeltoraApp veltora(&session);
+    session.onSignedOut = [&veltora] { veltora.popToFirstPage(); };
+    QVERIFY(veltora.load());
+    QQuickWindow *window = veltora.window();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(named(window, QStringLiteral("splash")));
+    session.restore();
+
+    QTRY_VERIFY(named(window, QStringLiteral("loginScreen")));
+    QVERIFY(!named(window, QStringLiteral("splash")));
+    QVERIFY(type(named(window, QStringLiteral("emailField")),
+                 QStringLiteral("student@example.com")));
+    QVERIFY(type(named(window, QStringLiteral("passwordField")), QStringLiteral("oefenen")));
+    QVERIFY(click(named(window, QStringLiteral("signInButton"))));
+
+    QTRY_VERIFY(named(window, QStringLiteral("homeScreen")));
+    QCOMPARE(named(window, QStringLiteral("heading"))->property("text").toString(),
+             QStringLiteral("Hoi Sanne"));
+    QVERIFY(!session.products().isEmpty());
+    QCOMPARE(countNamed(window->contentItem(), QStringLiteral("productCard")),
+             session.products().size());
+    for (const Product &product : session.products())
+        QVERIFY2(showingText(window->contentItem(), product.name), qPrintable(product.name));
+
+    QVERIFY(click(named(window, QStringLiteral("railSignOutButton"))));
+    QQuickItem *confirm = nullptr;
+    QTRY_VERIFY((confirm = named(window, QStringLiteral("confirmButton"))));
+    QCOMPARE(confirm->property("text").toString(), QStringLiteral("Uitloggen"));
+    // A page opened from home must not outlive the sign-out.
+    QQuickItem *pageStack = named(window, QStringLiteral("pageStack"));
+    pushPage(pageStack);
+    QTRY_COMPARE(pageStack->property("depth").toInt(), 2);
+    QVERIFY(click(confirm));
+
+    QTRY_VERIFY(named(window, QStringLiteral("loginScreen")));
+    QVERIFY(!session.signedIn());
+    QCOMPARE(pageStack->property("depth").toInt(), 1);
+    QCOMPARE(named(window, QStringLiteral("emailField"))->property("text").toString(), QString());
+    QVERIFY(named(window, QStringLiteral("demoEntry")));
+}
+
+QTEST_MAIN(JourneyTest)
+#include "tst_journey.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QQuickItem;
+class QQuickWindow;
+
+// Finding and working the real application's items as a user would: by what shows, with
+// mouse clicks and typed keys. Only visible items count.
+
+QQuickItem *named(QQuickWindow *window, const QString &name);
+QQuickItem *showingText(QQuickItem *root, const QString &text);
+int countNamed(QQuickItem *root, const QString &name);
+
+// False when there is no item to click or type into.
+bool click(QQuickItem *item);
+bool type(QQuickItem *field, const QString &text);

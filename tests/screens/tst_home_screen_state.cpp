@@ -1,0 +1,198 @@
+#include "brand/brand.h"
+#include "format/date_format.h"
+#include "screens/home_screen_state.h"
+#include "screens/products_tab_state.h"
+#include "support/service_process.h"
+#include "state/memory_credential_store.h"
+#include "state/session.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct SignedIn
+{
+    SignedIn(const QString &origin, bool demo)
+        : session(std::make_unique<MemoryCredentialStore>(), origin)
+    {
+        QCoro::waitFor(session.restore());
+        if (demo)
+            QCoro::waitFor(session.startDemo());
+        else
+            QCoro::waitFor(session.login(QStringLiteral("student@example.com"),
+                                         QStringLiteral("oefenen")));
+        home.setSession(&session);
+        products.setSession(&session);
+    }
+
+    Session session;
+    HomeScreenState home;
+    ProductsTabState products;
+};
+
+QVariantMap cardNamed(const QVariantList &cards, const QString &name)
+{
+    for (const QVariant &card : cards) {
+        if (card.toMap().value(QStringLiteral("name")).toString() == name)
+            return card.toMap();
+    }
+    return {};
+}
+
+} // namespace
+
+class HomeScreenStateTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void tabChoices_data();
+    void tabChoices();
+    void sessionAnnouncementsKeepTheScoresTab();
+    void signOutTexts_data();
+    void signOutTexts();
+    void signOutOnlyOnYes();
+    void accountProducts();
+    void demoProducts();
+
+private:
+    std::unique_ptr<ServiceProcess> m_service;
+};
+
+void HomeScreenStateTest::initTestCase()
+{
+    m_service = std::make_unique<ServiceProcess>();
+}
+
+void HomeScreenStateTest::tabChoices_data()
+{
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QList<int>>("scoresTabs");
+
+    QTest::newRow("start") << QList<int>{} << 0 << QList<int>{};
+    QTest::newRow("products") << QList<int>{0} << 0 << QList<int>{};
+    QTest::newRow("scores") << QList<int>{1} << 1 << QList<int>{1};
+    QTest::newRow("scores twice") << QList<int>{1, 1} << 1 << QList<int>{2};
+    QTest::newRow("scores, products") << QList<int>{1, 0} << 0 << QList<int>{1};
+    QTest::newRow("scores, products, scores") << QList<int>{1, 0, 1} << 1 << QList<int>{2};
+}
+
+void HomeScreenStateTest::tabChoices()
+{
+    QFETCH(QList<int>, choices);
+    QFETCH(int, tab);
+    QFETCH(QList<int>, scoresTabs);
+
+    HomeScreenState state;
+    for (int choice : choices)
+        state.chooseTab(choice);
+    QCOMPARE(state.tab(), tab);
+    QCOMPARE(state.scoresTabs(), scoresTabs);
+    QCOMPARE(state.scoresOpened(), !scoresTabs.isEmpty());
+}
+
+void HomeScreenStateTest::sessionAnnouncementsKeepTheScoresTab()
+{
+    SignedIn signedIn(m_service->origin(), false);
+    signedIn.home.chooseTab(1);
+    QSignalSpy tabChanges(&signedIn.home, &HomeScreenState::tabChanged);
+
+    Q_EMIT signedIn.session.changed();
+    QVERIFY(tabChanges.isEmpty());
+    QCOMPARE(signedIn.home.scoresTabs(), QList<int>{1});
+}
+
+void HomeScreenStateTest::signOutTexts_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("confirm");
+
+    QTest::newRow("account") << false << "Uitloggen" << "Uitloggen?"
+                             << "Je moet daarna opnieuw inloggen." << "Uitloggen";
+    QTest::newRow("demo") << true << "Demo stoppen" << "Demo stoppen?"
+                          << "Je gaat terug naar het inlogscherm." << "Stoppen";
+}
+
+void HomeScreenStateTest::signOutTexts()
+{
+    QFETCH(bool, demo);
+    QFETCH(QString, label);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, confirm);
+
+    SignedIn signedIn(m_service->origin(), demo);
+    QCOMPARE(signedIn.home.signOutLabel(), label);
+    QCOMPARE(signedIn.home.signOutTitle(), title);
+    QCOMPARE(signedIn.home.signOutText(), text);
+    QCOMPARE(signedIn.home.signOutConfirmText(), confirm);
+}
+
+void HomeScreenStateTest::signOutOnlyOnYes()
+{
+    SignedIn signedIn(m_service->origin(), false);
+    signedIn.home.answerSignOut(false);
+    QTest::qWait(50);
+    QVERIFY(signedIn.session.signedIn());
+
+    signedIn.home.answerSignOut(true);
+    QTRY_VERIFY(!signedIn.session.signedIn());
+    QVERIFY(!signedIn.session.rememberedEmail());
+}
+
+void HomeScreenStateTest::accountProducts()
+{
+    SignedIn signedIn(m_service->origin(), false);
+    const ProductsTabState &tab = signedIn.products;
+    QCOMPARE(tab.heading(), QStringLiteral("Hoi Sanne"));
+    QCOMPARE(tab.intro(),
+             QStringLiteral("Kies een product om te oefenen of een proefexamen te doen."));
+    QVERIFY(!tab.demo());
+    QVERIFY(tab.hasProducts());
+
+    const QVariantList cards = tab.products();
+    QStringList names;
+    for (const QVariant &card : cards)
+        names << card.toMap().value(QStringLiteral("name")).toString();
+    QCOMPARE(names, QStringList({"Brisko Basis", "Brisko Examentraining", "Brisko Taalbox",
+                                 "Calmira Topografie"}));
+
+    const QVariantMap basis = cardNamed(cards, QStringLiteral("Brisko Basis"));
+    const QDateTime validUntil = signedIn.session.products().constFirst().validUntil.value();
+    QCOMPARE(basis.value(QStringLiteral("details")).toString(),
+             QStringLiteral("ToviBrisko · geldig t/m ") + formatDate(validUntil));
+    QVERIFY(basis.value(QStringLiteral("canDoExam")).toBool());
+    QVERIFY(basis.value(QStringLiteral("imageUrl")).toString().startsWith(u"http"));
+    QCOMPARE(basis.value(QStringLiteral("productId")).toLongLong(), 101);
+    QVERIFY(!cardNamed(cards, QStringLiteral("Brisko Taalbox"))
+                 .value(QStringLiteral("canDoExam"))
+                 .toBool());
+}
+
+void HomeScreenStateTest::demoProducts()
+{
+    SignedIn signedIn(m_service->origin(), true);
+    const ProductsTabState &tab = signedIn.products;
+    QCOMPARE(tab.heading(), QStringLiteral("Demo"));
+    QCOMPARE(tab.intro(), QStringLiteral("Probeer een paar voorbeeldvragen. In de demo kun je "
+                                         "alleen oefenen."));
+    QVERIFY(tab.demo());
+    const QString title = Brand::current().appTitle;
+    QCOMPARE(tab.demoNotice(),
+             QStringLiteral("Dit is de demo. Wil je alle vragen, proefexamens en je scores "
+                            "bewaren? Bestel %1 en log daarna in met je account.")
+                 .arg(title));
+    QCOMPARE(tab.orderLabel(), QStringLiteral("Bestel ") + title);
+    QCOMPARE(tab.products().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(HomeScreenStateTest)
+#include "tst_home_screen_state.moc"
