@@ -1,6 +1,11 @@
 #include "support/scripted_server.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -23,20 +28,52 @@ ScriptedResponse ScriptedResponse::json(int status, const QByteArray &body)
     return response;
 }
 
-ScriptedServer::ScriptedServer(QObject *parent)
-    : QObject(parent)
-    , _server(new QTcpServer(this))
+namespace {
+
+QByteArray tlsFile(const char *name)
 {
-    connect(_server, &QTcpServer::newConnection, this, &ScriptedServer::_accept);
+    QFile file(QStringLiteral(VELTORA_TLS_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("scripted server: cannot read %s", name);
+    return file.readAll();
+}
+
+QTcpServer *makeServer(ScriptedServer::Transport transport, QObject *parent)
+{
+    if (transport == ScriptedServer::Transport::Plain)
+        return new QTcpServer(parent);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(ScriptedServer::tlsCertificate());
+    configuration.setPrivateKey(QSslKey(tlsFile("test_key.pem"), QSsl::Ec));
+    auto *server = new QSslServer(parent);
+    server->setSslConfiguration(configuration);
+    return server;
+}
+
+} // namespace
+
+ScriptedServer::ScriptedServer(Transport transport, QObject *parent)
+    : QObject(parent)
+    , _transport(transport)
+    , _server(makeServer(transport, this))
+{
+    // Unlike newConnection, it waits for a TLS connection's handshake.
+    connect(_server, &QTcpServer::pendingConnectionAvailable, this, &ScriptedServer::_accept);
     if (!_server->listen(QHostAddress::LocalHost, 0))
         qFatal("scripted server: cannot listen");
 }
 
 ScriptedServer::~ScriptedServer() = default;
 
+QSslCertificate ScriptedServer::tlsCertificate()
+{
+    return QSslCertificate(tlsFile("test_cert.pem"));
+}
+
 QString ScriptedServer::origin() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(_server->serverPort());
+    const QLatin1String scheme(_transport == Transport::Tls ? "https" : "http");
+    return QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(_server->serverPort());
 }
 
 void ScriptedServer::on(const QString &target, ScriptedResponse response)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+class QSslCertificate;
 class QTcpServer;
 class QTcpSocket;
 
@@ -58,10 +59,16 @@ class ScriptedServer : public QObject
 public:
     using Handler = std::function<ScriptedResponse(const ReceivedRequest &)>;
 
-    explicit ScriptedServer(QObject *parent = nullptr);
+    // Tls speaks HTTPS with tlsCertificate(), which names only the address 127.0.0.1.
+    enum class Transport { Plain, Tls };
+
+    explicit ScriptedServer(Transport transport = Transport::Plain, QObject *parent = nullptr);
     ~ScriptedServer() override;
 
-    // "http://127.0.0.1:PORT"
+    // A throwaway self-signed certificate, trusted by no one unless a test adds it.
+    static QSslCertificate tlsCertificate();
+
+    // "http://127.0.0.1:PORT", or "https://127.0.0.1:PORT" with Tls
     QString origin() const;
 
     // Scripts a target ("/api/auth/me", or with its query). Unscripted targets get a bare 404.
@@ -84,6 +91,7 @@ private:
     static void _write(QTcpSocket *socket, const ScriptedResponse &response);
     static void _trickle(QTcpSocket *socket, QByteArray rest);
 
+    Transport _transport;
     QTcpServer *_server;
     QHash<QString, Handler> _handlers;
     QHash<QTcpSocket *, QByteArray> _buffers;
