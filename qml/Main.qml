@@ -23,10 +23,12 @@ ApplicationWindow {
     PageStack {
         objectName: "pageStack"
         anchors.fill: parent
+        navigator: SessionScope.navigator
         initialItem: Root {}
     }
 
     SnackBarHost {
         anchors.fill: parent
+        snackbar: SessionScope.snackbar
     }
 }

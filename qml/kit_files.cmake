@@ -1,7 +1,6 @@
-# Theme, controls, shared widgets and brand views (paths relative to qml/), their C++ helpers
-# (paths from here), and packaged resources.
+# Theme, controls, shared widgets and brand views (paths relative to qml/), and packaged
+# resources.
 set(VELTORA_KIT_QML
-  Theme.qml
   controls/DisplayText.qml
   controls/AppIcon.qml
   controls/ProgressCircle.qml
@@ -16,6 +15,8 @@ set(VELTORA_KIT_QML
   controls/NavRail.qml
   controls/ConfirmDialog.qml
   controls/SnackBarHost.qml
+  controls/IconToolButton.qml
+  controls/RoundedCorners.qml
   widgets/PageBody.qml
   widgets/AppCard.qml
   widgets/PageHeader.qml
@@ -33,23 +34,6 @@ set(VELTORA_KIT_QML
   widgets/BrandMark.qml
   widgets/BrandSplash.qml
   widgets/OrderButton.qml
-)
-set(VELTORA_KIT_SOURCES
-  ../src/widgets/kit_assets.h ../src/widgets/kit_assets.cpp
-  ../src/widgets/fonts.h ../src/widgets/fonts.cpp
-  ../src/widgets/palette.h
-  ../src/widgets/breakpoints.h ../src/widgets/breakpoints.cpp
-  ../src/widgets/icon_ligature.h ../src/widgets/icon_ligature.cpp
-  ../src/widgets/score_ring_values.h ../src/widgets/score_ring_values.cpp
-  ../src/widgets/ring_painter.h ../src/widgets/ring_painter.cpp
-  ../src/widgets/score_bar_split.h ../src/widgets/score_bar_split.cpp
-  ../src/widgets/subject_trail.h ../src/widgets/subject_trail.cpp
-  ../src/widgets/html_detector.h ../src/widgets/html_detector.cpp
-  ../src/widgets/image_decode.h ../src/widgets/image_decode.cpp
-  ../src/widgets/hero_tint.h ../src/widgets/hero_tint.cpp
-  ../src/widgets/snackbar.h ../src/widgets/snackbar.cpp
-  ../src/widgets/order_page.h ../src/widgets/order_page.cpp
-  ../src/widgets/brand_info.h ../src/widgets/brand_info.cpp
 )
 
 set(VELTORA_KIT_RESOURCES
@@ -71,9 +55,6 @@ foreach(_resource IN LISTS VELTORA_KIT_RESOURCES)
   set_source_files_properties(${_resource} PROPERTIES QT_RESOURCE_ALIAS ${_alias})
 endforeach()
 
-set_source_files_properties(Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 # Building blocks of the controls, not for use elsewhere.
 set_source_files_properties(controls/KitButton.qml controls/NavDestination.qml
   PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
-# The generated type registrations include the helpers' headers by file name.
-target_include_directories(veltora_ui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../src/widgets)

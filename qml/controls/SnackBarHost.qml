@@ -1,24 +1,17 @@
 import QtQuick
 import Veltora
 
-// Shows Snackbar's current text as a floating bar near the bottom of the window, one at a
-// time, each for the standard display time. Placed once, above the page stack; it also
-// carries the shop page opener's failures to the snack bar.
+// Shows the snack bar's current text as a floating bar near the bottom of the window, one at
+// a time, each for the standard display time. Placed once, above the page stack.
 Item {
     id: host
 
-    Connections {
-        target: OrderPage
-
-        function onOpenFailed(message) {
-            Snackbar.show(message);
-        }
-    }
+    required property Snackbar snackbar
 
     Timer {
-        interval: Snackbar.duration
-        running: Snackbar.text !== ""
-        onTriggered: Snackbar.dismiss()
+        interval: host.snackbar.duration
+        running: host.snackbar.text !== ""
+        onTriggered: host.snackbar.dismiss()
     }
 
     Rectangle {
@@ -33,7 +26,7 @@ Item {
         radius: 8
         color: Theme.ink
         visible: opacity > 0
-        opacity: Snackbar.text !== "" ? 1 : 0
+        opacity: host.snackbar.text !== "" ? 1 : 0
 
         Behavior on opacity { NumberAnimation { duration: 150 } }
 
@@ -45,11 +38,13 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             anchors.leftMargin: 16
             anchors.rightMargin: 16
-            text: Snackbar.text
+            text: host.snackbar.text
             color: "white"
             wrapMode: Text.Wrap
             font.family: Theme.bodyFamily
             font.pixelSize: 14
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
     }
 }

@@ -38,7 +38,7 @@ Loader {
         target: order.item
 
         function onClicked() {
-            OrderPage.open();
+            SessionScope.orderPage.open();
         }
     }
 }

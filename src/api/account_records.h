@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -29,6 +30,9 @@ struct AppUser
 
 struct Product
 {
+    Q_GADGET
+
+public:
     qint64 productId = 0;
     QString name;
     std::optional<QString> shortText;

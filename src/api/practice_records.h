@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -53,6 +54,9 @@ struct ProductSubjects
 
 struct Answer
 {
+    Q_GADGET
+
+public:
     qint64 answerId = 0;
     QString text;
     std::optional<bool> isCorrect;
@@ -62,6 +66,9 @@ struct Answer
 
 struct Question
 {
+    Q_GADGET
+
+public:
     qint64 questionId = 0;
     qint64 subjectId = 0;
     QString text;
@@ -81,6 +88,9 @@ struct Question
 
 struct StartedTest
 {
+    Q_GADGET
+
+public:
     qint64 testId = 0;
     QString attemptToken;
     QString type = QStringLiteral("exercise");

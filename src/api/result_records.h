@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,9 @@
 
 struct SubjectResult
 {
+    Q_GADGET
+
+public:
     qint64 subjectId = 0;
     std::optional<QString> name;
     std::optional<QString> imageUrl;
@@ -26,6 +30,9 @@ struct SubjectResult
 
 struct ResultSummary
 {
+    Q_GADGET
+
+public:
     qint64 userTestId = 0;
     QDateTime date;
     std::optional<QString> productName;
@@ -42,6 +49,9 @@ struct ResultSummary
 
 struct ResultDetail : ResultSummary
 {
+    Q_GADGET
+
+public:
     qint64 productId = 0;
     std::optional<qint64> durationSeconds;
     QList<SubjectResult> mainSubjects;

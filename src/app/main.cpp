@@ -1,7 +1,6 @@
-#include "screens/veltora_app.h"
-#include "startup_probe.h"
+#include "app/startup_probe.h"
+#include "app/veltora_app.h"
 #include "state/keychain_credential_store.h"
-#include "state/session.h"
 #include "widgets/fonts.h"
 
 #include <QGuiApplication>
@@ -18,7 +17,7 @@ namespace {
 // the few small images of this program fit in a far smaller one.
 void limitImageAtlas()
 {
-    for (const char *variable : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+    for (const char *variable : { "QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT" }) {
         if (!qEnvironmentVariableIsSet(variable))
             qputenv(variable, "512");
     }
@@ -33,14 +32,10 @@ int main(int argc, char *argv[])
     registerFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    Session session(std::make_unique<KeychainCredentialStore>());
-    VeltoraApp veltora(&session);
-    session.onSignedOut = [&veltora] { veltora.popToFirstPage(); };
-    session.restore();
-
-    if (!veltora.load())
+    VeltoraApp veltora(std::make_unique<KeychainCredentialStore>());
+    if (!veltora.start())
         return 1;
     if (StartupProbe::requested())
-        new StartupProbe(veltora.window(), &session);
+        new StartupProbe(veltora.window(), &veltora.session());
     return application.exec();
 }

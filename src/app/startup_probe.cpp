@@ -12,32 +12,32 @@ bool StartupProbe::requested()
 
 StartupProbe::StartupProbe(QQuickWindow *window, Session *session)
     : QObject(window)
-    , m_session(session)
+    , _session(session)
 {
-    connect(window, &QQuickWindow::afterSynchronizing, this,
-            &StartupProbe::noteSynchronizedPage, Qt::DirectConnection);
-    connect(window, &QQuickWindow::frameSwapped, this, &StartupProbe::reportShownPage,
-            Qt::DirectConnection);
+    connect(window, &QQuickWindow::afterSynchronizing, this, &StartupProbe::_noteSynchronizedPage,
+        Qt::DirectConnection);
+    connect(window, &QQuickWindow::frameSwapped, this, &StartupProbe::_reportShownPage,
+        Qt::DirectConnection);
 }
 
-void StartupProbe::noteSynchronizedPage()
+void StartupProbe::_noteSynchronizedPage()
 {
-    if (!m_session)
+    if (!_session)
         return;
-    if (m_session->restoring())
-        m_splashSynchronized = true;
-    else if (!m_session->signedIn())
-        m_loginSynchronized = true;
+    if (_session->restoring())
+        _splashSynchronized = true;
+    else if (!_session->signedIn())
+        _loginSynchronized = true;
 }
 
-void StartupProbe::reportShownPage()
+void StartupProbe::_reportShownPage()
 {
-    if (m_splashSynchronized && !m_splashReported) {
-        m_splashReported = true;
+    if (_splashSynchronized && !_splashReported) {
+        _splashReported = true;
         reportStartupMoment("splash-frame");
     }
-    if (m_loginSynchronized && !m_loginReported) {
-        m_loginReported = true;
+    if (_loginSynchronized && !_loginReported) {
+        _loginReported = true;
         reportStartupMoment("login-frame");
     }
 }

@@ -21,12 +21,12 @@ public:
 private:
     // Both run on the render thread; the first while the GUI thread waits for it, so the
     // session can be read there.
-    void noteSynchronizedPage();
-    void reportShownPage();
+    void _noteSynchronizedPage();
+    void _reportShownPage();
 
-    QPointer<Session> m_session;
-    bool m_splashSynchronized = false;
-    bool m_loginSynchronized = false;
-    bool m_splashReported = false;
-    bool m_loginReported = false;
+    QPointer<Session> _session;
+    bool _splashSynchronized = false;
+    bool _loginSynchronized = false;
+    bool _splashReported = false;
+    bool _loginReported = false;
 };

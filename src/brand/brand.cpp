@@ -11,16 +11,17 @@ const QString introText = QStringLiteral(
 
 const std::array<Brand, 4> &brandTable()
 {
-    static const std::array<Brand, 4> table{{
-        {QStringLiteral("calmira"), QStringLiteral("ToviCalmira"), QStringLiteral("ToviCalmira"),
-         QStringLiteral("Slaag voor je calmira-examen"), introText},
-        {QStringLiteral("brisko"), QStringLiteral("ToviBrisko"), QStringLiteral("ToviBrisko"),
-         QStringLiteral("Slaag voor je briskoexamen"), introText},
-        {QStringLiteral("dorvane"), QStringLiteral("ToviDorvaniek"), QStringLiteral("ToviDorvaniek"),
-         QStringLiteral("Slaag voor je examen dorvaniek"), introText},
-        {QStringLiteral("elmoret"), QStringLiteral("ToviElmoret"), QStringLiteral("ToviElmoret"),
-         QStringLiteral("Slaag voor je elmoret-examen"), introText},
-    }};
+    static const std::array<Brand, 4> table { {
+        { QStringLiteral("calmira"), QStringLiteral("ToviCalmira"), QStringLiteral("ToviCalmira"),
+            QStringLiteral("Slaag voor je calmira-examen"), introText },
+        { QStringLiteral("brisko"), QStringLiteral("ToviBrisko"), QStringLiteral("ToviBrisko"),
+            QStringLiteral("Slaag voor je briskoexamen"), introText },
+        { QStringLiteral("dorvane"), QStringLiteral("ToviDorvaniek"),
+            QStringLiteral("ToviDorvaniek"), QStringLiteral("Slaag voor je examen dorvaniek"),
+            introText },
+        { QStringLiteral("elmoret"), QStringLiteral("ToviElmoret"), QStringLiteral("ToviElmoret"),
+            QStringLiteral("Slaag voor je elmoret-examen"), introText },
+    } };
     return table;
 }
 

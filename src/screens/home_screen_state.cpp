@@ -1,76 +1,80 @@
 #include "screens/home_screen_state.h"
 
+#include "state/detach.h"
+#include "state/session.h"
+
 int HomeScreenState::tab() const
 {
-    return m_tab;
+    return _tab;
 }
 
 bool HomeScreenState::scoresOpened() const
 {
-    return m_scoresOpened;
+    return _scoresOpened;
 }
 
 int HomeScreenState::scoresVersion() const
 {
-    return m_scoresVersion;
+    return _scoresVersion;
 }
 
 QList<int> HomeScreenState::scoresTabs() const
 {
-    return m_scoresOpened ? QList<int>{m_scoresVersion} : QList<int>{};
+    return _scoresOpened ? QList<int> { _scoresVersion } : QList<int> {};
 }
 
 QString HomeScreenState::signOutLabel() const
 {
-    return demo() ? QStringLiteral("Demo stoppen") : QStringLiteral("Uitloggen");
+    return _demo() ? QStringLiteral("Demo stoppen") : QStringLiteral("Uitloggen");
 }
 
 QString HomeScreenState::signOutTitle() const
 {
-    return demo() ? QStringLiteral("Demo stoppen?") : QStringLiteral("Uitloggen?");
+    return _demo() ? QStringLiteral("Demo stoppen?") : QStringLiteral("Uitloggen?");
 }
 
 QString HomeScreenState::signOutText() const
 {
-    return demo() ? QStringLiteral("Je gaat terug naar het inlogscherm.")
-                  : QStringLiteral("Je moet daarna opnieuw inloggen.");
+    return _demo() ? QStringLiteral("Je gaat terug naar het inlogscherm.")
+                   : QStringLiteral("Je moet daarna opnieuw inloggen.");
 }
 
 QString HomeScreenState::signOutConfirmText() const
 {
-    return demo() ? QStringLiteral("Stoppen") : QStringLiteral("Uitloggen");
+    return _demo() ? QStringLiteral("Stoppen") : QStringLiteral("Uitloggen");
 }
 
 void HomeScreenState::chooseTab(int index)
 {
     if (index == ScoresTab) {
-        openScores();
+        _openScores();
         return;
     }
-    m_tab = ProductsTab;
+    _tab = ProductsTab;
     Q_EMIT tabChanged();
 }
 
 void HomeScreenState::answerSignOut(bool yes)
 {
     if (yes && session())
-        session()->logout();
+        detach(session()->logout());
 }
 
-void HomeScreenState::followSession()
+void HomeScreenState::attach(Session &session)
 {
-    Q_EMIT changed();
+    connect(&session, &Session::userChanged, this, &HomeScreenState::signOutTextsChanged);
+    Q_EMIT signOutTextsChanged();
 }
 
-void HomeScreenState::openScores()
+void HomeScreenState::_openScores()
 {
-    m_tab = ScoresTab;
-    m_scoresOpened = true;
-    ++m_scoresVersion;
+    _tab = ScoresTab;
+    _scoresOpened = true;
+    ++_scoresVersion;
     Q_EMIT tabChanged();
 }
 
-bool HomeScreenState::demo() const
+bool HomeScreenState::_demo() const
 {
     return session() && session()->isDemo();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screens/session_bound_state.h"
+#include "screens/screen_state.h"
 
 #include <QList>
 #include <QString>
 
 // The home screen: which tab shows, the scores tab's generation (a new one loads its results
 // afresh), and the sign-out with its confirmation texts.
-class HomeScreenState : public SessionBoundState
+class HomeScreenState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,16 +16,17 @@ class HomeScreenState : public SessionBoundState
     Q_PROPERTY(int scoresVersion READ scoresVersion NOTIFY tabChanged)
     // One entry, the generation, once the scores tab was opened; none before.
     Q_PROPERTY(QList<int> scoresTabs READ scoresTabs NOTIFY tabChanged)
-    Q_PROPERTY(QString signOutLabel READ signOutLabel NOTIFY changed)
-    Q_PROPERTY(QString signOutTitle READ signOutTitle NOTIFY changed)
-    Q_PROPERTY(QString signOutText READ signOutText NOTIFY changed)
-    Q_PROPERTY(QString signOutConfirmText READ signOutConfirmText NOTIFY changed)
+    // The sign-out texts differ for the demo.
+    Q_PROPERTY(QString signOutLabel READ signOutLabel NOTIFY signOutTextsChanged)
+    Q_PROPERTY(QString signOutTitle READ signOutTitle NOTIFY signOutTextsChanged)
+    Q_PROPERTY(QString signOutText READ signOutText NOTIFY signOutTextsChanged)
+    Q_PROPERTY(QString signOutConfirmText READ signOutConfirmText NOTIFY signOutTextsChanged)
 
 public:
     enum Tab { ProductsTab = 0, ScoresTab = 1 };
     Q_ENUM(Tab)
 
-    using SessionBoundState::SessionBoundState;
+    using ScreenState::ScreenState;
 
     int tab() const;
     bool scoresOpened() const;
@@ -42,18 +43,17 @@ public:
     Q_INVOKABLE void answerSignOut(bool yes);
 
 Q_SIGNALS:
-    // Kept apart from changed(), which each announcement of the session brings: a scores tab
-    // must not be rebuilt (and reload) for those.
     void tabChanged();
+    void signOutTextsChanged();
 
 protected:
-    void followSession() override;
+    void attach(Session &session) override;
 
 private:
-    void openScores();
-    bool demo() const;
+    void _openScores();
+    bool _demo() const;
 
-    int m_tab = ProductsTab;
-    bool m_scoresOpened = false;
-    int m_scoresVersion = 0;
+    int _tab = ProductsTab;
+    bool _scoresOpened = false;
+    int _scoresVersion = 0;
 };

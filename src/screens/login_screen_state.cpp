@@ -1,32 +1,12 @@
 #include "screens/login_screen_state.h"
 
-#include "api/api_exception.h"
-#include "api/user_message.h"
 #include "brand/brand.h"
+#include "state/detach.h"
+#include "state/session.h"
 
 #include <QPointer>
 
-#include <optional>
-
 namespace {
-
-struct Failure
-{
-    QString message;
-    QString code;
-};
-
-// Waits for the step and gives the failure it ended with, as the student is to read it.
-QCoro::Task<std::optional<Failure>> failureOf(QCoro::Task<> step)
-{
-    try {
-        co_await std::move(step);
-    } catch (const std::exception &error) {
-        const auto *apiError = dynamic_cast<const ApiException *>(&error);
-        co_return Failure{userMessage(error), apiError ? apiError->code() : QString()};
-    }
-    co_return std::nullopt;
-}
 
 bool isOrderCode(const QString &code)
 {
@@ -37,106 +17,106 @@ bool isOrderCode(const QString &code)
 
 QString LoginScreenState::email() const
 {
-    return m_email;
+    return _email;
 }
 
 void LoginScreenState::setEmail(const QString &email)
 {
-    if (m_email == email)
+    if (_email == email)
         return;
-    m_email = email;
+    _email = email;
     Q_EMIT emailChanged();
 }
 
 QString LoginScreenState::password() const
 {
-    return m_password;
+    return _password;
 }
 
 void LoginScreenState::setPassword(const QString &password)
 {
-    if (m_password == password)
+    if (_password == password)
         return;
-    m_password = password;
+    _password = password;
     Q_EMIT passwordChanged();
 }
 
 QString LoginScreenState::emailError() const
 {
-    return m_emailError;
+    return _emailError;
 }
 
 QString LoginScreenState::passwordError() const
 {
-    return m_passwordError;
+    return _passwordError;
 }
 
 bool LoginScreenState::passwordShown() const
 {
-    return m_passwordShown;
+    return _passwordShown;
 }
 
 QString LoginScreenState::passwordToggleIcon() const
 {
-    return m_passwordShown ? QStringLiteral("visibility_off") : QStringLiteral("visibility");
+    return _passwordShown ? QStringLiteral("visibility_off") : QStringLiteral("visibility");
 }
 
 QString LoginScreenState::passwordToggleTooltip() const
 {
-    return m_passwordShown ? QStringLiteral("Verberg wachtwoord")
-                           : QStringLiteral("Toon wachtwoord");
+    return _passwordShown ? QStringLiteral("Verberg wachtwoord")
+                          : QStringLiteral("Toon wachtwoord");
 }
 
 bool LoginScreenState::busy() const
 {
-    return m_busy;
+    return _busy;
 }
 
 bool LoginScreenState::demoBusy() const
 {
-    return m_demoBusy;
-}
-
-bool LoginScreenState::retrying() const
-{
-    return m_retrying;
+    return _demoBusy;
 }
 
 bool LoginScreenState::actionsEnabled() const
 {
-    return !m_busy && !m_demoBusy;
+    return !_busy && !_demoBusy;
+}
+
+bool LoginScreenState::retrying() const
+{
+    return _retrying;
 }
 
 QString LoginScreenState::error() const
 {
-    return m_error;
+    return _error;
 }
 
 QString LoginScreenState::errorCode() const
 {
-    return m_errorCode;
-}
-
-QString LoginScreenState::demoError() const
-{
-    return m_demoError;
+    return _errorCode;
 }
 
 bool LoginScreenState::orderButtonShown() const
 {
-    return !m_error.isEmpty() && isOrderCode(m_errorCode);
+    return !_error.isEmpty() && isOrderCode(_errorCode);
 }
 
 QString LoginScreenState::orderButtonLabel() const
 {
-    if (m_errorCode == u"expired")
+    if (_errorCode == u"expired")
         return QStringLiteral("Verlengen of opnieuw bestellen");
     return QStringLiteral("Bestel ") + Brand::current().appTitle;
 }
 
+QString LoginScreenState::demoError() const
+{
+    return _demoError;
+}
+
 bool LoginScreenState::retryButtonShown() const
 {
-    return !m_error.isEmpty() && m_errorCode == u"network" && session()
+    return !_error.isEmpty() && _errorCode == u"network" && session()
         && session()->rememberedEmail().has_value();
 }
 
@@ -147,102 +127,114 @@ bool LoginScreenState::demoEntryShown() const
 
 void LoginScreenState::togglePassword()
 {
-    m_passwordShown = !m_passwordShown;
-    Q_EMIT changed();
+    _passwordShown = !_passwordShown;
+    Q_EMIT passwordShownChanged();
 }
 
 void LoginScreenState::login()
 {
     if (!actionsEnabled() || !session())
         return;
-    if (!validate()) {
-        Q_EMIT changed();
+    const bool valid = _validate();
+    Q_EMIT fieldErrorsChanged();
+    if (!valid)
         return;
-    }
-    m_busy = true;
-    m_error.clear();
-    m_demoError.clear();
-    Q_EMIT changed();
-    signIn(m_email.trimmed(), m_password);
+    _setError(QString(), QString());
+    _setDemoError(QString());
+    detach(_signIn(_email.trimmed(), _password));
 }
 
 void LoginScreenState::demo()
 {
     if (!actionsEnabled() || !session())
         return;
-    m_demoBusy = true;
-    m_error.clear();
-    m_demoError.clear();
-    Q_EMIT changed();
-    startDemo();
+    _setError(QString(), QString());
+    _setDemoError(QString());
+    detach(_startDemo());
 }
 
 void LoginScreenState::retryAutoLogin()
 {
-    if (m_retrying || !session())
+    if (_retrying || !session())
         return;
-    m_retrying = true;
-    Q_EMIT changed();
-    retrySignIn();
+    detach(_retrySignIn());
 }
 
-void LoginScreenState::adoptSession()
+void LoginScreenState::attach(Session &session)
 {
-    setEmail(session()->rememberedEmailText());
-    m_error = session()->autoLoginErrorText();
-    m_errorCode = session()->autoLoginErrorCodeText();
-    Q_EMIT changed();
+    setEmail(session.rememberedEmailText());
+    _setError(session.autoLoginErrorText(), session.autoLoginErrorCodeText());
+    Q_EMIT demoEntryShownChanged();
+    connect(&session, &Session::rememberedEmailChanged, this, [this] {
+        Q_EMIT retryButtonShownChanged();
+        Q_EMIT demoEntryShownChanged();
+    });
 }
 
-void LoginScreenState::followSession()
+bool LoginScreenState::_validate()
 {
-    Q_EMIT changed();
+    _emailError = _email.contains(u'@') ? QString() : QStringLiteral("Vul je e-mailadres in");
+    _passwordError = _password.isEmpty() ? QStringLiteral("Vul je wachtwoord in") : QString();
+    return _emailError.isEmpty() && _passwordError.isEmpty();
 }
 
-bool LoginScreenState::validate()
+void LoginScreenState::_setBusy(bool busy)
 {
-    m_emailError = m_email.contains(u'@') ? QString() : QStringLiteral("Vul je e-mailadres in");
-    m_passwordError = m_password.isEmpty() ? QStringLiteral("Vul je wachtwoord in") : QString();
-    return m_emailError.isEmpty() && m_passwordError.isEmpty();
+    _busy = busy;
+    Q_EMIT busyChanged();
 }
 
-QCoro::Task<> LoginScreenState::signIn(QString email, QString password)
+void LoginScreenState::_setDemoBusy(bool busy)
 {
-    const QPointer<LoginScreenState> self(this);
-    const auto failure = co_await failureOf(session()->login(email, password));
-    if (!self)
-        co_return;
-    if (failure) {
-        m_error = failure->message;
-        m_errorCode = failure->code;
-    }
-    m_busy = false;
-    Q_EMIT changed();
+    _demoBusy = busy;
+    Q_EMIT busyChanged();
 }
 
-QCoro::Task<> LoginScreenState::startDemo()
+void LoginScreenState::_setRetrying(bool retrying)
 {
-    const QPointer<LoginScreenState> self(this);
-    const auto failure = co_await failureOf(session()->startDemo());
-    if (!self)
-        co_return;
-    if (failure)
-        m_demoError = failure->message;
-    m_demoBusy = false;
-    Q_EMIT changed();
+    _retrying = retrying;
+    Q_EMIT retryingChanged();
 }
 
-QCoro::Task<> LoginScreenState::retrySignIn()
+void LoginScreenState::_setError(const QString &message, const QString &code)
 {
-    const QPointer<LoginScreenState> self(this);
+    if (_error == message && _errorCode == code)
+        return;
+    _error = message;
+    _errorCode = code;
+    Q_EMIT errorChanged();
+    Q_EMIT retryButtonShownChanged();
+}
+
+void LoginScreenState::_setDemoError(const QString &message)
+{
+    if (_demoError == message)
+        return;
+    _demoError = message;
+    Q_EMIT demoErrorChanged();
+}
+
+QCoro::Task<> LoginScreenState::_signIn(QString email, QString password)
+{
+    const auto outcome = co_await runOperation(
+        this, &LoginScreenState::_setBusy, session()->login(email, password));
+    if (outcome && outcome->failed())
+        _setError(outcome->failure->message, outcome->failure->code);
+}
+
+QCoro::Task<> LoginScreenState::_startDemo()
+{
+    const auto outcome
+        = co_await runOperation(this, &LoginScreenState::_setDemoBusy, session()->startDemo());
+    if (outcome && outcome->failed())
+        _setDemoError(outcome->failure->message);
+}
+
+QCoro::Task<> LoginScreenState::_retrySignIn()
+{
     const QPointer<Session> current = session();
-    co_await current->retryAutoLogin();
-    if (!self)
-        co_return;
-    if (current) {
-        m_error = current->autoLoginErrorText();
-        m_errorCode = current->autoLoginErrorCodeText();
-    }
-    m_retrying = false;
-    Q_EMIT changed();
+    const auto outcome
+        = co_await runOperation(this, &LoginScreenState::_setRetrying, current->retryAutoLogin());
+    if (outcome && current)
+        _setError(current->autoLoginErrorText(), current->autoLoginErrorCodeText());
 }

@@ -1,36 +1,7 @@
 #include "screens/products_tab_state.h"
 
 #include "brand/brand.h"
-#include "format/date_format.h"
-
-#include <QStringList>
-#include <QVariantMap>
-
-namespace {
-
-// The site and the end of access, each only when known.
-QString detailsOf(const Product &product)
-{
-    QStringList parts;
-    if (product.siteName)
-        parts << *product.siteName;
-    if (product.validUntil)
-        parts << QStringLiteral("geldig t/m ") + formatDate(*product.validUntil);
-    return parts.join(QStringLiteral(" · "));
-}
-
-QVariantMap cardOf(const Product &product)
-{
-    return {
-        {QStringLiteral("productId"), product.productId},
-        {QStringLiteral("name"), product.name},
-        {QStringLiteral("imageUrl"), product.imageUrl.value_or(QString())},
-        {QStringLiteral("details"), detailsOf(product)},
-        {QStringLiteral("canDoExam"), product.canDoExam},
-    };
-}
-
-} // namespace
+#include "state/session.h"
 
 QString ProductsTabState::heading() const
 {
@@ -42,9 +13,9 @@ QString ProductsTabState::heading() const
 
 QString ProductsTabState::intro() const
 {
-    return demo() ? QStringLiteral(
-               "Probeer een paar voorbeeldvragen. In de demo kun je alleen oefenen.")
-                  : QStringLiteral("Kies een product om te oefenen of een proefexamen te doen.");
+    return demo()
+        ? QStringLiteral("Probeer een paar voorbeeldvragen. In de demo kun je alleen oefenen.")
+        : QStringLiteral("Kies een product om te oefenen of een proefexamen te doen.");
 }
 
 bool ProductsTabState::demo() const
@@ -64,14 +35,9 @@ QString ProductsTabState::orderLabel() const
     return QStringLiteral("Bestel ") + Brand::current().appTitle;
 }
 
-QVariantList ProductsTabState::products() const
+ProductListModel *ProductsTabState::products()
 {
-    QVariantList cards;
-    if (session()) {
-        for (const Product &product : session()->products())
-            cards << cardOf(product);
-    }
-    return cards;
+    return &_products;
 }
 
 bool ProductsTabState::hasProducts() const
@@ -79,7 +45,14 @@ bool ProductsTabState::hasProducts() const
     return session() && !session()->products().isEmpty();
 }
 
-void ProductsTabState::followSession()
+void ProductsTabState::attach(Session &session)
 {
-    Q_EMIT changed();
+    connect(&session, &Session::userChanged, this, &ProductsTabState::_follow);
+    _follow();
+}
+
+void ProductsTabState::_follow()
+{
+    _products.setProducts(session() ? session()->products() : QList<Product>());
+    Q_EMIT accountChanged();
 }

@@ -1,36 +1,44 @@
 #pragma once
 
-#include "screens/session_bound_state.h"
+#include "screens/product_list_model.h"
+#include "screens/screen_state.h"
 
 #include <QString>
-#include <QVariantList>
 
-// The products tab: the greeting on the header, the demo notice, and one card's worth of
-// ready-made texts per product of the session, in the session's order.
-class ProductsTabState : public SessionBoundState
+// The products tab: the greeting on the header, the demo notice, and the session's products
+// as a list model.
+class ProductsTabState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString heading READ heading NOTIFY changed)
-    Q_PROPERTY(QString intro READ intro NOTIFY changed)
-    Q_PROPERTY(bool demo READ demo NOTIFY changed)
+    // Heading, intro and the demo flag follow who is signed in.
+    Q_PROPERTY(QString heading READ heading NOTIFY accountChanged)
+    Q_PROPERTY(QString intro READ intro NOTIFY accountChanged)
+    Q_PROPERTY(bool demo READ demo NOTIFY accountChanged)
     Q_PROPERTY(QString demoNotice READ demoNotice CONSTANT)
     Q_PROPERTY(QString orderLabel READ orderLabel CONSTANT)
-    // Maps with productId, name, imageUrl ("" for none), details ("" for none), canDoExam.
-    Q_PROPERTY(QVariantList products READ products NOTIFY changed)
-    Q_PROPERTY(bool hasProducts READ hasProducts NOTIFY changed)
+    Q_PROPERTY(ProductListModel *products READ products CONSTANT)
+    Q_PROPERTY(bool hasProducts READ hasProducts NOTIFY accountChanged)
 
 public:
-    using SessionBoundState::SessionBoundState;
+    using ScreenState::ScreenState;
 
     QString heading() const;
     QString intro() const;
     bool demo() const;
     QString demoNotice() const;
     QString orderLabel() const;
-    QVariantList products() const;
+    ProductListModel *products();
     bool hasProducts() const;
 
+Q_SIGNALS:
+    void accountChanged();
+
 protected:
-    void followSession() override;
+    void attach(Session &session) override;
+
+private:
+    void _follow();
+
+    ProductListModel _products;
 };

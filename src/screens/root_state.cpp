@@ -1,18 +1,27 @@
 #include "screens/root_state.h"
 
+#include "state/session.h"
+
 RootState::Page RootState::page() const
 {
-    return m_page;
+    return _page;
 }
 
-void RootState::followSession()
+void RootState::attach(Session &session)
+{
+    connect(&session, &Session::restoringChanged, this, &RootState::_follow);
+    connect(&session, &Session::userChanged, this, &RootState::_follow);
+    _follow();
+}
+
+void RootState::_follow()
 {
     const Session *current = session();
     Page next = Page::Splash;
     if (current && !current->restoring())
         next = current->signedIn() ? Page::Home : Page::Login;
-    if (next == m_page)
+    if (next == _page)
         return;
-    m_page = next;
-    Q_EMIT changed();
+    _page = next;
+    Q_EMIT pageChanged();
 }

@@ -1,26 +1,31 @@
 #pragma once
 
-#include "screens/session_bound_state.h"
+#include "screens/screen_state.h"
 
 // The root switch's choice: the splash page while the session restores, the login screen
 // while nobody is signed in, the home screen once someone is.
-class RootState : public SessionBoundState
+class RootState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Page page READ page NOTIFY changed)
+    Q_PROPERTY(Page page READ page NOTIFY pageChanged)
 
 public:
     enum class Page { Splash, Login, Home };
     Q_ENUM(Page)
 
-    using SessionBoundState::SessionBoundState;
+    using ScreenState::ScreenState;
 
     Page page() const;
 
+Q_SIGNALS:
+    void pageChanged();
+
 protected:
-    void followSession() override;
+    void attach(Session &session) override;
 
 private:
-    Page m_page = Page::Splash;
+    void _follow();
+
+    Page _page = Page::Splash;
 };

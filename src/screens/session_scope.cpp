@@ -1,26 +1,44 @@
 #include "screens/session_scope.h"
 
+#include "state/session.h"
+
 #include <QJSEngine>
 
 SessionScope::SessionScope(Session *session, QObject *parent)
     : QObject(parent)
-    , m_session(session)
+    , _session(session)
 {
 }
 
 Session *SessionScope::session() const
 {
-    return m_session;
+    return _session;
+}
+
+Navigator *SessionScope::navigator()
+{
+    return &_navigator;
+}
+
+Snackbar *SessionScope::snackbar()
+{
+    return &_snackbar;
+}
+
+OrderPage *SessionScope::orderPage()
+{
+    return &_orderPage;
 }
 
 void SessionScope::provide(SessionScope *scope)
 {
-    s_provided = scope;
+    _provided = scope;
 }
 
 SessionScope *SessionScope::create(QQmlEngine *, QJSEngine *)
 {
-    // Without this the engine would delete the instance when it goes, though main owns it.
-    QJSEngine::setObjectOwnership(s_provided, QJSEngine::CppOwnership);
-    return s_provided;
+    // Without this the engine would delete the instance when it goes, though its creator
+    // owns it.
+    QJSEngine::setObjectOwnership(_provided, QJSEngine::CppOwnership);
+    return _provided;
 }

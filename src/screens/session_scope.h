@@ -1,6 +1,9 @@
 #pragma once
 
+#include "screens/navigator.h"
 #include "state/session.h"
+#include "widgets/order_page.h"
+#include "widgets/snackbar.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,25 +12,35 @@
 class QJSEngine;
 class QQmlEngine;
 
-// The one application-wide object QML sees. Views bind to its session's properties; state
-// objects get the session handed in as a property (`session: SessionScope.session`).
+// The one application-wide object QML sees: the session, and the navigator, snack bar and
+// shop page opener that every screen shares. Views bind to the session's properties; state
+// objects are handed the scope itself (`scope: SessionScope`).
 class SessionScope : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(Session *session READ session CONSTANT)
+    Q_PROPERTY(Navigator *navigator READ navigator CONSTANT)
+    Q_PROPERTY(Snackbar *snackbar READ snackbar CONSTANT)
+    Q_PROPERTY(OrderPage *orderPage READ orderPage CONSTANT)
 
 public:
     explicit SessionScope(Session *session, QObject *parent = nullptr);
 
     Session *session() const;
+    Navigator *navigator();
+    Snackbar *snackbar();
+    OrderPage *orderPage();
 
     // Makes scope the instance that the next QML engine receives; its creator keeps ownership.
     static void provide(SessionScope *scope);
     static SessionScope *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
 private:
-    QPointer<Session> m_session;
-    static inline QPointer<SessionScope> s_provided;
+    QPointer<Session> _session;
+    Navigator _navigator;
+    Snackbar _snackbar;
+    OrderPage _orderPage { &_snackbar };
+    static inline QPointer<SessionScope> _provided;
 };

@@ -4,9 +4,12 @@
 #include "api/api_exception.h"
 #include "api/user_message.h"
 #include "brand/brand.h"
+#include "state/detach.h"
 
 #include <QPointer>
 #include <QSet>
+
+#include <utility>
 
 namespace {
 
@@ -116,7 +119,7 @@ QString Session::heroImageUrl() const
 QCoro::Task<> Session::restore()
 {
     const QPointer<Session> self(this);
-    _loadSite();
+    detach(_loadSite());
     const std::optional<QString> email = co_await _read(emailKey);
     if (!self)
         co_return;
@@ -133,7 +136,7 @@ QCoro::Task<> Session::restore()
     if (!self)
         co_return;
     _restoring = false;
-    Q_EMIT changed();
+    _announce();
 }
 
 QCoro::Task<> Session::_resumeWithToken(QString token)
@@ -151,7 +154,7 @@ QCoro::Task<> Session::_resumeWithToken(QString token)
         co_return;
     _set(me->user, me->products, me->isDemo);
     if (!_isDemo)
-        _refreshInBackground();
+        detach(_refreshInBackground());
 }
 
 QCoro::Task<> Session::login(QString email, QString password)
@@ -181,7 +184,7 @@ QCoro::Task<bool> Session::retryAutoLogin()
     const QPointer<Session> self(this);
     const bool signedIn = co_await _autoLogin();
     if (self)
-        Q_EMIT changed();
+        _announce();
     co_return signedIn;
 }
 
@@ -281,11 +284,12 @@ QCoro::Task<> Session::_apply(TokenResponse response)
     if (!self)
         co_return;
     _set(response.user, response.products, response.isDemo);
-    Q_EMIT changed();
+    _announce();
 }
 
 void Session::_set(AppUser user, const QList<Product> &products, bool isDemo)
 {
+    ++_userVersion;
     _user = std::move(user);
     _isDemo = isDemo;
     _products.clear();
@@ -348,7 +352,8 @@ QCoro::Task<> Session::_loadSite()
         if (!self)
             co_return;
         _site = std::move(site);
-        Q_EMIT changed();
+        ++_siteVersion;
+        _announce();
     } catch (const std::exception &) {
         // Views fall back to their defaults without site information.
     }
@@ -372,13 +377,31 @@ QCoro::Task<> Session::_signOut()
 {
     const QPointer<Session> self(this);
     _api->setAccessToken(std::nullopt);
+    ++_userVersion;
     _user.reset();
     _products.clear();
     _isDemo = false;
     co_await _remove(tokenKey);
     if (!self)
         co_return;
-    Q_EMIT changed();
-    if (onSignedOut)
-        onSignedOut();
+    _announce();
+    Q_EMIT signedOut();
+}
+
+void Session::_announce()
+{
+    const Announced now { _restoring, _userVersion, _rememberedEmail, _autoLoginError,
+        _autoLoginErrorCode, _siteVersion };
+    const Announced before = std::exchange(_announced, now);
+    if (now.restoring != before.restoring)
+        Q_EMIT restoringChanged();
+    if (now.userVersion != before.userVersion)
+        Q_EMIT userChanged();
+    if (now.rememberedEmail != before.rememberedEmail)
+        Q_EMIT rememberedEmailChanged();
+    if (now.autoLoginError != before.autoLoginError
+        || now.autoLoginErrorCode != before.autoLoginErrorCode)
+        Q_EMIT autoLoginErrorChanged();
+    if (now.siteVersion != before.siteVersion)
+        Q_EMIT siteChanged();
 }

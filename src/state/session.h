@@ -10,7 +10,6 @@
 #include <qcoro/qcorotask.h>
 #include <veltora/build_settings.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,19 +17,21 @@ class ApiClient;
 class ApiException;
 
 // The login state of the program: token, user, products, site information and the outcome of
-// the last automatic sign-in. The only owner of the secure-store entries. Announces every
-// change through changed().
+// the last automatic sign-in. The only owner of the secure-store entries. Each announcement
+// emits the change signals of just those properties that differ from the last one, so a
+// binding re-runs only when its own input changed.
 class Session : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool restoring READ restoring NOTIFY changed)
-    Q_PROPERTY(bool isDemo READ isDemo NOTIFY changed)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
-    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
-    Q_PROPERTY(QString rememberedEmail READ rememberedEmailText NOTIFY changed)
-    Q_PROPERTY(QString autoLoginError READ autoLoginErrorText NOTIFY changed)
-    Q_PROPERTY(QString autoLoginErrorCode READ autoLoginErrorCodeText NOTIFY changed)
-    Q_PROPERTY(QString heroImageUrl READ heroImageUrl NOTIFY changed)
+    Q_PROPERTY(bool restoring READ restoring NOTIFY restoringChanged)
+    // The user, the products and the kind of session change together.
+    Q_PROPERTY(bool isDemo READ isDemo NOTIFY userChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY userChanged)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY userChanged)
+    Q_PROPERTY(QString rememberedEmail READ rememberedEmailText NOTIFY rememberedEmailChanged)
+    Q_PROPERTY(QString autoLoginError READ autoLoginErrorText NOTIFY autoLoginErrorChanged)
+    Q_PROPERTY(QString autoLoginErrorCode READ autoLoginErrorCodeText NOTIFY autoLoginErrorChanged)
+    Q_PROPERTY(QString heroImageUrl READ heroImageUrl NOTIFY siteChanged)
 
 public:
     explicit Session(std::unique_ptr<CredentialStore> store,
@@ -64,11 +65,14 @@ public:
     QCoro::Task<bool> retryAutoLogin();
     QCoro::Task<> logout();
 
-    // Runs after every sign-out, the user's own and a lost session alike.
-    std::function<void()> onSignedOut;
-
 Q_SIGNALS:
-    void changed();
+    void restoringChanged();
+    void userChanged();
+    void rememberedEmailChanged();
+    void autoLoginErrorChanged();
+    void siteChanged();
+    // After every sign-out, the user's own and a lost session alike.
+    void signedOut();
 
 private:
     QCoro::Task<> _resumeWithToken(QString token);
@@ -86,6 +90,7 @@ private:
     QCoro::Task<> _loadSite();
     QCoro::Task<> _refreshInBackground();
     QCoro::Task<> _signOut();
+    void _announce();
 
     std::unique_ptr<CredentialStore> _store;
     ApiClient *_api;
@@ -97,4 +102,19 @@ private:
     std::optional<QString> _autoLoginError;
     std::optional<QString> _autoLoginErrorCode;
     std::optional<SiteInfo> _site;
+    // Bumped whenever the user or the site information is replaced.
+    int _userVersion = 0;
+    int _siteVersion = 0;
+
+    // What the last announcement told, to find what changed since.
+    struct Announced
+    {
+        bool restoring = true;
+        int userVersion = 0;
+        std::optional<QString> rememberedEmail;
+        std::optional<QString> autoLoginError;
+        std::optional<QString> autoLoginErrorCode;
+        int siteVersion = 0;
+    };
+    Announced _announced;
 };

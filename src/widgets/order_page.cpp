@@ -1,26 +1,28 @@
 #include "widgets/order_page.h"
 
 #include "brand/brand.h"
+#include "widgets/snackbar.h"
 
 #include <QDesktopServices>
 
 #include <exception>
 
-OrderPage::OrderPage(QObject *parent)
-    : OrderPage(&QDesktopServices::openUrl, parent)
+OrderPage::OrderPage(Snackbar *snackbar, QObject *parent)
+    : OrderPage(&QDesktopServices::openUrl, snackbar, parent)
 {
 }
 
-OrderPage::OrderPage(Opener opener, QObject *parent)
+OrderPage::OrderPage(Opener opener, Snackbar *snackbar, QObject *parent)
     : QObject(parent)
     , _opener(std::move(opener))
+    , _snackbar(snackbar)
 {
 }
 
 void OrderPage::open()
 {
     if (!_tryOpen(QUrl(Brand::current().orderUrl())))
-        Q_EMIT openFailed(failureText());
+        _snackbar->show(failureText());
 }
 
 QString OrderPage::failureText()

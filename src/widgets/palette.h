@@ -2,16 +2,28 @@
 
 #include <QRgb>
 
-// The theme colours that C++ helpers hand to views; Theme.qml holds the same palette for QML.
+// The one light theme's palette by role. C++ helpers use it directly; QML reads the same
+// values through Theme.
 namespace palette {
 
+inline constexpr QRgb brandRed = 0xD7141C;
 inline constexpr QRgb brightRed = 0xED1C24;
 inline constexpr QRgb darkRed = 0xB81118;
+inline constexpr QRgb deepRed = 0xA30F15;
+inline constexpr QRgb redTint = 0xFDE8E9;
+inline constexpr QRgb paleRed = 0xF8B9BC;
+inline constexpr QRgb ink = 0x151829;
 inline constexpr QRgb textSecondary = 0x4B5068;
 inline constexpr QRgb textMuted = 0x8A8FA8;
+inline constexpr QRgb line = 0xE4E6F0;
 inline constexpr QRgb faintLine = 0xEFF0F7;
+inline constexpr QRgb pageBackground = 0xF1F3F9;
 inline constexpr QRgb green = 0x1A8A5C;
+inline constexpr QRgb lightGreen = 0xE4F4EC;
 inline constexpr QRgb errorRed = 0xD23F32;
 inline constexpr QRgb lightErrorRed = 0xFBE9E7;
+inline constexpr QRgb paleErrorRed = 0xF1C7C2;
+inline constexpr QRgb amber = 0xC97F13;
+inline constexpr QRgb lightAmber = 0xFCF2DE;
 
 } // namespace palette

@@ -5,14 +5,14 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The snack bars waiting to be shown, one at a time in the order they were asked for. Any
-// view calls Snackbar.show(text); SnackBarHost shows `text` and calls dismiss() when its
-// display time has passed or the student closes it.
+// The snack bars waiting to be shown, one at a time in the order they were asked for. State
+// objects reach the application's one through SessionScope and call show(text);
+// SnackBarHost shows `text` and calls dismiss() when its display time has passed or the
+// student closes it.
 class Snackbar : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
 
     // The text on screen now, "" while no snack bar is shown.
     Q_PROPERTY(QString text READ text NOTIFY textChanged)

@@ -2,7 +2,7 @@
 // service and saves each at the narrow and the wide width as a PNG, for a person to look at.
 //
 //     xvfb-run -a -s "-screen 0 1600x1200x24" build/tests/app/screenshot_tour OUTPUT_FOLDER
-#include "screens/veltora_app.h"
+#include "app/veltora_app.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
 #include "support/service_process.h"
@@ -25,22 +25,21 @@ Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
 namespace {
 
-const QList<int> widths = {480, 1280};
+const QList<int> widths = { 480, 1280 };
 
 class Tour
 {
 public:
     Tour(QQuickWindow *window, QString folder)
-        : m_window(window)
-        , m_folder(std::move(folder))
+        : _window(window)
+        , _folder(std::move(folder))
     {
     }
 
     // Waits for the item named so; false after ten seconds without it.
     bool await(const QString &name) const
     {
-        return QTest::qWaitFor([this, &name] { return named(m_window, name) != nullptr; },
-                               10000);
+        return QTest::qWaitFor([this, &name] { return named(_window, name) != nullptr; }, 10000);
     }
 
     void shootAtEveryWidth(const QString &name) const
@@ -51,36 +50,36 @@ public:
 
     void shoot(const QString &name, int width) const
     {
-        m_window->resize(width, 900);
+        _window->resize(width, 900);
         // Long enough for the hero image to arrive and fade in.
         QTest::qWait(1500);
-        const QString path = QDir(m_folder).filePath(name + QStringLiteral(".png"));
-        m_window->grabWindow().save(path);
+        const QString path = QDir(_folder).filePath(name + QStringLiteral(".png"));
+        _window->grabWindow().save(path);
         std::printf("%s\n", qPrintable(path));
     }
 
     bool signIn(const QString &email) const
     {
-        return type(named(m_window, QStringLiteral("emailField")), email)
-            && type(named(m_window, QStringLiteral("passwordField")), QStringLiteral("oefenen"))
-            && click(named(m_window, QStringLiteral("signInButton")));
+        return type(named(_window, QStringLiteral("emailField")), email)
+            && type(named(_window, QStringLiteral("passwordField")), QStringLiteral("oefenen"))
+            && click(named(_window, QStringLiteral("signInButton")));
     }
 
     bool signOut() const
     {
-        if (!click(named(m_window, QStringLiteral("railSignOutButton"))))
+        if (!click(named(_window, QStringLiteral("railSignOutButton"))))
             return false;
         QQuickItem *confirm = nullptr;
         QTest::qWaitFor([this, &confirm] {
-            confirm = named(m_window, QStringLiteral("confirmButton"));
+            confirm = named(_window, QStringLiteral("confirmButton"));
             return confirm != nullptr;
         });
         return click(confirm) && await(QStringLiteral("loginScreen"));
     }
 
 private:
-    QQuickWindow *m_window;
-    QString m_folder;
+    QQuickWindow *_window;
+    QString _folder;
 };
 
 int fail(const char *step)
@@ -100,11 +99,8 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
 
     ServiceProcess service;
-    Session session(std::make_unique<MemoryCredentialStore>(), service.origin());
-    VeltoraApp veltora(&session);
-    session.onSignedOut = [&veltora] { veltora.popToFirstPage(); };
-    session.restore();
-    if (!veltora.load())
+    VeltoraApp veltora(std::make_unique<MemoryCredentialStore>(), service.origin());
+    if (!veltora.start())
         return fail("the window did not load");
     QQuickWindow *window = veltora.window();
     window->requestActivate();

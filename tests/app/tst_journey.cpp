@@ -1,9 +1,8 @@
-#include "widgets/fonts.h"
-#include "screens/veltora_app.h"
-#include "support/service_process.h"
+#include "app/veltora_app.h"
 #include "state/memory_credential_store.h"
-#include "state/session.h"
+#include "support/service_process.h"
 #include "ui_driver.h"
+#include "widgets/fonts.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -51,29 +50,31 @@ void JourneyTest::initTestCase()
 void JourneyTest::signInLookAroundAndSignOut()
 {
     ServiceProcess service;
-    Session session(std::make_unique<MemoryCredentialStore>(), service.origin());
-    VeltoraApp veltora(&session);
-    session.onSignedOut = [&veltora] { veltora.popToFirstPage(); };
-    QVERIFY(veltora.load());
+    // A token left from an earlier run that the service no longer takes: the splash shows
+    // while it is tried.
+    auto store = std::make_unique<MemoryCredentialStore>();
+    store->setEntry(QStringLiteral("vt_token"), QStringLiteral("verlopen"));
+    VeltoraApp veltora(std::move(store), service.origin());
+    const Session &session = veltora.session();
+    QVERIFY(veltora.start());
     QQuickWindow *window = veltora.window();
+    QVERIFY(named(window, QStringLiteral("splash")));
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QVERIFY(named(window, QStringLiteral("splash")));
-    session.restore();
 
     QTRY_VERIFY(named(window, QStringLiteral("loginScreen")));
     QVERIFY(!named(window, QStringLiteral("splash")));
-    QVERIFY(type(named(window, QStringLiteral("emailField")),
-                 QStringLiteral("student@example.com")));
+    QVERIFY(
+        type(named(window, QStringLiteral("emailField")), QStringLiteral("student@example.com")));
     QVERIFY(type(named(window, QStringLiteral("passwordField")), QStringLiteral("oefenen")));
     QVERIFY(click(named(window, QStringLiteral("signInButton"))));
 
     QTRY_VERIFY(named(window, QStringLiteral("homeScreen")));
     QCOMPARE(named(window, QStringLiteral("heading"))->property("text").toString(),
-             QStringLiteral("Hoi Sanne"));
+        QStringLiteral("Hoi Sanne"));
     QVERIFY(!session.products().isEmpty());
     QCOMPARE(countNamed(window->contentItem(), QStringLiteral("productCard")),
-             session.products().size());
+        session.products().size());
     for (const Product &product : session.products())
         QVERIFY2(showingText(window->contentItem(), product.name), qPrintable(product.name));
 

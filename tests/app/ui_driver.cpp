@@ -27,15 +27,14 @@ QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &
 
 QQuickItem *named(QQuickWindow *window, const QString &name)
 {
-    return findItem(window->contentItem(),
-                    [&name](QQuickItem *item) { return item->objectName() == name; });
+    return findItem(
+        window->contentItem(), [&name](QQuickItem *item) { return item->objectName() == name; });
 }
 
 QQuickItem *showingText(QQuickItem *root, const QString &text)
 {
-    return findItem(root, [&text](QQuickItem *item) {
-        return item->property("text").toString() == text;
-    });
+    return findItem(
+        root, [&text](QQuickItem *item) { return item->property("text").toString() == text; });
 }
 
 int countNamed(QQuickItem *root, const QString &name)

@@ -38,6 +38,7 @@ TestCase {
         SnackBarHost {
             width: testCase.width
             height: testCase.height
+            snackbar: SessionScope.snackbar
         }
     }
 
@@ -91,11 +92,13 @@ TestCase {
         compare(button.height, 48);
     }
 
+    // The offscreen platform has no browser, so opening the shop page fails.
     function test_orderFailureShowsItsSnackBar() {
         const host = createTemporaryObject(hostComponent, testCase);
-        OrderPage.openFailed("Kon de website niet openen. Ga naar http://example.test/shop");
-        compare(Snackbar.text, "Kon de website niet openen. Ga naar http://example.test/shop");
+        const button = createTemporaryObject(orderComponent, testCase);
+        mouseClick(button);
+        compare(SessionScope.snackbar.text, "Kon de website niet openen. Ga naar " + BrandInfo.orderUrl);
         tryCompare(findChild(host, "snackBar"), "opacity", 1, 1000);
-        Snackbar.dismiss();
+        SessionScope.snackbar.dismiss();
     }
 }

@@ -2,9 +2,10 @@
 #include "format/date_format.h"
 #include "screens/home_screen_state.h"
 #include "screens/products_tab_state.h"
-#include "support/service_process.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
+#include "support/model_rows.h"
+#include "support/service_process.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -22,22 +23,23 @@ struct SignedIn
         if (demo)
             QCoro::waitFor(session.startDemo());
         else
-            QCoro::waitFor(session.login(QStringLiteral("student@example.com"),
-                                         QStringLiteral("oefenen")));
-        home.setSession(&session);
-        products.setSession(&session);
+            QCoro::waitFor(
+                session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+        home.setScope(&scope);
+        products.setScope(&scope);
     }
 
     Session session;
+    SessionScope scope { &session };
     HomeScreenState home;
     ProductsTabState products;
 };
 
-QVariantMap cardNamed(const QVariantList &cards, const QString &name)
+QVariantMap cardNamed(const QList<QVariantMap> &cards, const QString &name)
 {
-    for (const QVariant &card : cards) {
-        if (card.toMap().value(QStringLiteral("name")).toString() == name)
-            return card.toMap();
+    for (const QVariantMap &card : cards) {
+        if (card.value(QStringLiteral("name")).toString() == name)
+            return card;
     }
     return {};
 }
@@ -60,12 +62,12 @@ private Q_SLOTS:
     void demoProducts();
 
 private:
-    std::unique_ptr<ServiceProcess> m_service;
+    std::unique_ptr<ServiceProcess> _service;
 };
 
 void HomeScreenStateTest::initTestCase()
 {
-    m_service = std::make_unique<ServiceProcess>();
+    _service = std::make_unique<ServiceProcess>();
 }
 
 void HomeScreenStateTest::tabChoices_data()
@@ -74,12 +76,12 @@ void HomeScreenStateTest::tabChoices_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QList<int>>("scoresTabs");
 
-    QTest::newRow("start") << QList<int>{} << 0 << QList<int>{};
-    QTest::newRow("products") << QList<int>{0} << 0 << QList<int>{};
-    QTest::newRow("scores") << QList<int>{1} << 1 << QList<int>{1};
-    QTest::newRow("scores twice") << QList<int>{1, 1} << 1 << QList<int>{2};
-    QTest::newRow("scores, products") << QList<int>{1, 0} << 0 << QList<int>{1};
-    QTest::newRow("scores, products, scores") << QList<int>{1, 0, 1} << 1 << QList<int>{2};
+    QTest::newRow("start") << QList<int> {} << 0 << QList<int> {};
+    QTest::newRow("products") << QList<int> { 0 } << 0 << QList<int> {};
+    QTest::newRow("scores") << QList<int> { 1 } << 1 << QList<int> { 1 };
+    QTest::newRow("scores twice") << QList<int> { 1, 1 } << 1 << QList<int> { 2 };
+    QTest::newRow("scores, products") << QList<int> { 1, 0 } << 0 << QList<int> { 1 };
+    QTest::newRow("scores, products, scores") << QList<int> { 1, 0, 1 } << 1 << QList<int> { 2 };
 }
 
 void HomeScreenStateTest::tabChoices()
@@ -98,13 +100,14 @@ void HomeScreenStateTest::tabChoices()
 
 void HomeScreenStateTest::sessionAnnouncementsKeepTheScoresTab()
 {
-    SignedIn signedIn(m_service->origin(), false);
+    SignedIn signedIn(_service->origin(), false);
     signedIn.home.chooseTab(1);
     QSignalSpy tabChanges(&signedIn.home, &HomeScreenState::tabChanged);
 
-    Q_EMIT signedIn.session.changed();
+    Q_EMIT signedIn.session.userChanged();
+    Q_EMIT signedIn.session.siteChanged();
     QVERIFY(tabChanges.isEmpty());
-    QCOMPARE(signedIn.home.scoresTabs(), QList<int>{1});
+    QCOMPARE(signedIn.home.scoresTabs(), QList<int> { 1 });
 }
 
 void HomeScreenStateTest::signOutTexts_data()
@@ -115,10 +118,14 @@ void HomeScreenStateTest::signOutTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("confirm");
 
-    QTest::newRow("account") << false << "Uitloggen" << "Uitloggen?"
-                             << "Je moet daarna opnieuw inloggen." << "Uitloggen";
-    QTest::newRow("demo") << true << "Demo stoppen" << "Demo stoppen?"
-                          << "Je gaat terug naar het inlogscherm." << "Stoppen";
+    QTest::newRow("account") << false << "Uitloggen"
+                             << "Uitloggen?"
+                             << "Je moet daarna opnieuw inloggen."
+                             << "Uitloggen";
+    QTest::newRow("demo") << true << "Demo stoppen"
+                          << "Demo stoppen?"
+                          << "Je gaat terug naar het inlogscherm."
+                          << "Stoppen";
 }
 
 void HomeScreenStateTest::signOutTexts()
@@ -129,7 +136,7 @@ void HomeScreenStateTest::signOutTexts()
     QFETCH(QString, text);
     QFETCH(QString, confirm);
 
-    SignedIn signedIn(m_service->origin(), demo);
+    SignedIn signedIn(_service->origin(), demo);
     QCOMPARE(signedIn.home.signOutLabel(), label);
     QCOMPARE(signedIn.home.signOutTitle(), title);
     QCOMPARE(signedIn.home.signOutText(), text);
@@ -138,7 +145,7 @@ void HomeScreenStateTest::signOutTexts()
 
 void HomeScreenStateTest::signOutOnlyOnYes()
 {
-    SignedIn signedIn(m_service->origin(), false);
+    SignedIn signedIn(_service->origin(), false);
     signedIn.home.answerSignOut(false);
     QTest::qWait(50);
     QVERIFY(signedIn.session.signedIn());
@@ -150,25 +157,26 @@ void HomeScreenStateTest::signOutOnlyOnYes()
 
 void HomeScreenStateTest::accountProducts()
 {
-    SignedIn signedIn(m_service->origin(), false);
+    SignedIn signedIn(_service->origin(), false);
     const ProductsTabState &tab = signedIn.products;
     QCOMPARE(tab.heading(), QStringLiteral("Hoi Sanne"));
-    QCOMPARE(tab.intro(),
-             QStringLiteral("Kies een product om te oefenen of een proefexamen te doen."));
+    QCOMPARE(
+        tab.intro(), QStringLiteral("Kies een product om te oefenen of een proefexamen te doen."));
     QVERIFY(!tab.demo());
     QVERIFY(tab.hasProducts());
 
-    const QVariantList cards = tab.products();
+    const QList<QVariantMap> cards = modelRows(*signedIn.products.products());
     QStringList names;
-    for (const QVariant &card : cards)
-        names << card.toMap().value(QStringLiteral("name")).toString();
-    QCOMPARE(names, QStringList({"Brisko Basis", "Brisko Examentraining", "Brisko Taalbox",
-                                 "Calmira Topografie"}));
+    for (const QVariantMap &card : cards)
+        names << card.value(QStringLiteral("name")).toString();
+    QCOMPARE(names,
+        QStringList(
+            { "Brisko Basis", "Brisko Examentraining", "Brisko Taalbox", "Calmira Topografie" }));
 
     const QVariantMap basis = cardNamed(cards, QStringLiteral("Brisko Basis"));
     const QDateTime validUntil = signedIn.session.products().constFirst().validUntil.value();
     QCOMPARE(basis.value(QStringLiteral("details")).toString(),
-             QStringLiteral("ToviBrisko · geldig t/m ") + formatDate(validUntil));
+        QStringLiteral("ToviBrisko · geldig t/m ") + formatDate(validUntil));
     QVERIFY(basis.value(QStringLiteral("canDoExam")).toBool());
     QVERIFY(basis.value(QStringLiteral("imageUrl")).toString().startsWith(u"http"));
     QCOMPARE(basis.value(QStringLiteral("productId")).toLongLong(), 101);
@@ -179,19 +187,20 @@ void HomeScreenStateTest::accountProducts()
 
 void HomeScreenStateTest::demoProducts()
 {
-    SignedIn signedIn(m_service->origin(), true);
+    SignedIn signedIn(_service->origin(), true);
     const ProductsTabState &tab = signedIn.products;
     QCOMPARE(tab.heading(), QStringLiteral("Demo"));
-    QCOMPARE(tab.intro(), QStringLiteral("Probeer een paar voorbeeldvragen. In de demo kun je "
-                                         "alleen oefenen."));
+    QCOMPARE(tab.intro(),
+        QStringLiteral("Probeer een paar voorbeeldvragen. In de demo kun je "
+                       "alleen oefenen."));
     QVERIFY(tab.demo());
     const QString title = Brand::current().appTitle;
     QCOMPARE(tab.demoNotice(),
-             QStringLiteral("Dit is de demo. Wil je alle vragen, proefexamens en je scores "
-                            "bewaren? Bestel %1 en log daarna in met je account.")
-                 .arg(title));
+        QStringLiteral("Dit is de demo. Wil je alle vragen, proefexamens en je scores "
+                       "bewaren? Bestel %1 en log daarna in met je account.")
+            .arg(title));
     QCOMPARE(tab.orderLabel(), QStringLiteral("Bestel ") + title);
-    QCOMPARE(tab.products().size(), 1);
+    QCOMPARE(signedIn.products.products()->rowCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(HomeScreenStateTest)

@@ -1,9 +1,10 @@
 #include "brand/brand.h"
 #include "free_port.h"
 #include "screens/login_screen_state.h"
-#include "support/service_process.h"
+#include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
+#include "support/service_process.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -20,8 +21,7 @@ const QString password = QStringLiteral("oefenen");
 // A session with an in-memory store, pointed at origin and done restoring.
 struct Fixture
 {
-    explicit Fixture(const QString &origin,
-                     const QHash<QString, QString> &storedEntries = {})
+    explicit Fixture(const QString &origin, const QHash<QString, QString> &storedEntries = {})
     {
         auto memory = std::make_unique<MemoryCredentialStore>();
         store = memory.get();
@@ -29,11 +29,13 @@ struct Fixture
             store->setEntry(entry.key(), entry.value());
         session = std::make_unique<Session>(std::move(memory), origin);
         QCoro::waitFor(session->restore());
-        state.setSession(session.get());
+        scope = std::make_unique<SessionScope>(session.get());
+        state.setScope(scope.get());
     }
 
     MemoryCredentialStore *store;
     std::unique_ptr<Session> session;
+    std::unique_ptr<SessionScope> scope;
     LoginScreenState state;
 };
 
@@ -66,12 +68,12 @@ private Q_SLOTS:
     void demoFailure();
 
 private:
-    std::unique_ptr<ServiceProcess> m_service;
+    std::unique_ptr<ServiceProcess> _service;
 };
 
 void LoginScreenStateTest::initTestCase()
 {
-    m_service = std::make_unique<ServiceProcess>();
+    _service = std::make_unique<ServiceProcess>();
 }
 
 void LoginScreenStateTest::refusedSignInShowsMessageAndButton_data()
@@ -84,15 +86,16 @@ void LoginScreenStateTest::refusedSignInShowsMessageAndButton_data()
     QTest::addColumn<QString>("orderLabel");
 
     const QString order = QStringLiteral("Bestel ") + Brand::current().appTitle;
-    QTest::newRow("wrong password")
-        << "student@example.com" << "fout" << "invalid_credentials"
-        << "E-mailadres of wachtwoord is niet juist." << false << order;
+    QTest::newRow("wrong password") << "student@example.com"
+                                    << "fout"
+                                    << "invalid_credentials"
+                                    << "E-mailadres of wachtwoord is niet juist." << false << order;
     QTest::newRow("expired") << "verlopen@example.com" << password << "expired"
-                             << "Je toegang is verlopen. Verleng je account via de website."
-                             << true << "Verlengen of opnieuw bestellen";
+                             << "Je toegang is verlopen. Verleng je account via de website." << true
+                             << "Verlengen of opnieuw bestellen";
     QTest::newRow("no products") << "leeg@example.com" << password << "no_products"
-                                 << "Dit account heeft geen producten om mee te oefenen."
-                                 << true << order;
+                                 << "Dit account heeft geen producten om mee te oefenen." << true
+                                 << order;
     QTest::newRow("other site") << "anders@example.com" << password << "no_account_for_site"
                                 << "Dit account heeft geen producten voor deze site." << true
                                 << order;
@@ -109,7 +112,7 @@ void LoginScreenStateTest::refusedSignInShowsMessageAndButton()
     QFETCH(bool, orderButton);
     QFETCH(QString, orderLabel);
 
-    Fixture fixture(m_service->origin());
+    Fixture fixture(_service->origin());
     submit(fixture.state, email, typedPassword);
     QTRY_VERIFY(!fixture.state.busy());
 
@@ -133,7 +136,7 @@ void LoginScreenStateTest::unreachableServiceShowsMessageWithoutRetry()
 
     QCOMPARE(fixture.state.errorCode(), QStringLiteral("network"));
     QCOMPARE(fixture.state.error(),
-             QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
+        QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
     QVERIFY(!fixture.state.retryButtonShown());
     QVERIFY(!fixture.state.orderButtonShown());
     QVERIFY(fixture.state.demoEntryShown());
@@ -148,12 +151,20 @@ void LoginScreenStateTest::validationOnlyOnSignIn_data()
 
     const QString noEmail = QStringLiteral("Vul je e-mailadres in");
     const QString noPassword = QStringLiteral("Vul je wachtwoord in");
-    QTest::newRow("both empty") << "" << "" << noEmail << noPassword;
+    QTest::newRow("both empty") << ""
+                                << "" << noEmail << noPassword;
     QTest::newRow("no at sign") << "student.example.com" << password << noEmail << "";
-    QTest::newRow("no password") << "student@example.com" << "" << "" << noPassword;
-    QTest::newRow("at sign alone") << "@" << password << "" << "";
-    QTest::newRow("at sign at the end") << "student@" << password << "" << "";
-    QTest::newRow("spaces as password") << "student@example.com" << "   " << "" << "";
+    QTest::newRow("no password") << "student@example.com"
+                                 << ""
+                                 << "" << noPassword;
+    QTest::newRow("at sign alone") << "@" << password << ""
+                                   << "";
+    QTest::newRow("at sign at the end") << "student@" << password << ""
+                                        << "";
+    QTest::newRow("spaces as password") << "student@example.com"
+                                        << "   "
+                                        << ""
+                                        << "";
 }
 
 void LoginScreenStateTest::validationOnlyOnSignIn()
@@ -163,7 +174,7 @@ void LoginScreenStateTest::validationOnlyOnSignIn()
     QFETCH(QString, emailError);
     QFETCH(QString, passwordError);
 
-    Fixture fixture(m_service->origin());
+    Fixture fixture(_service->origin());
     fixture.state.setEmail(email);
     fixture.state.setPassword(typedPassword);
     QVERIFY(fixture.state.emailError().isEmpty());
@@ -183,24 +194,24 @@ void LoginScreenStateTest::validationOnlyOnSignIn()
 
 void LoginScreenStateTest::signInSendsTrimmedAddressAndPasswordAsTyped()
 {
-    Fixture fixture(m_service->origin());
+    Fixture fixture(_service->origin());
     submit(fixture.state, QStringLiteral("  student@example.com \t"), QStringLiteral(" oefenen"));
     QTRY_VERIFY(!fixture.state.busy());
     QCOMPARE(fixture.state.errorCode(), QStringLiteral("invalid_credentials"));
 
     submit(fixture.state, QStringLiteral("  student@example.com \t"), password);
     QTRY_VERIFY(fixture.session->signedIn());
-    QCOMPARE(fixture.store->entry(QStringLiteral("vt_email")),
-             QStringLiteral("student@example.com"));
+    QCOMPARE(
+        fixture.store->entry(QStringLiteral("vt_email")), QStringLiteral("student@example.com"));
     QCOMPARE(fixture.store->entry(QStringLiteral("vt_password")), password);
 }
 
 void LoginScreenStateTest::busyWhileSigningIn()
 {
-    Fixture fixture(m_service->origin());
+    Fixture fixture(_service->origin());
     fixture.state.setEmail(QStringLiteral("student@example.com"));
     fixture.state.setPassword(QStringLiteral("fout"));
-    QSignalSpy changes(&fixture.state, &LoginScreenState::changed);
+    QSignalSpy changes(&fixture.state, &LoginScreenState::busyChanged);
 
     fixture.state.login();
     QVERIFY(fixture.state.busy());
@@ -216,9 +227,9 @@ void LoginScreenStateTest::busyWhileSigningIn()
 
 void LoginScreenStateTest::screenGoneWhileSigningIn()
 {
-    Fixture fixture(m_service->origin());
+    Fixture fixture(_service->origin());
     auto *screen = new LoginScreenState;
-    screen->setSession(fixture.session.get());
+    screen->setScope(fixture.scope.get());
     submit(*screen, QStringLiteral("student@example.com"), password);
     const QPointer<LoginScreenState> watched(screen);
     delete screen;
@@ -229,14 +240,14 @@ void LoginScreenStateTest::screenGoneWhileSigningIn()
 
 void LoginScreenStateTest::failedAutomaticSignInGreetsTheUser()
 {
-    Fixture fixture(m_service->origin(),
-                    {{QStringLiteral("vt_email"), QStringLiteral("student@example.com")},
-                     {QStringLiteral("vt_password"), QStringLiteral("verouderd")}});
+    Fixture fixture(_service->origin(),
+        { { QStringLiteral("vt_email"), QStringLiteral("student@example.com") },
+            { QStringLiteral("vt_password"), QStringLiteral("verouderd") } });
 
     QVERIFY(!fixture.session->signedIn());
     QCOMPARE(fixture.state.email(), QStringLiteral("student@example.com"));
     QCOMPARE(fixture.state.error(),
-             QStringLiteral("Je wachtwoord is gewijzigd of niet meer geldig. Log opnieuw in."));
+        QStringLiteral("Je wachtwoord is gewijzigd of niet meer geldig. Log opnieuw in."));
     QCOMPARE(fixture.state.errorCode(), QStringLiteral("invalid_credentials"));
     QVERIFY(!fixture.state.retryButtonShown());
     QVERIFY(!fixture.state.orderButtonShown());
@@ -247,11 +258,11 @@ void LoginScreenStateTest::retryOfAutomaticSignIn()
 {
     const quint16 port = freePort();
     Fixture fixture(QStringLiteral("http://127.0.0.1:%1").arg(port),
-                    {{QStringLiteral("vt_email"), QStringLiteral("student@example.com")},
-                     {QStringLiteral("vt_password"), password}});
+        { { QStringLiteral("vt_email"), QStringLiteral("student@example.com") },
+            { QStringLiteral("vt_password"), password } });
     QCOMPARE(fixture.state.error(),
-             QStringLiteral(
-                 "Geen verbinding met de server. Controleer je internet en probeer het opnieuw."));
+        QStringLiteral(
+            "Geen verbinding met de server. Controleer je internet en probeer het opnieuw."));
     QVERIFY(fixture.state.retryButtonShown());
     QVERIFY(!fixture.state.demoEntryShown());
 
@@ -262,7 +273,7 @@ void LoginScreenStateTest::retryOfAutomaticSignIn()
     QVERIFY(fixture.state.retryButtonShown());
     QVERIFY(!fixture.session->signedIn());
 
-    ServiceProcess lateService({QStringLiteral("--port"), QString::number(port)});
+    ServiceProcess lateService({ QStringLiteral("--port"), QString::number(port) });
     fixture.state.retryAutoLogin();
     QTRY_VERIFY(!fixture.state.retrying());
     QVERIFY(fixture.session->signedIn());
@@ -273,7 +284,7 @@ void LoginScreenStateTest::retryOfAutomaticSignIn()
 
 void LoginScreenStateTest::demo()
 {
-    Fixture fixture(m_service->origin());
+    Fixture fixture(_service->origin());
     fixture.state.demo();
     QVERIFY(fixture.state.demoBusy());
     QVERIFY(!fixture.state.actionsEnabled());
@@ -295,7 +306,7 @@ void LoginScreenStateTest::demoFailure()
     QVERIFY(fixture.state.error().isEmpty());
     QTRY_VERIFY(!fixture.state.demoBusy());
     QCOMPARE(fixture.state.demoError(),
-             QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
+        QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
     QVERIFY(fixture.state.error().isEmpty());
     QVERIFY(fixture.state.actionsEnabled());
 }

@@ -76,7 +76,7 @@ struct SessionFixture
         store = ownedStore.get();
         session
             = std::make_unique<Session>(std::move(ownedStore), origin.value_or(server.origin()));
-        session->onSignedOut = [this] { ++signOuts; };
+        QObject::connect(session.get(), &Session::signedOut, [this] { ++signOuts; });
     }
 
     ScriptedResponse issue(bool isDemo)
@@ -105,6 +105,31 @@ struct SessionFixture
     {
         return session->api()->findChild<QNetworkAccessManager *>();
     }
+};
+
+// Counts the change signals of one session, each on its own.
+struct Announcements
+{
+    explicit Announcements(Session *session)
+        : restoring(session, &Session::restoringChanged)
+        , user(session, &Session::userChanged)
+        , rememberedEmail(session, &Session::rememberedEmailChanged)
+        , autoLoginError(session, &Session::autoLoginErrorChanged)
+        , site(session, &Session::siteChanged)
+    {
+    }
+
+    qsizetype total() const
+    {
+        return restoring.size() + user.size() + rememberedEmail.size() + autoLoginError.size()
+            + site.size();
+    }
+
+    QSignalSpy restoring;
+    QSignalSpy user;
+    QSignalSpy rememberedEmail;
+    QSignalSpy autoLoginError;
+    QSignalSpy site;
 };
 
 QString closedOrigin()
@@ -153,7 +178,7 @@ private Q_SLOTS:
 void TestSession::restoreWithNoEntries()
 {
     SessionFixture fixture;
-    QSignalSpy changes(fixture.session.get(), &Session::changed);
+    Announcements changes(fixture.session.get());
     QVERIFY(fixture.session->restoring());
 
     waitForValue(fixture.session->restore());
@@ -161,7 +186,7 @@ void TestSession::restoreWithNoEntries()
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
     QCOMPARE(fixture.session->rememberedEmailText(), QString());
-    QVERIFY(!changes.isEmpty());
+    QCOMPARE(changes.restoring.size(), 1);
     QTRY_COMPARE(fixture.session->heroImageUrl(), QStringLiteral("https://img.example/hero.jpg"));
     QCOMPARE(fixture.server.requests().size(), 1);
     QCOMPARE(fixture.server.requests().first().target, sitePath.toUtf8());
@@ -208,7 +233,7 @@ void TestSession::restoreWithRefusedTokenSignsInAutomatically()
     SessionFixture fixture;
     fixture.store->setEntry(tokenKey, QStringLiteral("expired"));
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
-    QSignalSpy changes(fixture.session.get(), &Session::changed);
+    Announcements changes(fixture.session.get());
 
     waitForValue(fixture.session->restore());
 
@@ -219,7 +244,8 @@ void TestSession::restoreWithRefusedTokenSignsInAutomatically()
     QCOMPARE(fixture.requestsTo(loginPath), 1);
     QCOMPARE(fixture.signOuts, 0);
     QCOMPARE(fixture.session->autoLoginError(), std::nullopt);
-    QVERIFY(changes.size() >= 2);
+    QCOMPARE(changes.restoring.size(), 1);
+    QVERIFY(!changes.user.isEmpty());
 }
 
 void TestSession::restoreWithRememberedCredentialsOnly()
@@ -370,14 +396,15 @@ void TestSession::loginRemembersAndSignsIn()
 {
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    QSignalSpy changes(fixture.session.get(), &Session::changed);
+    Announcements changes(fixture.session.get());
 
     waitForValue(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
 
     QVERIFY(fixture.session->signedIn());
     QVERIFY(!fixture.session->isDemo());
-    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.user.size(), 1);
+    QCOMPARE(changes.rememberedEmail.size(), 1);
     QCOMPARE(fixture.session->rememberedEmail(), QStringLiteral("anna@example.com"));
     QCOMPARE(fixture.store->entry(emailKey), QStringLiteral("anna@example.com"));
     QCOMPARE(fixture.store->entry(passwordKey), QString::fromUtf8(goodPassword));
@@ -389,14 +416,14 @@ void TestSession::refusedLoginChangesNothing()
 {
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    QSignalSpy changes(fixture.session.get(), &Session::changed);
+    Announcements changes(fixture.session.get());
 
     const auto outcome = waitForOutcome(
         fixture.session->login(QStringLiteral("anna@example.com"), QStringLiteral("fout")));
 
     QVERIFY(outcome.apiFailure());
     QCOMPARE(outcome.apiFailure()->code(), QStringLiteral("invalid_credentials"));
-    QVERIFY(changes.isEmpty());
+    QCOMPARE(changes.total(), 0);
     QVERIFY(!fixture.session->signedIn());
     QCOMPARE(fixture.session->rememberedEmail(), std::nullopt);
     QCOMPARE(fixture.store->entry(emailKey), std::nullopt);
@@ -438,7 +465,7 @@ void TestSession::logout()
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
     if (demo)
         waitForValue(fixture.session->startDemo());
-    QSignalSpy changes(fixture.session.get(), &Session::changed);
+    Announcements changes(fixture.session.get());
 
     waitForValue(fixture.session->logout());
 
@@ -446,7 +473,7 @@ void TestSession::logout()
     QVERIFY(!fixture.session->isDemo());
     QVERIFY(fixture.session->products().isEmpty());
     QCOMPARE(fixture.session->api()->accessToken(), std::nullopt);
-    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.user.size(), 1);
     QCOMPARE(fixture.signOuts, 1);
     QCOMPARE(fixture.store->entry(tokenKey), std::nullopt);
     QCOMPARE(fixture.store->entry(passwordKey), std::nullopt);
@@ -494,7 +521,7 @@ void TestSession::failedRenewalSignsOut()
     waitForValue(fixture.session->startDemo());
     fixture.acceptedTokens.clear();
     fixture.server.on(demoPath, ScriptedResponse::json(503, R"({"code":"server_error"})"));
-    QSignalSpy changes(fixture.session.get(), &Session::changed);
+    Announcements changes(fixture.session.get());
 
     const auto outcome = waitForOutcome(fixture.session->api()->me());
 
@@ -502,7 +529,7 @@ void TestSession::failedRenewalSignsOut()
     QCOMPARE(outcome.apiFailure()->code(), QStringLiteral("invalid_token"));
     QVERIFY(!fixture.session->signedIn());
     QCOMPARE(fixture.signOuts, 1);
-    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.user.size(), 1);
     QCOMPARE(fixture.store->entry(tokenKey), std::nullopt);
 }
 
@@ -521,13 +548,14 @@ void TestSession::retryAutoLoginAnnounces()
     QFETCH(bool, signedIn);
     SessionFixture fixture;
     fixture.remember(QStringLiteral("anna@example.com"), password);
-    QSignalSpy changes(fixture.session.get(), &Session::changed);
+    Announcements changes(fixture.session.get());
 
     const bool result = waitForValue(fixture.session->retryAutoLogin());
 
     QCOMPARE(result, signedIn);
     QCOMPARE(fixture.session->signedIn(), signedIn);
-    QCOMPARE(changes.size(), signedIn ? 2 : 1);
+    QCOMPARE(changes.user.size(), signedIn ? 1 : 0);
+    QCOMPARE(changes.autoLoginError.size(), signedIn ? 0 : 1);
     QCOMPARE(fixture.session->autoLoginErrorCodeText(),
         signedIn ? QString() : QStringLiteral("invalid_credentials"));
 }
@@ -570,14 +598,14 @@ void TestSession::failingRemovalsStillSignOut()
     waitForValue(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
     fixture.store->setFailingRemovals(true);
-    QSignalSpy changes(fixture.session.get(), &Session::changed);
+    Announcements changes(fixture.session.get());
 
     waitForValue(fixture.session->logout());
 
     QVERIFY(!fixture.session->signedIn());
     QCOMPARE(fixture.session->api()->accessToken(), std::nullopt);
     QCOMPARE(fixture.session->rememberedEmail(), std::nullopt);
-    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.user.size(), 1);
     QCOMPARE(fixture.signOuts, 1);
 }
 

@@ -9,9 +9,9 @@ class RememberedSetup : public ViewSetup
 
 public:
     RememberedSetup()
-        : ViewSetup({QStringLiteral("--drop"), QStringLiteral("/api/auth/login")},
-                    {{QStringLiteral("vt_email"), QStringLiteral("student@example.com")},
-                     {QStringLiteral("vt_password"), QStringLiteral("oefenen")}})
+        : ViewSetup({ QStringLiteral("--drop"), QStringLiteral("/api/auth/login") },
+            { { QStringLiteral("vt_email"), QStringLiteral("student@example.com") },
+                { QStringLiteral("vt_password"), QStringLiteral("oefenen") } })
     {
     }
 };

@@ -4,21 +4,21 @@
 
 void TestSession::setSession(Session *session)
 {
-    m_session = session;
+    _session = session;
 }
 
 void TestSession::signIn(const QString &email)
 {
-    m_session->login(email, QStringLiteral("oefenen"));
+    _session->login(email, QStringLiteral("oefenen"));
 }
 
 void TestSession::startDemo()
 {
-    m_session->startDemo();
+    _session->startDemo();
 }
 
 void TestSession::signOut()
 {
-    if (m_session->signedIn())
-        m_session->logout();
+    if (_session->signedIn())
+        _session->logout();
 }

@@ -20,5 +20,5 @@ public:
     Q_INVOKABLE void signOut();
 
 private:
-    QPointer<Session> m_session;
+    QPointer<Session> _session;
 };

@@ -1,10 +1,10 @@
 #include "view_setup.h"
 
-#include "widgets/fonts.h"
 #include "screens/session_scope.h"
-#include "support/service_process.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
+#include "support/service_process.h"
+#include "widgets/fonts.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -13,8 +13,8 @@
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
 ViewSetup::ViewSetup(QStringList serviceArguments, QHash<QString, QString> storedEntries)
-    : m_serviceArguments(std::move(serviceArguments))
-    , m_storedEntries(std::move(storedEntries))
+    : _serviceArguments(std::move(serviceArguments))
+    , _storedEntries(std::move(storedEntries))
 {
 }
 
@@ -24,20 +24,20 @@ void ViewSetup::applicationAvailable()
 {
     registerFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    m_service = std::make_unique<ServiceProcess>(m_serviceArguments);
-    qmlRegisterSingletonInstance("Veltora.Testing", 1, 0, "TestSession", &m_testSession);
+    _service = std::make_unique<ServiceProcess>(_serviceArguments);
+    qmlRegisterSingletonInstance("Veltora.Testing", 1, 0, "TestSession", &_testSession);
 }
 
 void ViewSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     engine->addImportPath(QStringLiteral("qrc:/"));
-    m_scope.reset();
+    _scope.reset();
     auto store = std::make_unique<MemoryCredentialStore>();
-    for (auto entry = m_storedEntries.cbegin(); entry != m_storedEntries.cend(); ++entry)
+    for (auto entry = _storedEntries.cbegin(); entry != _storedEntries.cend(); ++entry)
         store->setEntry(entry.key(), entry.value());
-    m_session = std::make_unique<Session>(std::move(store), m_service->origin());
-    m_session->restore();
-    m_scope = std::make_unique<SessionScope>(m_session.get());
-    SessionScope::provide(m_scope.get());
-    m_testSession.setSession(m_session.get());
+    _session = std::make_unique<Session>(std::move(store), _service->origin());
+    _session->restore();
+    _scope = std::make_unique<SessionScope>(_session.get());
+    SessionScope::provide(_scope.get());
+    _testSession.setSession(_session.get());
 }

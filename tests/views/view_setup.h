@@ -28,10 +28,10 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine);
 
 private:
-    QStringList m_serviceArguments;
-    QHash<QString, QString> m_storedEntries;
-    std::unique_ptr<ServiceProcess> m_service;
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<SessionScope> m_scope;
-    TestSession m_testSession;
+    QStringList _serviceArguments;
+    QHash<QString, QString> _storedEntries;
+    std::unique_ptr<ServiceProcess> _service;
+    std::unique_ptr<Session> _session;
+    std::unique_ptr<SessionScope> _scope;
+    TestSession _testSession;
 };

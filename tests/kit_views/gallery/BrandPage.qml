@@ -64,8 +64,13 @@ Item {
         }
     }
 
+    Snackbar {
+        id: snackbar
+    }
+
     SnackBarHost {
         anchors.fill: parent
-        Component.onCompleted: OrderPage.openFailed("Kon de website niet openen. Ga naar " + BrandInfo.orderUrl)
+        snackbar: snackbar
+        Component.onCompleted: snackbar.show("Kon de website niet openen. Ga naar " + BrandInfo.orderUrl)
     }
 }

@@ -131,7 +131,7 @@ TestCase {
         signIn(false)
         const screen = showScreen(1000)
         const taalbox = cards(screen)[2]
-        compare(taalbox.product.name, "Brisko Taalbox")
+        compare(taalbox.name, "Brisko Taalbox")
         verify(!findChild(taalbox, "examButton").visible)
         const practise = findChild(taalbox, "practiseButton")
         fuzzyCompare(practise.width, taalbox.width - 40, 1)

@@ -13,6 +13,7 @@ TestCase {
         id: stackComponent
 
         PageStack {
+            navigator: SessionScope.navigator
             width: 400
             height: 300
             initialItem: Item {}
@@ -71,7 +72,7 @@ TestCase {
         const first = stack.currentItem
         stack.push(plainPageComponent, {}, StackView.Immediate)
         stack.push(pageComponent, { mayLeave: false }, StackView.Immediate)
-        stack.popToFirst()
+        SessionScope.navigator.popToFirst()
         compare(stack.depth, 1)
         compare(stack.currentItem, first)
     }

@@ -51,4 +51,4 @@ void ContentKeyMaterialTest::buildSettingsByDefaultAndCacheForgottenOnChange()
 }
 
 QTEST_GUILESS_MAIN(ContentKeyMaterialTest)
-#include "content_key_material_test.moc"
+#include "tst_content_key_material.moc"

@@ -3,6 +3,7 @@
 #include "widgets/hero_tint.h"
 #include "widgets/image_decode.h"
 #include "widgets/order_page.h"
+#include "widgets/snackbar.h"
 
 #include <QDesktopServices>
 #include <QImage>
@@ -94,22 +95,25 @@ private Q_SLOTS:
         QFETCH(int, outcome);
         QFETCH(bool, failed);
         QList<QUrl> opened;
-        OrderPage page([&](const QUrl &url) {
-            opened.append(url);
-            if (outcome == 2)
-                throw std::runtime_error("no desktop");
-            return outcome == 0;
-        });
-        QSignalSpy failures(&page, &OrderPage::openFailed);
+        Snackbar snackbar;
+        OrderPage page(
+            [&](const QUrl &url) {
+                opened.append(url);
+                if (outcome == 2)
+                    throw std::runtime_error("no desktop");
+                return outcome == 0;
+            },
+            &snackbar);
+        QSignalSpy failures(&snackbar, &Snackbar::textChanged);
 
         page.open();
 
         QCOMPARE(opened, QList<QUrl> { QUrl(Brand::current().orderUrl()) });
         QCOMPARE(failures.size(), failed ? 1 : 0);
-        if (failed)
-            QCOMPARE(failures.first().first().toString(),
-                QStringLiteral("Kon de website niet openen. Ga naar ")
-                    + Brand::current().orderUrl());
+        QCOMPARE(snackbar.text(),
+            failed ? QStringLiteral("Kon de website niet openen. Ga naar ")
+                    + Brand::current().orderUrl()
+                   : QString());
     }
 
     void orderPageOpensThroughTheDesktop()
@@ -117,8 +121,9 @@ private Q_SLOTS:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        OrderPage page;
-        QSignalSpy failures(&page, &OrderPage::openFailed);
+        Snackbar snackbar;
+        OrderPage page(&snackbar);
+        QSignalSpy failures(&snackbar, &Snackbar::textChanged);
 
         page.open();
 
@@ -143,4 +148,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(BrandViewHelpersTest)
-#include "brand_view_helpers_test.moc"
+#include "tst_brand_view_helpers.moc"

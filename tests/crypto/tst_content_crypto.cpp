@@ -313,4 +313,4 @@ void ContentCryptoTest::keyIsDerivedOncePerJti()
 }
 
 QTEST_GUILESS_MAIN(ContentCryptoTest)
-#include "content_crypto_test.moc"
+#include "tst_content_crypto.moc"

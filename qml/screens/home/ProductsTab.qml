@@ -22,7 +22,7 @@ Flickable {
         id: productsState
 
         objectName: "productsState"
-        session: SessionScope.session
+        scope: SessionScope
     }
 
     PageBody {

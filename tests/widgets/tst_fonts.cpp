@@ -46,4 +46,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(FontsTest)
-#include "fonts_test.moc"
+#include "tst_fonts.moc"

@@ -23,7 +23,7 @@ Page {
         id: homeState
 
         objectName: "homeState"
-        session: SessionScope.session
+        scope: SessionScope
     }
 
     AppBar {

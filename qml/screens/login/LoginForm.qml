@@ -194,7 +194,7 @@ Item {
             TextButton {
                 text: "Bestellen"
                 iconName: "shopping_cart"
-                onClicked: OrderPage.open()
+                onClicked: SessionScope.orderPage.open()
             }
         }
     }

@@ -203,4 +203,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(SharedViewHelpersTest)
-#include "shared_view_helpers_test.moc"
+#include "tst_shared_view_helpers.moc"

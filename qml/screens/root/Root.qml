@@ -6,13 +6,13 @@ import Veltora
 // before their types and imports are loaded; the login screen's start loading in the
 // background meanwhile.
 Item {
-    readonly property Component loginPreload: Qt.createComponent(Qt.resolvedUrl("LoginScreen.qml"),
+    readonly property Component loginPreload: Qt.createComponent(Qt.resolvedUrl("../login/LoginScreen.qml"),
                                                                  Component.Asynchronous)
 
     RootState {
         id: rootState
 
-        session: SessionScope.session
+        scope: SessionScope
     }
 
     Loader {
@@ -25,7 +25,7 @@ Item {
 
     Loader {
         anchors.fill: parent
-        source: rootState.page === RootState.Login ? Qt.resolvedUrl("LoginScreen.qml")
-              : rootState.page === RootState.Home ? Qt.resolvedUrl("HomeScreen.qml") : ""
+        source: rootState.page === RootState.Login ? Qt.resolvedUrl("../login/LoginScreen.qml")
+              : rootState.page === RootState.Home ? Qt.resolvedUrl("../home/HomeScreen.qml") : ""
     }
 }

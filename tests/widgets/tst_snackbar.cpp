@@ -43,4 +43,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(SnackbarTest)
-#include "snackbar_test.moc"
+#include "tst_snackbar.moc"

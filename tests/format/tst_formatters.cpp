@@ -88,4 +88,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(FormattersTest)
-#include "formatters_test.moc"
+#include "tst_formatters.moc"

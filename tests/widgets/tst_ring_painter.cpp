@@ -75,4 +75,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(RingPainterTest)
-#include "ring_painter_test.moc"
+#include "tst_ring_painter.moc"

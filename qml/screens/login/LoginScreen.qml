@@ -19,7 +19,7 @@ Page {
         id: screenState
 
         objectName: "loginState"
-        session: SessionScope.session
+        scope: SessionScope
     }
 
     Flickable {

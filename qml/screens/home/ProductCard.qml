@@ -7,7 +7,10 @@ import Veltora
 AppCard {
     id: card
 
-    property var product
+    required property string name
+    required property string imageUrl
+    required property string details
+    required property bool canDoExam
     // Stretched to its row's height, with the buttons pushed to the bottom.
     property bool fill
 
@@ -19,7 +22,7 @@ AppCard {
             spacing: 14
 
             RoundedImage {
-                url: card.product.imageUrl
+                url: card.imageUrl
                 size: 52
                 radius: 12
             }
@@ -30,7 +33,7 @@ AppCard {
 
                 Text {
                     Layout.fillWidth: true
-                    text: card.product.name
+                    text: card.name
                     color: Theme.ink
                     font.family: Theme.bodyFamily
                     font.pixelSize: 16
@@ -41,7 +44,7 @@ AppCard {
                 Text {
                     Layout.fillWidth: true
                     visible: text !== ""
-                    text: card.product.details
+                    text: card.details
                     color: Theme.textMuted
                     font.family: Theme.bodyFamily
                     font.pixelSize: 13
@@ -67,6 +70,7 @@ AppCard {
                 objectName: "practiseButton"
                 width: buttons.share
                 text: "Oefenen"
+                Accessible.name: "Oefenen: " + card.name
                 iconName: "edit_note"
             }
 
@@ -75,8 +79,9 @@ AppCard {
 
                 objectName: "examButton"
                 width: buttons.share
-                visible: card.product.canDoExam
+                visible: card.canDoExam
                 text: "Examen"
+                Accessible.name: "Examen: " + card.name
                 iconName: "timer"
             }
         }

@@ -1,0 +1,40 @@
+#include "app/veltora_app.h"
+
+#include "state/credential_store.h"
+#include "state/detach.h"
+
+#include <QQuickWindow>
+
+VeltoraApp::VeltoraApp(std::unique_ptr<CredentialStore> store, QString origin, QObject *parent)
+    : QObject(parent)
+    , _session(std::move(store), std::move(origin))
+    , _scope(&_session)
+{
+    connect(&_session, &Session::signedOut, _scope.navigator(), &Navigator::popToFirst);
+    SessionScope::provide(&_scope);
+}
+
+bool VeltoraApp::start()
+{
+    detach(_session.restore());
+    // The module's qmldir lies under the resource root, where `import Veltora` is to find it.
+    _engine.addImportPath(QStringLiteral("qrc:/"));
+    _engine.load(QUrl(QStringLiteral("qrc:/Veltora/Main.qml")));
+    return window() != nullptr;
+}
+
+QQuickWindow *VeltoraApp::window() const
+{
+    const QList<QObject *> roots = _engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
+}
+
+Session &VeltoraApp::session()
+{
+    return _session;
+}
+
+SessionScope &VeltoraApp::scope()
+{
+    return _scope;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "screens/session_scope.h"
+#include "state/session.h"
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QString>
+
+#include <veltora/build_settings.h>
+
+#include <memory>
+
+class CredentialStore;
+class QQuickWindow;
+
+// The application: the session on a credential store and a service origin, the scope that
+// every screen shares, and the window whose first page is the root switch. Every sign-out
+// brings the page stack back to that first page. The program builds one on the desktop
+// keyring; the journey test builds one the same way on an in-memory store.
+class VeltoraApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VeltoraApp(std::unique_ptr<CredentialStore> store,
+        QString origin = QString::fromUtf8(veltora::build::serviceOrigin),
+        QObject *parent = nullptr);
+
+    // Starts restoring the previous sign-in and opens the window; false when the window
+    // could not be created.
+    bool start();
+    QQuickWindow *window() const;
+    Session &session();
+    SessionScope &scope();
+
+private:
+    // The engine goes first, so that every page is gone before the scope and session it uses.
+    Session _session;
+    SessionScope _scope;
+    QQmlApplicationEngine _engine;
+};

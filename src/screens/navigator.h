@@ -1,0 +1,66 @@
+#pragma once
+
+#include "api/account_records.h"
+#include "api/practice_records.h"
+#include "api/result_records.h"
+#include "screens/open_page.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcoro/qcorotask.h>
+
+// Typed requests to the page stack above the root switch. State objects call them; the QML
+// page stack (PageStack.qml) carries them out and reports each page it opened, so that an
+// opener can wait until its page is closed. A screen that can be opened gets one method
+// here that names its arguments and hands its records over as values.
+class Navigator : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application's one navigator comes with SessionScope.")
+
+public:
+    using QObject::QObject;
+
+    // The screens that can be opened. Each task ends when its page has left the stack.
+    QCoro::Task<> openSetup(Product product, bool openAsExam);
+    QCoro::Task<> openQuiz(StartedTest test, QString productName);
+    // A redo of wrongly answered questions, scored on the client.
+    QCoro::Task<> openRedo(QList<Question> questions, QString productName);
+    // In the place of the quiz that was handed in.
+    QCoro::Task<> showResult(ResultDetail detail);
+    // An earlier result, loaded by the screen.
+    QCoro::Task<> openResult(qint64 resultId);
+    QCoro::Task<> openReview(ResultDetail detail);
+
+    // Pops the top page; a page that closes itself calls this.
+    Q_INVOKABLE void pop();
+    // Back to the root switch, closing every page above it.
+    Q_INVOKABLE void popToFirst();
+
+    // Opens `page` with `properties` as its initial values, on top of the current page or in
+    // its place. The task ends when that page has left the stack (at once if it never came).
+    QCoro::Task<> push(QUrl page, QVariantMap properties);
+    QCoro::Task<> replace(QUrl page, QVariantMap properties);
+
+    // Called by the page stack with the page it made for `request` (null when it made none).
+    Q_INVOKABLE void pageOpened(int request, QObject *page);
+
+Q_SIGNALS:
+    void pushRequested(const QUrl &page, const QVariantMap &properties, int request);
+    void replaceRequested(const QUrl &page, const QVariantMap &properties, int request);
+    void popRequested();
+    void popToFirstRequested();
+
+private:
+    QCoro::Task<> _untilClosed(int request);
+
+    int _lastRequest = 0;
+    // Handed from pageOpened to the wait that the same request starts right after.
+    QHash<int, QPointer<OpenPage>> _openedPages;
+};

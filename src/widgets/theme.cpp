@@ -1,0 +1,15 @@
+#include "widgets/theme.h"
+
+QFont Theme::display(int size, const QColor &color) const
+{
+    return display(size, color, QFont::Bold);
+}
+
+QFont Theme::display(int size, const QColor &, int weight) const
+{
+    QFont font(displayFamily);
+    font.setPixelSize(size);
+    font.setWeight(QFont::Weight(weight));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
+    return font;
+}

@@ -1,0 +1,115 @@
+#include "screens/home_screen_state.h"
+#include "screens/login_screen_state.h"
+#include "screens/products_tab_state.h"
+#include "screens/root_state.h"
+#include "screens/session_scope.h"
+#include "state/memory_credential_store.h"
+#include "state/session.h"
+#include "support/signal_recorder.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// The state objects of the signed-out and home screens on one session. Nothing here talks to
+// a service: the actions change state directly or announce as the session would.
+struct Screens
+{
+    Session session{std::make_unique<MemoryCredentialStore>(), QStringLiteral("http://127.0.0.1:9")};
+    SessionScope scope{&session};
+    RootState root;
+    LoginScreenState login;
+    HomeScreenState home;
+    ProductsTabState products;
+
+    Screens()
+    {
+        for (ScreenState *state : std::initializer_list<ScreenState *>{&root, &login, &home, &products})
+            state->setScope(&scope);
+    }
+
+    QObject *named(const QString &name)
+    {
+        if (name == u"login")
+            return &login;
+        if (name == u"home")
+            return &home;
+        if (name == u"products")
+            return &products;
+        return &root;
+    }
+};
+
+using Action = std::function<void(Screens &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class ChangeSignalsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void onlyTheChangedPropertyAnnounces_data();
+    void onlyTheChangedPropertyAnnounces();
+};
+
+void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QSet<QString>>("expected");
+
+    using Set = QSet<QString>;
+    QTest::newRow("typing the address")
+        << "login" << Action([](Screens &s) { s.login.setEmail(QStringLiteral("a@b.nl")); })
+        << Set{"emailChanged"};
+    QTest::newRow("typing the password")
+        << "login" << Action([](Screens &s) { s.login.setPassword(QStringLiteral("x")); })
+        << Set{"passwordChanged"};
+    QTest::newRow("showing the password")
+        << "login" << Action([](Screens &s) { s.login.togglePassword(); })
+        << Set{"passwordShownChanged"};
+    QTest::newRow("signing in with empty fields")
+        << "login" << Action([](Screens &s) { s.login.login(); }) << Set{"fieldErrorsChanged"};
+    QTest::newRow("site information to the login screen")
+        << "login" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set{};
+    QTest::newRow("a remembered address to the login screen")
+        << "login" << Action([](Screens &s) { Q_EMIT s.session.rememberedEmailChanged(); })
+        << Set{"retryButtonShownChanged", "demoEntryShownChanged"};
+    QTest::newRow("choosing a tab")
+        << "home" << Action([](Screens &s) { s.home.chooseTab(HomeScreenState::ScoresTab); })
+        << Set{"tabChanged"};
+    QTest::newRow("another user to the home screen")
+        << "home" << Action([](Screens &s) { Q_EMIT s.session.userChanged(); })
+        << Set{"signOutTextsChanged"};
+    QTest::newRow("site information to the home screen")
+        << "home" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set{};
+    QTest::newRow("another user to the products tab")
+        << "products" << Action([](Screens &s) { Q_EMIT s.session.userChanged(); })
+        << Set{"accountChanged"};
+    QTest::newRow("an automatic sign-in error to the products tab")
+        << "products" << Action([](Screens &s) { Q_EMIT s.session.autoLoginErrorChanged(); })
+        << Set{};
+    QTest::newRow("site information to the root switch")
+        << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set{};
+}
+
+void ChangeSignalsTest::onlyTheChangedPropertyAnnounces()
+{
+    QFETCH(QString, object);
+    QFETCH(Action, action);
+    QFETCH(QSet<QString>, expected);
+    Screens screens;
+    SignalRecorder recorder(screens.named(object));
+
+    action(screens);
+
+    QCOMPARE(recorder.take(), expected);
+}
+
+QTEST_GUILESS_MAIN(ChangeSignalsTest)
+#include "tst_change_signals.moc"
