@@ -10,7 +10,7 @@ ApplicationWindow {
     width: 1100
     height: 760
     minimumWidth: 360
-    minimumHeight: 480
+    minimumHeight: 560
     visible: true
     title: BrandInfo.appTitle
 

@@ -1,11 +1,16 @@
+#include "command_line.h"
+#include "desktop_identity.h"
 #include "screens/veltora_app.h"
+#include "single_instance.h"
 #include "startup_probe.h"
 #include "state/keychain_credential_store.h"
 #include "state/session.h"
 #include "widgets/fonts.h"
+#include "window_geometry.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
@@ -18,7 +23,7 @@ namespace {
 // the few small images of this program fit in a far smaller one.
 void limitImageAtlas()
 {
-    for (const char *variable : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+    for (const char *variable : { "QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT" }) {
         if (!qEnvironmentVariableIsSet(variable))
             qputenv(variable, "512");
     }
@@ -28,8 +33,14 @@ void limitImageAtlas()
 
 int main(int argc, char *argv[])
 {
+    if (const auto exitCode = CommandLine::handle(argc, argv))
+        return *exitCode;
     limitImageAtlas();
     QGuiApplication application(argc, argv);
+    DesktopIdentity::apply();
+    SingleInstance instance(DesktopIdentity::appId());
+    if (const auto exitCode = instance.claim())
+        return *exitCode;
     registerFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
@@ -38,8 +49,11 @@ int main(int argc, char *argv[])
     session.onSignedOut = [&veltora] { veltora.popToFirstPage(); };
     session.restore();
 
-    if (!veltora.load())
+    WindowGeometry geometry;
+    if (!veltora.load(geometry.initialProperties()))
         return 1;
+    geometry.follow(veltora.window());
+    instance.raiseOnRequest(veltora.window());
     if (StartupProbe::requested())
         new StartupProbe(veltora.window(), &session);
     return application.exec();

@@ -9,8 +9,9 @@ VeltoraApp::VeltoraApp(Session *session, QObject *parent)
     SessionScope::provide(&m_scope);
 }
 
-bool VeltoraApp::load()
+bool VeltoraApp::load(const QVariantMap &windowProperties)
 {
+    m_engine.setInitialProperties(windowProperties);
     // The module's qmldir lies under the resource root, where `import Veltora` is to find it.
     m_engine.addImportPath(QStringLiteral("qrc:/"));
     m_engine.load(QUrl(QStringLiteral("qrc:/Veltora/Main.qml")));

@@ -18,8 +18,9 @@ class VeltoraApp : public QObject
 public:
     explicit VeltoraApp(Session *session, QObject *parent = nullptr);
 
-    // False when the window could not be created.
-    bool load();
+    // False when the window could not be created. `windowProperties` are set on the window
+    // before it is shown (its remembered size and position).
+    bool load(const QVariantMap &windowProperties = {});
     QQuickWindow *window() const;
     // The lost-session callback: back to the root switch, wherever the student was.
     void popToFirstPage();
