@@ -27,6 +27,10 @@ QtObject {
     readonly property color errorRed: "#D23F32"
     readonly property color lightErrorRed: "#FBE9E7"
     readonly property color paleErrorRed: "#F1C7C2"
+    // Disabled controls, as Material draws them: the on-surface colour #1F1B1F at 12 % for
+    // their container or outline and at 38 % for their label (#AARRGGBB).
+    readonly property color disabledContainer: "#1F1F1B1F"
+    readonly property color disabledLabel: "#611F1B1F"
     readonly property color amber: "#C97F13"
     readonly property color lightAmber: "#FCF2DE"
 
