@@ -46,6 +46,7 @@ set(VELTORA_KIT_SOURCES
   ../src/widgets/subject_trail.h ../src/widgets/subject_trail.cpp
   ../src/widgets/html_detector.h ../src/widgets/html_detector.cpp
   ../src/widgets/image_decode.h ../src/widgets/image_decode.cpp
+  ../src/widgets/rounded_image_item.h ../src/widgets/rounded_image_item.cpp
   ../src/widgets/hero_tint.h ../src/widgets/hero_tint.cpp
   ../src/widgets/snackbar.h ../src/widgets/snackbar.cpp
   ../src/widgets/order_page.h ../src/widgets/order_page.cpp
