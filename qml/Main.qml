@@ -10,7 +10,7 @@ ApplicationWindow {
     width: 1100
     height: 760
     minimumWidth: 360
-    minimumHeight: 480
+    minimumHeight: 560
     visible: true
     title: BrandInfo.appTitle
 
@@ -21,6 +21,8 @@ ApplicationWindow {
     font.family: Theme.bodyFamily
 
     PageStack {
+        id: pageStack
+
         objectName: "pageStack"
         anchors.fill: parent
         navigator: SessionScope.navigator
@@ -30,5 +32,6 @@ ApplicationWindow {
     SnackBarHost {
         anchors.fill: parent
         snackbar: SessionScope.snackbar
+        bottomBarHeight: pageStack.currentItem?.bottomBarHeight ?? 0
     }
 }

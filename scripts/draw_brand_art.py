@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""Draws the logo and mark of every brand into assets/brands/ (our own artwork).
+"""Draws the logo and mark of every brand into assets/brands/, and the program's icon into
+assets/icons/ (our own artwork).
 
 The mark is a red rounded square with a white check mark in a white ring; the logo is a
 small mark followed by the app title as a word mark ("Tovi" in ink, the rest in brand red)
-on a transparent ground, for the white chip and the white app bar. Everything is drawn four
+on a transparent ground, for the white chip and the white app bar. The icon is the mark, as
+PNGs for the hicolor theme's sizes and as SVG drawn from the same figures. Everything is drawn four
 times larger and scaled down, which smooths the edges. Needs Debian's python3-pil; uses the
 packaged Bricolage Grotesque Bold. Run from anywhere: scripts/draw_brand_art.py
 """
@@ -13,6 +15,8 @@ from PIL import Image, ImageDraw, ImageFont
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "brands"
+ICONS = ROOT / "assets" / "icons"
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
 FONT = ROOT / "assets" / "fonts" / "BricolageGrotesque-Bold.ttf"
 
 BRANDS = {
@@ -29,6 +33,13 @@ INK = (0x15, 0x18, 0x29)
 WHITE = (255, 255, 255, 255)
 SCALE = 4
 
+# The mark's figures as fractions of its side.
+CORNER = 0.24
+RING_INSET = 0.25
+RING_WIDTH = 0.065
+CHECK = [(0.375, 0.51), (0.465, 0.60), (0.635, 0.42)]
+CHECK_WIDTH = 0.075
+
 
 def diagonal_gradient(size):
     """A square from bright red (top left) to dark red (bottom right)."""
@@ -44,19 +55,18 @@ def draw_mark(size):
     """The square emblem at `size` pixels."""
     big = size * SCALE
     shape = Image.new("L", (big, big), 0)
-    ImageDraw.Draw(shape).rounded_rectangle((0, 0, big - 1, big - 1), radius=round(big * 0.24), fill=255)
+    ImageDraw.Draw(shape).rounded_rectangle((0, 0, big - 1, big - 1), radius=round(big * CORNER), fill=255)
     mark = Image.new("RGBA", (big, big), (0, 0, 0, 0))
     mark.paste(diagonal_gradient(big), (0, 0), shape)
 
     draw = ImageDraw.Draw(mark)
-    ring = big * 0.25
-    width = round(big * 0.065)
+    ring = big * RING_INSET
+    width = round(big * RING_WIDTH)
     draw.ellipse((ring, ring, big - ring, big - ring), outline=WHITE, width=width)
-    check = [(0.375, 0.51), (0.465, 0.60), (0.635, 0.42)]
-    points = [(x * big, y * big) for x, y in check]
-    draw.line(points, fill=WHITE, width=round(big * 0.075), joint="curve")
+    points = [(x * big, y * big) for x, y in CHECK]
+    draw.line(points, fill=WHITE, width=round(big * CHECK_WIDTH), joint="curve")
     for x, y in points[::2]:
-        r = big * 0.075 / 2
+        r = big * CHECK_WIDTH / 2
         draw.ellipse((x - r, y - r, x + r, y + r), fill=WHITE)
     return mark.resize((size, size), Image.LANCZOS)
 
@@ -82,11 +92,41 @@ def draw_logo(title, height):
     return logo.resize((round(width / SCALE), height), Image.LANCZOS)
 
 
+def hex_colour(rgb):
+    return "#" + "".join(f"{c:02X}" for c in rgb)
+
+
+def mark_svg(side=256):
+    """The mark as SVG: the same rounded square, gradient, ring and check mark."""
+    ring_radius = side * (0.5 - RING_INSET - RING_WIDTH / 2)
+    points = " ".join(f"{x * side:g},{y * side:g}" for x, y in CHECK)
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" viewBox="0 0 {side} {side}">
+  <defs>
+    <linearGradient id="ground" x1="0" y1="0" x2="1" y2="1">
+      <stop offset="0" stop-color="{hex_colour(BRIGHT_RED)}"/>
+      <stop offset="1" stop-color="{hex_colour(DARK_RED)}"/>
+    </linearGradient>
+  </defs>
+  <rect width="{side}" height="{side}" rx="{side * CORNER:g}" fill="url(#ground)"/>
+  <circle cx="{side / 2:g}" cy="{side / 2:g}" r="{ring_radius:g}" fill="none" stroke="#FFFFFF" stroke-width="{side * RING_WIDTH:g}"/>
+  <polyline points="{points}" fill="none" stroke="#FFFFFF" stroke-width="{side * CHECK_WIDTH:g}" stroke-linecap="round" stroke-linejoin="round"/>
+</svg>
+"""
+
+
+def draw_icons():
+    ICONS.mkdir(parents=True, exist_ok=True)
+    for size in ICON_SIZES:
+        draw_mark(size).save(ICONS / f"app_icon_{size}.png", optimize=True)
+    (ICONS / "app_icon.svg").write_text(mark_svg())
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for key, title in BRANDS.items():
         draw_mark(256).save(OUT / f"{key}_mark.png", optimize=True)
         draw_logo(title, 128).save(OUT / f"{key}_logo.png", optimize=True)
+    draw_icons()
 
 
 if __name__ == "__main__":

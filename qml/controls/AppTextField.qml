@@ -22,7 +22,6 @@ FocusScope {
 
     implicitWidth: 280
     implicitHeight: outline.height + (errorText !== "" ? errorLabel.implicitHeight + 6 : 0)
-    activeFocusOnTab: true
 
     Rectangle {
         id: outline

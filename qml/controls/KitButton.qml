@@ -22,11 +22,14 @@ Item {
     property real buttonHeight: 48
     property real sidePadding: 24
 
+    // Disabled and not busy: a busy button keeps its colours around the progress circle.
+    readonly property bool looksDisabled: !enabled && !busy
+    readonly property color shownLabelColor: looksDisabled ? Theme.disabledLabel : labelColor
+
     signal clicked
 
     implicitWidth: button.implicitWidth
     implicitHeight: buttonHeight
-    opacity: button.enabled ? 1 : 0.55
 
     T.Button {
         id: button
@@ -43,7 +46,12 @@ Item {
         font.pixelSize: root.labelSize
         font.weight: Font.DemiBold
         font.capitalization: Font.MixedCase
+        Accessible.name: text
         onClicked: root.clicked()
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
 
         contentItem: Item {
             implicitWidth: row.implicitWidth
@@ -66,7 +74,7 @@ Item {
                         anchors.centerIn: parent
                         name: root.iconName
                         size: 18
-                        color: root.labelColor
+                        color: root.shownLabelColor
                         visible: !root.busy
                     }
 
@@ -83,7 +91,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: button.text
                     font: button.font
-                    color: root.labelColor
+                    color: root.shownLabelColor
                     opacity: root.busy && root.iconName === "" ? 0 : 1
                 }
             }
@@ -97,9 +105,13 @@ Item {
         }
 
         background: Rectangle {
+            objectName: "container"
             radius: 14
-            color: root.fillColor
-            border.color: root.lineColor
+            // An outlined button keeps its ground and greys its outline; a filled one greys
+            // its ground.
+            color: root.looksDisabled && root.lineWidth === 0 && root.fillColor.a > 0
+                   ? Theme.disabledContainer : root.fillColor
+            border.color: root.looksDisabled ? Theme.disabledContainer : root.lineColor
             border.width: root.lineWidth
 
             Ripple {

@@ -7,6 +7,8 @@ Item {
     id: host
 
     required property Snackbar snackbar
+    // A bar of the page along the bottom edge (a navigation bar), which the snack bar floats above.
+    property real bottomBarHeight: 0
 
     Timer {
         interval: host.snackbar.duration
@@ -20,7 +22,7 @@ Item {
         objectName: "snackBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 16 + host.bottomBarHeight
         width: Math.min(672, host.width - 32)
         height: message.implicitHeight + 28
         radius: 8

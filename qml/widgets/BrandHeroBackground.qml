@@ -41,11 +41,35 @@ T.Control {
             }
         }
 
+        // Decodes at the width the window asks for, out of sight. The shown image moves to
+        // that width only once the frame is decoded, and then takes it from the image cache,
+        // so a resize never blanks it.
         Image {
-            objectName: "heroImage"
-            anchors.fill: parent
+            id: decoder
+
+            visible: false
             source: hero.imageUrl
             sourceSize.width: ImageDecode.heroWidth(hero.Window.width, Screen.devicePixelRatio)
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            // Taken only once the frame is there (on a failure too, so that the shown image
+            // reports it as well): the width changes before the new decode begins.
+            onStatusChanged: {
+                if (status === Image.Ready || status === Image.Error)
+                    shown.decodedWidth = sourceSize.width;
+            }
+        }
+
+        Image {
+            id: shown
+
+            // The width of the last frame the decoder finished; 0 before the first.
+            property int decodedWidth
+
+            objectName: "heroImage"
+            anchors.fill: parent
+            source: decodedWidth > 0 ? hero.imageUrl : ""
+            sourceSize.width: decodedWidth
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             opacity: status === Image.Ready ? 1 : 0

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Veltora
 
 // A square network image with rounded corners, decoded at its shown size in device pixels
@@ -32,24 +31,14 @@ Item {
         }
     }
 
-    Image {
+    RoundedImageItem {
         id: image
 
         objectName: "image"
         anchors.fill: parent
         source: root.url
         sourceSize.width: ImageDecode.width(root.size, Screen.devicePixelRatio)
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        visible: status === Image.Ready
-        // The software renderer draws no layer effects; there the corners stay square.
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: image.width
-                height: image.height
-                radius: root.radius
-            }
-        }
+        radius: root.radius
+        visible: status === RoundedImageItem.Ready
     }
 }

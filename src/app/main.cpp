@@ -1,10 +1,15 @@
+#include "app/command_line.h"
+#include "app/desktop_identity.h"
+#include "app/single_instance.h"
 #include "app/startup_probe.h"
 #include "app/veltora_app.h"
+#include "app/window_geometry.h"
 #include "state/keychain_credential_store.h"
 #include "widgets/fonts.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
@@ -27,14 +32,23 @@ void limitImageAtlas()
 
 int main(int argc, char *argv[])
 {
+    if (const auto exitCode = CommandLine::handle(argc, argv))
+        return *exitCode;
     limitImageAtlas();
     QGuiApplication application(argc, argv);
+    DesktopIdentity::apply();
+    SingleInstance instance(DesktopIdentity::appId());
+    if (const auto exitCode = instance.claim())
+        return *exitCode;
     registerFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     VeltoraApp veltora(std::make_unique<KeychainCredentialStore>());
-    if (!veltora.start())
+    WindowGeometry geometry;
+    if (!veltora.start(geometry.initialProperties()))
         return 1;
+    geometry.follow(veltora.window());
+    instance.raiseOnRequest(veltora.window());
     if (StartupProbe::requested())
         new StartupProbe(veltora.window(), &veltora.session());
     return application.exec();

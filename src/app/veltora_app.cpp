@@ -14,9 +14,10 @@ VeltoraApp::VeltoraApp(std::unique_ptr<CredentialStore> store, QString origin, Q
     SessionScope::provide(&_scope);
 }
 
-bool VeltoraApp::start()
+bool VeltoraApp::start(const QVariantMap &windowProperties)
 {
     detach(_session.restore());
+    _engine.setInitialProperties(windowProperties);
     // The module's qmldir lies under the resource root, where `import Veltora` is to find it.
     _engine.addImportPath(QStringLiteral("qrc:/"));
     _engine.load(QUrl(QStringLiteral("qrc:/Veltora/Main.qml")));

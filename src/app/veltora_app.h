@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QString>
+#include <QVariantMap>
 
 #include <veltora/build_settings.h>
 
@@ -27,9 +28,9 @@ public:
         QString origin = QString::fromUtf8(veltora::build::serviceOrigin),
         QObject *parent = nullptr);
 
-    // Starts restoring the previous sign-in and opens the window; false when the window
-    // could not be created.
-    bool start();
+    // Starts restoring the previous sign-in and opens the window with `windowProperties` set
+    // before it shows (its remembered size and position); false when it could not be created.
+    bool start(const QVariantMap &windowProperties = {});
     QQuickWindow *window() const;
     Session &session();
     SessionScope &scope();

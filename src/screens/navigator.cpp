@@ -14,40 +14,40 @@ QUrl screenPage(const char *path)
 QCoro::Task<> Navigator::openSetup(Product product, bool openAsExam)
 {
     return push(screenPage("setup/SetupScreen.qml"),
-        {{QStringLiteral("product"), QVariant::fromValue(product)},
-            {QStringLiteral("openAsExam"), openAsExam}});
+        { { QStringLiteral("product"), QVariant::fromValue(product) },
+            { QStringLiteral("openAsExam"), openAsExam } });
 }
 
 QCoro::Task<> Navigator::openQuiz(StartedTest test, QString productName)
 {
     return push(screenPage("quiz/QuizScreen.qml"),
-        {{QStringLiteral("test"), QVariant::fromValue(test)},
-            {QStringLiteral("productName"), productName}});
+        { { QStringLiteral("test"), QVariant::fromValue(test) },
+            { QStringLiteral("productName"), productName } });
 }
 
 QCoro::Task<> Navigator::openRedo(QList<Question> questions, QString productName)
 {
     return push(screenPage("quiz/QuizScreen.qml"),
-        {{QStringLiteral("questions"), QVariant::fromValue(questions)},
-            {QStringLiteral("productName"), productName}});
+        { { QStringLiteral("questions"), QVariant::fromValue(questions) },
+            { QStringLiteral("productName"), productName } });
 }
 
 QCoro::Task<> Navigator::showResult(ResultDetail detail)
 {
     return replace(screenPage("result/ResultScreen.qml"),
-        {{QStringLiteral("detail"), QVariant::fromValue(detail)}});
+        { { QStringLiteral("detail"), QVariant::fromValue(detail) } });
 }
 
 QCoro::Task<> Navigator::openResult(qint64 resultId)
 {
     return push(
-        screenPage("result/ResultScreen.qml"), {{QStringLiteral("resultId"), resultId}});
+        screenPage("result/ResultScreen.qml"), { { QStringLiteral("resultId"), resultId } });
 }
 
 QCoro::Task<> Navigator::openReview(ResultDetail detail)
 {
     return push(screenPage("review/ReviewScreen.qml"),
-        {{QStringLiteral("detail"), QVariant::fromValue(detail)}});
+        { { QStringLiteral("detail"), QVariant::fromValue(detail) } });
 }
 
 void Navigator::pop()

@@ -58,12 +58,12 @@ QVariant ProductListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ProductListModel::roleNames() const
 {
     return {
-        {ProductIdRole, "productId"},
-        {NameRole, "name"},
-        {ImageUrlRole, "imageUrl"},
-        {DetailsRole, "details"},
-        {CanDoExamRole, "canDoExam"},
-        {ProductRole, "product"},
+        { ProductIdRole, "productId" },
+        { NameRole, "name" },
+        { ImageUrlRole, "imageUrl" },
+        { DetailsRole, "details" },
+        { CanDoExamRole, "canDoExam" },
+        { ProductRole, "product" },
     };
 }
 

@@ -22,8 +22,7 @@ struct OperationFailure
 };
 
 // What an operation ended with: its value, or its failure.
-template <typename T>
-struct OperationOutcome
+template <typename T> struct OperationOutcome
 {
     using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 

@@ -48,6 +48,4 @@ void ScreenState::componentComplete()
         attach(*current);
 }
 
-void ScreenState::attach(Session &)
-{
-}
+void ScreenState::attach(Session &) { }

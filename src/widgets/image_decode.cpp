@@ -8,6 +8,9 @@ namespace {
 
 constexpr qint64 heroMinimumWidth = 320;
 constexpr qint64 heroMaximumWidth = 2000;
+// Every new decode width reloads the image; while a window edge is dragged it changes only
+// at these steps.
+constexpr qint64 heroWidthStep = 256;
 
 } // namespace
 
@@ -18,6 +21,8 @@ int ImageDecode::width(qreal size, qreal devicePixelRatio) const
 
 int ImageDecode::heroWidth(qreal windowWidth, qreal devicePixelRatio) const
 {
-    return int(std::clamp(
-        roundHalfAwayFromZero(windowWidth * devicePixelRatio), heroMinimumWidth, heroMaximumWidth));
+    const qint64 devicePixels = roundHalfAwayFromZero(windowWidth * devicePixelRatio);
+    // Rounded up, so that the image is never shown wider than it was decoded.
+    const qint64 stepped = (devicePixels + heroWidthStep - 1) / heroWidthStep * heroWidthStep;
+    return int(std::clamp(stepped, heroMinimumWidth, heroMaximumWidth));
 }

@@ -23,6 +23,10 @@ inline constexpr QRgb lightGreen = 0xE4F4EC;
 inline constexpr QRgb errorRed = 0xD23F32;
 inline constexpr QRgb lightErrorRed = 0xFBE9E7;
 inline constexpr QRgb paleErrorRed = 0xF1C7C2;
+// Disabled controls, as Material draws them: the on-surface colour #1F1B1F at 12 % for their
+// container or outline and at 38 % for their label (with alpha: #AARRGGBB).
+inline constexpr QRgb disabledContainer = 0x1F1F1B1F;
+inline constexpr QRgb disabledLabel = 0x611F1B1F;
 inline constexpr QRgb amber = 0xC97F13;
 inline constexpr QRgb lightAmber = 0xFCF2DE;
 

@@ -32,6 +32,8 @@ class Theme : public QObject
     Q_PROPERTY(QColor errorRed MEMBER errorRed CONSTANT)
     Q_PROPERTY(QColor lightErrorRed MEMBER lightErrorRed CONSTANT)
     Q_PROPERTY(QColor paleErrorRed MEMBER paleErrorRed CONSTANT)
+    Q_PROPERTY(QColor disabledContainer MEMBER disabledContainer CONSTANT)
+    Q_PROPERTY(QColor disabledLabel MEMBER disabledLabel CONSTANT)
     Q_PROPERTY(QColor amber MEMBER amber CONSTANT)
     Q_PROPERTY(QColor lightAmber MEMBER lightAmber CONSTANT)
     Q_PROPERTY(QString bodyFamily MEMBER bodyFamily CONSTANT)
@@ -47,25 +49,27 @@ public:
     Q_INVOKABLE QFont display(int size, const QColor &color) const;
     Q_INVOKABLE QFont display(int size, const QColor &color, int weight) const;
 
-    const QColor brandRed{palette::brandRed};
-    const QColor brightRed{palette::brightRed};
-    const QColor darkRed{palette::darkRed};
-    const QColor deepRed{palette::deepRed};
-    const QColor redTint{palette::redTint};
-    const QColor paleRed{palette::paleRed};
-    const QColor ink{palette::ink};
-    const QColor textSecondary{palette::textSecondary};
-    const QColor textMuted{palette::textMuted};
-    const QColor line{palette::line};
-    const QColor faintLine{palette::faintLine};
-    const QColor pageBackground{palette::pageBackground};
-    const QColor green{palette::green};
-    const QColor lightGreen{palette::lightGreen};
-    const QColor errorRed{palette::errorRed};
-    const QColor lightErrorRed{palette::lightErrorRed};
-    const QColor paleErrorRed{palette::paleErrorRed};
-    const QColor amber{palette::amber};
-    const QColor lightAmber{palette::lightAmber};
+    const QColor brandRed { palette::brandRed };
+    const QColor brightRed { palette::brightRed };
+    const QColor darkRed { palette::darkRed };
+    const QColor deepRed { palette::deepRed };
+    const QColor redTint { palette::redTint };
+    const QColor paleRed { palette::paleRed };
+    const QColor ink { palette::ink };
+    const QColor textSecondary { palette::textSecondary };
+    const QColor textMuted { palette::textMuted };
+    const QColor line { palette::line };
+    const QColor faintLine { palette::faintLine };
+    const QColor pageBackground { palette::pageBackground };
+    const QColor green { palette::green };
+    const QColor lightGreen { palette::lightGreen };
+    const QColor errorRed { palette::errorRed };
+    const QColor lightErrorRed { palette::lightErrorRed };
+    const QColor paleErrorRed { palette::paleErrorRed };
+    const QColor disabledContainer = QColor::fromRgba(palette::disabledContainer);
+    const QColor disabledLabel = QColor::fromRgba(palette::disabledLabel);
+    const QColor amber { palette::amber };
+    const QColor lightAmber { palette::lightAmber };
     const QString bodyFamily = QStringLiteral("Inter");
     const QString displayFamily = QStringLiteral("Bricolage Grotesque");
     const QString iconFamily = QStringLiteral("Material Icons");

@@ -58,13 +58,13 @@ StartedTest sampleTest()
     answer.text = QStringLiteral("<b>Drie</b>");
     Question question;
     question.questionId = 42;
-    question.answers = {answer};
+    question.answers = { answer };
     question.correctAnswerId = 3;
     StartedTest test;
     test.testId = 77;
     test.attemptToken = QStringLiteral("poging");
     test.type = QStringLiteral("exam");
-    test.questions = {question};
+    test.questions = { question };
     return test;
 }
 
@@ -98,8 +98,8 @@ void NavigationTest::recordsArriveIntactAndWaitsEndWithTheirPage()
     QQuickItem *pageStack = named(veltora.window(), QStringLiteral("pageStack"));
 
     const auto first = tracked(navigator->push(recordPage,
-        {{QStringLiteral("product"), QVariant::fromValue(sampleProduct())},
-            {QStringLiteral("test"), QVariant::fromValue(sampleTest())}}));
+        { { QStringLiteral("product"), QVariant::fromValue(sampleProduct()) },
+            { QStringLiteral("test"), QVariant::fromValue(sampleTest()) } }));
     QCOMPARE(pageStack->property("depth").toInt(), 2);
     auto *page = pageStack->property("currentItem").value<QQuickItem *>();
     QVERIFY(page);
@@ -113,8 +113,8 @@ void NavigationTest::recordsArriveIntactAndWaitsEndWithTheirPage()
     QCOMPARE(test.questions.constFirst().correctId(), 3);
     QVERIFY(!first->ended);
 
-    const auto second
-        = tracked(navigator->replace(recordPage, {{QStringLiteral("label"), QStringLiteral("b")}}));
+    const auto second = tracked(
+        navigator->replace(recordPage, { { QStringLiteral("label"), QStringLiteral("b") } }));
     QTRY_VERIFY(first->ended);
     QCOMPARE(pageStack->property("depth").toInt(), 2);
     QVERIFY(!second->ended);

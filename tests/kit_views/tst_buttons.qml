@@ -88,4 +88,34 @@ TestCase {
         verify(findChild(button, "iconProgress").visible);
         compare(findChild(button, "label").opacity, 1);
     }
+
+    function test_disabledLook_data() {
+        const white = Qt.color("white");
+        const clear = Qt.color("transparent");
+        return [
+            { tag: "filled enabled", kind: "filled", enabled: true, busy: false,
+              container: Theme.brandRed, label: white },
+            { tag: "filled disabled", kind: "filled", enabled: false, busy: false,
+              container: Theme.disabledContainer, label: Theme.disabledLabel },
+            { tag: "filled busy keeps its colours", kind: "filled", enabled: false, busy: true,
+              container: Theme.brandRed, label: white },
+            { tag: "outlined disabled", kind: "outlined", enabled: false, busy: false,
+              container: white, label: Theme.disabledLabel, outline: Theme.disabledContainer },
+            { tag: "text disabled", kind: "text", enabled: false, busy: false,
+              container: clear, label: Theme.disabledLabel }
+        ];
+    }
+
+    function test_disabledLook(data) {
+        const button = create(data.kind, { text: "Inloggen", iconName: "play_arrow",
+                                           enabled: data.enabled, busy: data.busy });
+        compare(button.opacity, 1, "no see-through button");
+        const container = findChild(button, "container");
+        verify(Qt.colorEqual(container.color, data.container), "container " + container.color);
+        verify(Qt.colorEqual(findChild(button, "label").color, data.label), "label");
+        if (!data.busy)
+            verify(Qt.colorEqual(findChild(button, "icon").color, data.label), "icon");
+        if (data.outline !== undefined)
+            verify(Qt.colorEqual(container.border.color, data.outline), "outline");
+    }
 }

@@ -113,6 +113,20 @@ TestCase {
         compare(picture.implicitWidth, Math.round(40 * Screen.devicePixelRatio));
     }
 
+    // Also run under the software renderer (see CMakeLists), where no layer effect helps.
+    function test_imageCornersAreRound() {
+        const blue = "#1E40AF";
+        const image = createTemporaryObject(imageComponent, testCase,
+                                            { url: Qt.resolvedUrl("solid_square.png"), size: 52, radius: 12 });
+        tryCompare(findChild(image, "image"), "status", Image.Ready, 3000);
+        waitForRendering(image);
+        const shot = grabImage(image);
+        verify(Qt.colorEqual(shot.pixel(26, 26), blue), "the image fills the middle");
+        verify(Qt.colorEqual(shot.pixel(26, 1), blue), "and reaches the edges");
+        for (const [x, y] of [[1, 1], [50, 1], [1, 50], [50, 50]])
+            verify(!Qt.colorEqual(shot.pixel(x, y), blue), `corner ${x},${y} is cut off`);
+    }
+
     function test_bodyPaddingFollowsTheWindowWidth_data() {
         return [
             { tag: "699", windowWidth: 699, padding: 16 },

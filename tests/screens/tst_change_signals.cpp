@@ -17,8 +17,9 @@ namespace {
 // a service: the actions change state directly or announce as the session would.
 struct Screens
 {
-    Session session{std::make_unique<MemoryCredentialStore>(), QStringLiteral("http://127.0.0.1:9")};
-    SessionScope scope{&session};
+    Session session { std::make_unique<MemoryCredentialStore>(),
+        QStringLiteral("http://127.0.0.1:9") };
+    SessionScope scope { &session };
     RootState root;
     LoginScreenState login;
     HomeScreenState home;
@@ -26,7 +27,8 @@ struct Screens
 
     Screens()
     {
-        for (ScreenState *state : std::initializer_list<ScreenState *>{&root, &login, &home, &products})
+        for (ScreenState *state :
+            std::initializer_list<ScreenState *> { &root, &login, &home, &products })
             state->setScope(&scope);
     }
 
@@ -66,36 +68,36 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     using Set = QSet<QString>;
     QTest::newRow("typing the address")
         << "login" << Action([](Screens &s) { s.login.setEmail(QStringLiteral("a@b.nl")); })
-        << Set{"emailChanged"};
+        << Set { "emailChanged" };
     QTest::newRow("typing the password")
         << "login" << Action([](Screens &s) { s.login.setPassword(QStringLiteral("x")); })
-        << Set{"passwordChanged"};
+        << Set { "passwordChanged" };
     QTest::newRow("showing the password")
         << "login" << Action([](Screens &s) { s.login.togglePassword(); })
-        << Set{"passwordShownChanged"};
+        << Set { "passwordShownChanged" };
     QTest::newRow("signing in with empty fields")
-        << "login" << Action([](Screens &s) { s.login.login(); }) << Set{"fieldErrorsChanged"};
+        << "login" << Action([](Screens &s) { s.login.login(); }) << Set { "fieldErrorsChanged" };
     QTest::newRow("site information to the login screen")
-        << "login" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set{};
+        << "login" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
     QTest::newRow("a remembered address to the login screen")
         << "login" << Action([](Screens &s) { Q_EMIT s.session.rememberedEmailChanged(); })
-        << Set{"retryButtonShownChanged", "demoEntryShownChanged"};
+        << Set { "retryButtonShownChanged", "demoEntryShownChanged" };
     QTest::newRow("choosing a tab")
         << "home" << Action([](Screens &s) { s.home.chooseTab(HomeScreenState::ScoresTab); })
-        << Set{"tabChanged"};
+        << Set { "tabChanged" };
     QTest::newRow("another user to the home screen")
         << "home" << Action([](Screens &s) { Q_EMIT s.session.userChanged(); })
-        << Set{"signOutTextsChanged"};
+        << Set { "signOutTextsChanged" };
     QTest::newRow("site information to the home screen")
-        << "home" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set{};
+        << "home" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
     QTest::newRow("another user to the products tab")
         << "products" << Action([](Screens &s) { Q_EMIT s.session.userChanged(); })
-        << Set{"accountChanged"};
+        << Set { "accountChanged" };
     QTest::newRow("an automatic sign-in error to the products tab")
         << "products" << Action([](Screens &s) { Q_EMIT s.session.autoLoginErrorChanged(); })
-        << Set{};
+        << Set {};
     QTest::newRow("site information to the root switch")
-        << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set{};
+        << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
 }
 
 void ChangeSignalsTest::onlyTheChangedPropertyAnnounces()

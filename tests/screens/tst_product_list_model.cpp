@@ -44,9 +44,8 @@ void ProductListModelTest::rolesOfOneProduct_data()
     full.siteName = QStringLiteral("ToviBrisko");
     full.validUntil = until;
     full.canDoExam = true;
-    QTest::newRow("site and validity") << full << *full.imageUrl
-                                       << QStringLiteral("ToviBrisko · geldig t/m ")
-            + formatDate(until);
+    QTest::newRow("site and validity")
+        << full << *full.imageUrl << QStringLiteral("ToviBrisko · geldig t/m ") + formatDate(until);
 
     Product siteOnly = bare;
     siteOnly.siteName = QStringLiteral("ToviCalmira");
@@ -66,7 +65,7 @@ void ProductListModelTest::rolesOfOneProduct()
     ProductListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-    model.setProducts({product});
+    model.setProducts({ product });
 
     QCOMPARE(model.rowCount(), 1);
     const QModelIndex row = model.index(0);
@@ -85,11 +84,11 @@ void ProductListModelTest::sameProductsKeepTheirRows()
 {
     ProductListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.setProducts({product(1, QStringLiteral("A")), product(2, QStringLiteral("B"))});
+    model.setProducts({ product(1, QStringLiteral("A")), product(2, QStringLiteral("B")) });
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
 
-    model.setProducts({product(1, QStringLiteral("A2")), product(2, QStringLiteral("B"))});
+    model.setProducts({ product(1, QStringLiteral("A2")), product(2, QStringLiteral("B")) });
 
     QVERIFY(resets.isEmpty());
     QCOMPARE(changes.size(), 1);
@@ -100,10 +99,10 @@ void ProductListModelTest::otherProductsResetTheRows()
 {
     ProductListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.setProducts({product(1, QStringLiteral("A")), product(2, QStringLiteral("B"))});
+    model.setProducts({ product(1, QStringLiteral("A")), product(2, QStringLiteral("B")) });
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
-    model.setProducts({product(2, QStringLiteral("B"))});
+    model.setProducts({ product(2, QStringLiteral("B")) });
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.rowCount(), 1);
     model.setProducts({});

@@ -29,18 +29,25 @@ class BrandViewHelpersTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void decodesHeroAtWindowWidth_data()
+    void decodesHeroAtCoarseSteps_data()
     {
         QTest::addColumn<qreal>("windowWidth");
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<int>("width");
         QTest::newRow("narrow window held at 320") << 100.0 << 1.0 << 320;
+        QTest::newRow("one step held at 320") << 256.0 << 1.0 << 320;
         QTest::newRow("large window held at 2000") << 2400.0 << 2.0 << 2000;
-        QTest::newRow("in between") << 800.0 << 1.5 << 1200;
-        QTest::newRow("rounded before holding") << 160.25 << 2.0 << 321;
+        QTest::newRow("last step held at 2000") << 1900.0 << 1.0 << 2000;
+        QTest::newRow("in between, up to the step") << 800.0 << 1.5 << 1280;
+        QTest::newRow("on a step") << 1280.0 << 1.0 << 1280;
+        QTest::newRow("just past a step") << 1281.0 << 1.0 << 1536;
+        QTest::newRow("anywhere within one step") << 1530.0 << 1.0 << 1536;
+        QTest::newRow("rounded before stepping") << 640.2 << 2.0 << 1280;
+        QTest::newRow("half a pixel rounds up") << 640.25 << 2.0 << 1536;
+        QTest::newRow("ratio 1.5") << 1100.0 << 1.5 << 1792;
     }
 
-    void decodesHeroAtWindowWidth()
+    void decodesHeroAtCoarseSteps()
     {
         QFETCH(qreal, windowWidth);
         QFETCH(qreal, ratio);

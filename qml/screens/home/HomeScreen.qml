@@ -10,6 +10,8 @@ Page {
 
     objectName: "homeScreen"
     readonly property bool wide: Breakpoints.isWide(Window.width)
+    // Snack bars float above the bottom navigation.
+    readonly property real bottomBarHeight: navBar.visible ? navBar.height : 0
     readonly property var destinations: [
         { label: "Oefenen", iconName: "edit_note" },
         { label: "Scores", iconName: "insights" }

@@ -13,6 +13,8 @@ Item {
 
     implicitHeight: column.implicitHeight + 2 * column.anchors.margins
 
+    Component.onCompleted: emailField.forceActiveFocus()
+
     ColumnLayout {
         id: column
 
@@ -192,6 +194,7 @@ Item {
             }
 
             TextButton {
+                objectName: "orderLink"
                 text: "Bestellen"
                 iconName: "shopping_cart"
                 onClicked: SessionScope.orderPage.open()

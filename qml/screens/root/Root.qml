@@ -4,8 +4,9 @@ import Veltora
 // The root switch, the first page of the stack: splash, login or home as the session stands.
 // The two screens are loaded by address when first needed, so that the splash page shows
 // before their types and imports are loaded; the login screen's start loading in the
-// background meanwhile.
-Item {
+// background meanwhile. A focus scope, so that the focus a screen gives its first field
+// holds whenever the page stack focuses this page.
+FocusScope {
     readonly property Component loginPreload: Qt.createComponent(Qt.resolvedUrl("../login/LoginScreen.qml"),
                                                                  Component.Asynchronous)
 
@@ -23,8 +24,14 @@ Item {
         }
     }
 
+    // The height of the shown screen's bar along the bottom edge, which snack bars keep clear of.
+    readonly property real bottomBarHeight: screenLoader.item?.bottomBarHeight ?? 0
+
     Loader {
+        id: screenLoader
+
         anchors.fill: parent
+        focus: true
         source: rootState.page === RootState.Login ? Qt.resolvedUrl("../login/LoginScreen.qml")
               : rootState.page === RootState.Home ? Qt.resolvedUrl("../home/HomeScreen.qml") : ""
     }

@@ -24,6 +24,12 @@ TestCase {
 
                 anchors.fill: parent
             }
+
+            SnackBarHost {
+                anchors.fill: parent
+                snackbar: SessionScope.snackbar
+                bottomBarHeight: screen.bottomBarHeight
+            }
         }
     }
 
@@ -195,5 +201,24 @@ TestCase {
         const screen = showScreen(1000)
         compare(part(screen, "heading").text, "Demo")
         verify(part(screen, "demoBanner").visible)
+    }
+
+    function test_snackBarFloatsAboveTheNavigation_data() {
+        return [ { tag: "narrow", width: 480 }, { tag: "wide", width: 1000 } ]
+    }
+
+    function test_snackBarFloatsAboveTheNavigation(data) {
+        signIn(false)
+        const screen = showScreen(data.width)
+        SessionScope.snackbar.show("Er ging iets mis.")
+        const bar = findChild(screen.Window.window.contentItem, "snackBar")
+        tryCompare(bar, "opacity", 1, 1000)
+        const barBottom = bar.mapToItem(null, 0, bar.height).y
+        const navBar = part(screen, "navBar")
+        if (navBar.visible)
+            verify(barBottom <= navBar.mapToItem(null, 0, 0).y, "above the navigation bar")
+        else
+            verify(barBottom <= screen.height - 16, "near the bottom edge")
+        SessionScope.snackbar.dismiss()
     }
 }

@@ -1,0 +1,97 @@
+#include "app/window_geometry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+const QString xKey = QStringLiteral("window/x");
+const QString yKey = QStringLiteral("window/y");
+const QString widthKey = QStringLiteral("window/width");
+const QString heightKey = QStringLiteral("window/height");
+
+bool liesOnAScreen(const QPoint &point)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+        [&](const QScreen *screen) { return screen->availableGeometry().contains(point); });
+}
+
+} // namespace
+
+WindowGeometry::WindowGeometry(QString filePath, QObject *parent)
+    : QObject(parent)
+    , _filePath(std::move(filePath))
+{
+}
+
+QString WindowGeometry::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/veltora/window.ini");
+}
+
+QVariantMap WindowGeometry::initialProperties() const
+{
+    const QRect geometry = _saved();
+    if (!geometry.isValid())
+        return {};
+    QVariantMap properties { { QStringLiteral("width"), geometry.width() },
+        { QStringLiteral("height"), geometry.height() } };
+    // A screen that was unplugged since would otherwise leave the window out of sight.
+    if (liesOnAScreen(geometry.center())) {
+        properties.insert(QStringLiteral("x"), geometry.x());
+        properties.insert(QStringLiteral("y"), geometry.y());
+    }
+    return properties;
+}
+
+void WindowGeometry::follow(QWindow *window)
+{
+    _window = window;
+    _record();
+    for (auto signal :
+        { &QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged })
+        connect(window, signal, this, &WindowGeometry::_record);
+    connect(window, &QWindow::windowStateChanged, this, &WindowGeometry::_record);
+    connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            _save();
+    });
+}
+
+void WindowGeometry::_record()
+{
+    if (_window && _window->isVisible() && _window->windowStates() == Qt::WindowNoState)
+        _normalGeometry = _window->geometry();
+}
+
+void WindowGeometry::_save() const
+{
+    if (!_normalGeometry.isValid())
+        return;
+    QSettings settings(_filePath, QSettings::IniFormat);
+    settings.setValue(xKey, _normalGeometry.x());
+    settings.setValue(yKey, _normalGeometry.y());
+    settings.setValue(widthKey, _normalGeometry.width());
+    settings.setValue(heightKey, _normalGeometry.height());
+}
+
+QRect WindowGeometry::_saved() const
+{
+    const QSettings settings(_filePath, QSettings::IniFormat);
+    bool allRead = true;
+    const auto read = [&](const QString &key) {
+        bool ok = false;
+        const int value = settings.value(key).toInt(&ok);
+        allRead = allRead && ok;
+        return value;
+    };
+    const QRect geometry(read(xKey), read(yKey), read(widthKey), read(heightKey));
+    return allRead ? geometry : QRect();
+}
