@@ -7,15 +7,19 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
 #include <qcoro/qcorotask.h>
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -92,6 +96,41 @@ template <typename T> QString refusalOf(QCoro::Task<T> task)
         return error.code() + ": " + error.message();
     }
     return {};
+}
+
+// Counts the answers that reached the session's client, by path and status.
+class AnswerTally
+{
+public:
+    explicit AnswerTally(Session &session)
+        : _network(session.api()->findChild<QNetworkAccessManager *>())
+    {
+        _connection = QObject::connect(
+            _network, &QNetworkAccessManager::finished, [this](QNetworkReply *reply) {
+                const int status
+                    = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                ++_counts[{ reply->url().path(), status }];
+                if (onAnswer)
+                    onAnswer(status);
+            });
+    }
+    ~AnswerTally() { QObject::disconnect(_connection); }
+
+    int count(const QString &path, int status) const { return _counts.value({ path, status }); }
+
+    std::function<void(int status)> onAnswer;
+
+private:
+    QNetworkAccessManager *_network;
+    QMetaObject::Connection _connection;
+    QHash<std::pair<QString, int>, int> _counts;
+};
+
+// Waits until every token the service issued so far has expired (a lifetime of 1 second,
+// rounded up to the next whole second).
+void outliveTheTokens()
+{
+    QTest::qWait(2100);
 }
 
 } // namespace
@@ -227,6 +266,53 @@ private Q_SLOTS:
         QVERIFY(jtiOf(*api->accessToken()) != jtiOf(before));
         QVERIFY(readable(after.questions));
         QCOMPARE(ContentCrypto::keyDerivations(), derivations + 1);
+    }
+
+    void stormOfRefusalsSharesOneRenewal()
+    {
+        ServiceProcess shortLived({ "--token-lifetime", "1" });
+        const auto session = signedIn(shortLived, "student@example.com");
+        AnswerTally tally(*session);
+        outliveTheTokens();
+
+        std::vector<QCoro::Task<MeResponse>> requests;
+        for (int i = 0; i < 50; ++i)
+            requests.push_back(session->api()->me());
+        for (auto &request : requests)
+            QCOMPARE(settle(std::move(request)).user.firstName, QString("Sanne"));
+
+        QCOMPARE(tally.count("/api/auth/me", 401), 50);
+        QCOMPARE(tally.count("/api/auth/login", 200), 1);
+        QCOMPARE(tally.count("/api/auth/me", 200), 50);
+        QVERIFY(session->signedIn());
+    }
+
+    void renewalWithoutNetworkKeepsTheSession()
+    {
+        ServiceProcess service({ "--token-lifetime", "1" });
+        const auto session = signedIn(service, "student@example.com");
+        const QString token = *session->api()->accessToken();
+        AnswerTally tally(*session);
+        // The service goes away right after refusing the token, before the sign-in that would
+        // renew it.
+        tally.onAnswer = [&service](int status) {
+            if (status == 401)
+                service.stop();
+        };
+        outliveTheTokens();
+
+        QCOMPARE(refusalOf(session->api()->me()),
+            QString("network: Geen verbinding met de server. Controleer je internetverbinding."));
+        QCOMPARE(tally.count("/api/auth/me", 401), 1);
+        QVERIFY(session->signedIn());
+        QCOMPARE(session->api()->accessToken(), token);
+        QCOMPARE(session->displayName(), QString("Sanne"));
+
+        tally.onAnswer = nullptr;
+        service.restart();
+        QCOMPARE(settle(session->api()->me()).user.firstName, QString("Sanne"));
+        QVERIFY(session->signedIn());
+        QVERIFY(session->api()->accessToken() != token);
     }
 
 private:

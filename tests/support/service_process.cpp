@@ -12,9 +12,22 @@ constexpr int stopTimeoutMs = 5000;
 } // namespace
 
 ServiceProcess::ServiceProcess(QStringList arguments)
+    : _arguments(std::move(arguments))
+{
+    _start(QStringLiteral("0"));
+}
+
+void ServiceProcess::restart()
+{
+    if (_process.state() != QProcess::NotRunning)
+        stop();
+    _start(_origin.section(u':', -1));
+}
+
+void ServiceProcess::_start(const QString &port)
 {
     _process.setProgram(QStringLiteral(VELTORA_SERVICE_PATH));
-    _process.setArguments(QStringList { "--port", "0" } + arguments);
+    _process.setArguments(QStringList { "--port", port } + _arguments);
     _process.setReadChannel(QProcess::StandardOutput);
     _process.start();
     if (!_process.waitForStarted(startTimeoutMs))
