@@ -4,6 +4,7 @@
 #include "api/json_reading.h"
 #include "api/reauth_flight.h"
 #include "api/record_error.h"
+#include "api/reply_ending.h"
 #include "format/uri_component.h"
 
 #include <QJsonArray>
@@ -18,7 +19,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <qcoro/qcoronetworkreply.h>
 #include <qcoro/qcorosignal.h>
 
 using namespace JsonReading;
@@ -319,10 +319,18 @@ QCoro::Task<ApiClient::HttpAnswer> ApiClient::_exchange(
 {
     QNetworkReply *reply = body ? _httpClient->sendCustomRequest(request, method, *body)
                                 : _httpClient->sendCustomRequest(request, method);
-    const auto release = qScopeGuard([reply] { reply->deleteLater(); });
+    ReplyEnding ending(reply);
+    const auto release = qScopeGuard([&ending] {
+        if (ending.reply())
+            ending.reply()->deleteLater();
+    });
     // The limit covers the whole exchange, not only silence on the line.
     QTimer::singleShot(_timeLimit, reply, &QNetworkReply::abort);
-    co_await qCoro(reply).waitForFinished();
+    if (!reply->isFinished())
+        co_await qCoro(&ending, &ReplyEnding::ended);
+    // Destroyed with the client: the exchange did not complete.
+    if (!ending.reply())
+        throw ApiException::networkFailure();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!cameFromServer(status, reply->error()))
         throw ApiException::networkFailure();

@@ -96,6 +96,12 @@ struct RenewalFixture
     }
 };
 
+template <typename T>
+QCoro::Task<> keepOutcome(QCoro::Task<T> task, std::optional<TaskOutcome<T>> *outcome)
+{
+    *outcome = co_await captureOutcome(std::move(task));
+}
+
 } // namespace
 
 class TestApiTransport : public QObject
@@ -124,6 +130,7 @@ private Q_SLOTS:
     void serviceCodesHaveTheirDutchMessages_data();
     void serviceCodesHaveTheirDutchMessages();
     void unreachableRenewalFailsEveryWaiterWithNetwork();
+    void clientDestroyedMidRequestFailsItWithNetwork();
     void concurrentRefusalsShareOneRenewal_data();
     void concurrentRefusalsShareOneRenewal();
     void refusalAfterFinishedRenewalStartsANewOne();
@@ -540,6 +547,22 @@ void TestApiTransport::unreachableRenewalFailsEveryWaiterWithNetwork()
     }
     QCOMPARE(fixture.renewals, 1);
     QCOMPARE(fixture.server.requests().size(), 3);
+}
+
+void TestApiTransport::clientDestroyedMidRequestFailsItWithNetwork()
+{
+    ScriptedServer server;
+    server.on(mePath, ScriptedResponse { .held = true });
+    auto client = std::make_unique<ApiClient>(server.origin(), QStringLiteral("ToviBrisko"));
+    std::optional<TaskOutcome<MeResponse>> outcome;
+
+    QCoro::Task<> waiting = keepOutcome(client->me(), &outcome);
+    QTRY_COMPARE(server.requests().size(), 1);
+    client.reset();
+
+    QTRY_VERIFY(outcome.has_value());
+    QVERIFY(outcome->apiFailure());
+    QCOMPARE(outcome->apiFailure()->code(), QStringLiteral("network"));
 }
 
 void TestApiTransport::concurrentRefusalsShareOneRenewal_data()
