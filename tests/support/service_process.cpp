@@ -50,8 +50,10 @@ void ServiceProcess::_start(const QString &port)
 
 ServiceProcess::~ServiceProcess()
 {
-    if (_process.state() != QProcess::NotRunning)
-        stop();
+    // A service that does not end cleanly (a checker's report in the sanitized build, say)
+    // fails the test program that ran it, with what the service said.
+    if (_process.state() != QProcess::NotRunning && !stop())
+        qFatal("the service did not end cleanly: %s", _process.readAllStandardError().constData());
 }
 
 bool ServiceProcess::stop()
