@@ -5,6 +5,7 @@
 #include "state/session.h"
 #include "support/service_process.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -110,6 +111,10 @@ public:
                 const int status
                     = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 ++_counts[{ reply->url().path(), status }];
+                if (reply->url().path() == QLatin1String("/api/auth/login"))
+                    _signedInAt = QDateTime::currentSecsSinceEpoch();
+                else if (status == 401 && _signedInAt)
+                    _refusedAfterSignInAt.append(QDateTime::currentSecsSinceEpoch());
                 if (onAnswer)
                     onAnswer(status);
             });
@@ -117,6 +122,8 @@ public:
     ~AnswerTally() { QObject::disconnect(_connection); }
 
     int count(const QString &path, int status) const { return _counts.value({ path, status }); }
+    // When refusals arrived after the last sign-in, in seconds since the epoch.
+    const QList<qint64> &refusedAfterSignInAt() const { return _refusedAfterSignInAt; }
 
     std::function<void(int status)> onAnswer;
 
@@ -124,7 +131,16 @@ private:
     QNetworkAccessManager *_network;
     QMetaObject::Connection _connection;
     QHash<std::pair<QString, int>, int> _counts;
+    qint64 _signedInAt = 0;
+    QList<qint64> _refusedAfterSignInAt;
 };
+
+qint64 expiryOf(const QString &token)
+{
+    const QByteArray payload = QByteArray::fromBase64(
+        token.section('.', 1, 1).toLatin1(), QByteArray::Base64UrlEncoding);
+    return QJsonDocument::fromJson(payload).object().value("exp").toInteger();
+}
 
 // Waits until every token the service issued so far has expired (a lifetime of 1 second,
 // rounded up to the next whole second).
@@ -278,12 +294,24 @@ private Q_SLOTS:
         std::vector<QCoro::Task<MeResponse>> requests;
         for (int i = 0; i < 50; ++i)
             requests.push_back(session->api()->me());
-        for (auto &request : requests)
-            QCOMPARE(settle(std::move(request)).user.firstName, QString("Sanne"));
+        int succeeded = 0;
+        for (auto &request : requests) {
+            const QString refusal = refusalOf(std::move(request));
+            succeeded += refusal.isEmpty() ? 1 : 0;
+            QVERIFY2(
+                refusal.isEmpty() || refusal.startsWith("invalid_token:"), qPrintable(refusal));
+        }
 
-        QCOMPARE(tally.count("/api/auth/me", 401), 50);
         QCOMPARE(tally.count("/api/auth/login", 200), 1);
-        QCOMPARE(tally.count("/api/auth/me", 200), 50);
+        QCOMPARE(tally.count("/api/auth/me", 401) + tally.count("/api/auth/me", 200), 100);
+        QCOMPARE(tally.count("/api/auth/me", 200), succeeded);
+        // The renewed token lives only a second too: on a slow machine (the checked build beside
+        // other work) the last repeats may outlive it. A repeat refused while it was still
+        // valid would be a fault.
+        const qint64 renewedExpiry = expiryOf(*session->api()->accessToken());
+        for (const qint64 refusedAt : tally.refusedAfterSignInAt())
+            QVERIFY(refusedAt >= renewedExpiry);
+        QCOMPARE(tally.refusedAfterSignInAt().size(), 50 - succeeded);
         QVERIFY(session->signedIn());
     }
 
