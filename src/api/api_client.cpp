@@ -4,6 +4,7 @@
 #include "api/json_reading.h"
 #include "api/reauth_flight.h"
 #include "api/record_error.h"
+#include "api/reply_ending.h"
 #include "format/uri_component.h"
 
 #include <QJsonArray>
@@ -18,18 +19,11 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <qcoro/qcoronetworkreply.h>
 #include <qcoro/qcorosignal.h>
 
 using namespace JsonReading;
 
 namespace {
-
-ApiException networkFailure()
-{
-    return ApiException(QStringLiteral("network"),
-        QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
-}
 
 bool isRedirect(int status)
 {
@@ -60,6 +54,7 @@ bool cameFromServer(int status, QNetworkReply::NetworkError error)
     case QNetworkReply::ContentOperationNotPermittedError:
     case QNetworkReply::ContentNotFoundError:
     case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
     case QNetworkReply::ContentConflictError:
     case QNetworkReply::ContentGoneError:
     case QNetworkReply::UnknownContentError:
@@ -81,12 +76,7 @@ QJsonValue decodeAnswer(const QByteArray &bytes)
     const QString text = decoder(bytes);
     if (decoder.hasError() || text.isEmpty())
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    if (document.isObject())
-        return document.object();
-    if (document.isArray())
-        return document.array();
-    return {};
+    return JsonReading::parse(text.toUtf8());
 }
 
 // A "code" or "message" that is not text counts as absent.
@@ -125,6 +115,11 @@ const QString &ApiClient::siteCode() const
 std::optional<QString> ApiClient::accessToken() const
 {
     return _accessToken;
+}
+
+std::chrono::milliseconds ApiClient::timeLimit() const
+{
+    return _timeLimit;
 }
 
 void ApiClient::setAccessToken(std::optional<QString> token)
@@ -271,9 +266,9 @@ QCoro::Task<QJsonValue> ApiClient::_send(QByteArray method, QString path, SendOp
     const std::optional<QByteArray> body
         = options.body ? std::optional(options.body->toJson()) : std::nullopt;
     const HttpAnswer answer
-        = co_await _exchange(method, _request(path, sentToken, body.has_value()), body);
+        = co_await _exchange(method, _request(method, path, sentToken, body.has_value()), body);
     if (!self)
-        throw networkFailure();
+        throw ApiException::networkFailure();
     if (isRedirect(answer.status)) {
         throw ApiException(QStringLiteral("redirect"),
             QStringLiteral("De server stuurt door naar %1. Controleer het API-adres (%2).")
@@ -298,13 +293,19 @@ QCoro::Task<QJsonValue> ApiClient::_send(QByteArray method, QString path, SendOp
     throw _failure(answer, decoded);
 }
 
-QNetworkRequest ApiClient::_request(
-    const QString &path, const std::optional<QString> &token, bool hasBody) const
+QNetworkRequest ApiClient::_request(const QByteArray &method, const QString &path,
+    const std::optional<QString> &token, bool hasBody) const
 {
     QNetworkRequest request(QUrl(_baseUrl + path));
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    // A redirect turns any other method into a bodiless GET (or sends the body again), so only a
+    // GET may follow one; for the rest the 3xx arrives and is reported.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+        method == "GET" ? QNetworkRequest::SameOriginRedirectPolicy
+                        : QNetworkRequest::ManualRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
+    // The client keeps nothing of its own: no cookie is stored, none is sent.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setRawHeader("Accept", "application/json");
     if (token)
         request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
@@ -318,13 +319,21 @@ QCoro::Task<ApiClient::HttpAnswer> ApiClient::_exchange(
 {
     QNetworkReply *reply = body ? _httpClient->sendCustomRequest(request, method, *body)
                                 : _httpClient->sendCustomRequest(request, method);
-    const auto release = qScopeGuard([reply] { reply->deleteLater(); });
+    ReplyEnding ending(reply);
+    const auto release = qScopeGuard([&ending] {
+        if (ending.reply())
+            ending.reply()->deleteLater();
+    });
     // The limit covers the whole exchange, not only silence on the line.
     QTimer::singleShot(_timeLimit, reply, &QNetworkReply::abort);
-    co_await qCoro(reply).waitForFinished();
+    if (!reply->isFinished())
+        co_await qCoro(&ending, &ReplyEnding::ended);
+    // Destroyed with the client: the exchange did not complete.
+    if (!ending.reply())
+        throw ApiException::networkFailure();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!cameFromServer(status, reply->error()))
-        throw networkFailure();
+        throw ApiException::networkFailure();
     co_return HttpAnswer { status, QString::fromUtf8(reply->rawHeader("Location")),
         reply->readAll() };
 }
@@ -372,6 +381,8 @@ QCoro::Task<bool> ApiClient::_reauthenticated()
     }
     if (!flight->result())
         co_await qCoro(flight.get(), &ReauthFlight::resultChanged);
+    if (flight->failure())
+        throw *flight->failure();
     co_return *flight->result();
 }
 
@@ -379,14 +390,17 @@ QCoro::Task<> ApiClient::_runReauthentication(std::shared_ptr<ReauthFlight> flig
 {
     const QPointer<ApiClient> self(this);
     bool renewed = false;
+    std::optional<ApiException> failure;
     try {
         renewed = co_await onUnauthorized();
+    } catch (const ApiException &error) {
+        failure = error;
     } catch (...) {
         // A re-authentication that broke is one that failed: the request reports its 401.
     }
     if (self)
         _reauthInFlight.reset();
-    flight->finish(renewed);
+    flight->finish(renewed, std::move(failure));
 }
 
 QString ApiClient::_dutch(const QString &code, const QString &message)

@@ -39,9 +39,12 @@ public:
     const QString &baseUrl() const;
     const QString &siteCode() const;
     std::optional<QString> accessToken() const;
+    // How long one exchange may take.
+    std::chrono::milliseconds timeLimit() const;
     void setAccessToken(std::optional<QString> token);
 
     // Obtains a new access token after the service refused the current one; true on success.
+    // An ApiException it throws is what every request waiting for it then fails with.
     std::function<QCoro::Task<bool>()> onUnauthorized;
 
     QCoro::Task<TokenResponse> login(QString email, QString password);
@@ -83,8 +86,8 @@ private:
 
     // The decoded answer: an object, a list, or null for none.
     QCoro::Task<QJsonValue> _send(QByteArray method, QString path, SendOptions options);
-    QNetworkRequest _request(
-        const QString &path, const std::optional<QString> &token, bool hasBody) const;
+    QNetworkRequest _request(const QByteArray &method, const QString &path,
+        const std::optional<QString> &token, bool hasBody) const;
     QCoro::Task<HttpAnswer> _exchange(
         QByteArray method, QNetworkRequest request, std::optional<QByteArray> body);
     static QJsonValue _success(const QByteArray &method, QJsonValue decoded,

@@ -21,3 +21,9 @@ const char *ApiException::what() const noexcept
 {
     return _what.constData();
 }
+
+ApiException ApiException::networkFailure()
+{
+    return ApiException(QStringLiteral("network"),
+        QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
+}

@@ -11,6 +11,8 @@ class ApiException : public std::exception
 {
 public:
     ApiException(QString code, QString message);
+    // The exchange did not complete: no connection, no answer in time, or a broken answer.
+    static ApiException networkFailure();
 
     const QString &code() const;
     const QString &message() const;

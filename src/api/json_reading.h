@@ -13,9 +13,16 @@
 
 // The reading rules every record of the service follows: an absent or null key takes the
 // record's default, a required key must be there, and a present value of the wrong type fails
-// the reading with RecordError. Integers must be JSON integers (no fraction or exponent) that
-// fit in 64 bits; the JSON parser keeps such literals exact, so ids above 2^53 lose nothing.
+// the reading with RecordError. Integers must be written as JSON integers (no fraction or
+// exponent) that fit in 64 bits, and are kept exactly, so ids above 2^53 lose nothing.
 namespace JsonReading {
+
+// Parses a service answer (UTF-8 JSON): an object, a list, or null when it is not JSON.
+// Qt's parser stores 1.0, 1e2 and 9007199254740993.0 as the integers 1, 100 and
+// 9007199254740992, so the literal's form is noted before parsing: a member whose number is
+// not a 64-bit integer literal keeps its value under a marked name, where the readers find it
+// and refuse it as an integer.
+QJsonValue parse(const QByteArray &json);
 
 qint64 requiredInteger(const QJsonObject &json, const char *key);
 qint64 integer(const QJsonObject &json, const char *key, qint64 fallback = 0);

@@ -5,8 +5,14 @@ const std::optional<bool> &ReauthFlight::result() const
     return _result;
 }
 
-void ReauthFlight::finish(bool succeeded)
+const std::optional<ApiException> &ReauthFlight::failure() const
+{
+    return _failure;
+}
+
+void ReauthFlight::finish(bool succeeded, std::optional<ApiException> failure)
 {
     _result = succeeded;
+    _failure = std::move(failure);
     Q_EMIT resultChanged();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/api_exception.h"
+
 #include <QObject>
 
 #include <optional>
@@ -12,11 +14,15 @@ class ReauthFlight : public QObject
 
 public:
     const std::optional<bool> &result() const;
-    void finish(bool succeeded);
+    // Why a failed re-authentication failed, when that is for every waiting request to report
+    // instead of its refusal (the service could not be reached).
+    const std::optional<ApiException> &failure() const;
+    void finish(bool succeeded, std::optional<ApiException> failure = std::nullopt);
 
 Q_SIGNALS:
     void resultChanged();
 
 private:
     std::optional<bool> _result;
+    std::optional<ApiException> _failure;
 };

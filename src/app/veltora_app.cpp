@@ -3,30 +3,39 @@
 #include "state/credential_store.h"
 #include "state/detach.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 
 VeltoraApp::VeltoraApp(std::unique_ptr<CredentialStore> store, QString origin, QObject *parent)
     : QObject(parent)
     , _session(std::move(store), std::move(origin))
     , _scope(&_session)
+    , _engine(std::make_unique<QQmlApplicationEngine>())
 {
     connect(&_session, &Session::signedOut, _scope.navigator(), &Navigator::popToFirst);
     SessionScope::provide(&_scope);
 }
 
+VeltoraApp::~VeltoraApp()
+{
+    _engine.reset();
+    // Openers still waiting for a page hear that it closed, and end.
+    QCoreApplication::sendPostedEvents();
+}
+
 bool VeltoraApp::start(const QVariantMap &windowProperties)
 {
     detach(_session.restore());
-    _engine.setInitialProperties(windowProperties);
+    _engine->setInitialProperties(windowProperties);
     // The module's qmldir lies under the resource root, where `import Veltora` is to find it.
-    _engine.addImportPath(QStringLiteral("qrc:/"));
-    _engine.load(QUrl(QStringLiteral("qrc:/Veltora/Main.qml")));
+    _engine->addImportPath(QStringLiteral("qrc:/"));
+    _engine->load(QUrl(QStringLiteral("qrc:/Veltora/Main.qml")));
     return window() != nullptr;
 }
 
 QQuickWindow *VeltoraApp::window() const
 {
-    const QList<QObject *> roots = _engine.rootObjects();
+    const QList<QObject *> roots = _engine->rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
 }
 

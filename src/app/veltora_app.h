@@ -27,6 +27,7 @@ public:
     explicit VeltoraApp(std::unique_ptr<CredentialStore> store,
         QString origin = QString::fromUtf8(veltora::build::serviceOrigin),
         QObject *parent = nullptr);
+    ~VeltoraApp() override;
 
     // Starts restoring the previous sign-in and opens the window with `windowProperties` set
     // before it shows (its remembered size and position); false when it could not be created.
@@ -36,8 +37,8 @@ public:
     SessionScope &scope();
 
 private:
-    // The engine goes first, so that every page is gone before the scope and session it uses.
     Session _session;
     SessionScope _scope;
-    QQmlApplicationEngine _engine;
+    // Goes first, so that every page is gone before the scope and session it uses.
+    std::unique_ptr<QQmlApplicationEngine> _engine;
 };

@@ -17,6 +17,7 @@ const QString emailKey = QStringLiteral("vt_email");
 const QString tokenKey = QStringLiteral("vt_token");
 const QString passwordKey = QStringLiteral("vt_password");
 const QString invalidCredentials = QStringLiteral("invalid_credentials");
+const QString network = QStringLiteral("network");
 
 } // namespace
 
@@ -160,23 +161,25 @@ QCoro::Task<> Session::_resumeWithToken(QString token)
 QCoro::Task<> Session::login(QString email, QString password)
 {
     const QPointer<Session> self(this);
+    const quint64 turn = _beginTurn();
     const TokenResponse response = co_await _api->login(email, password);
-    if (!self)
+    if (!self || !_isCurrent(turn))
         co_return;
     co_await _remember(email, password);
-    if (!self)
+    if (!self || !_isCurrent(turn))
         co_return;
     _autoLoginError.reset();
     _autoLoginErrorCode.reset();
-    co_await _apply(response);
+    co_await _apply(response, turn);
 }
 
 QCoro::Task<> Session::startDemo()
 {
     const QPointer<Session> self(this);
+    const quint64 turn = _beginTurn();
     const TokenResponse response = co_await _api->demo();
     if (self)
-        co_await _apply(response);
+        co_await _apply(response, turn);
 }
 
 QCoro::Task<bool> Session::retryAutoLogin()
@@ -191,6 +194,8 @@ QCoro::Task<bool> Session::retryAutoLogin()
 QCoro::Task<> Session::logout()
 {
     const QPointer<Session> self(this);
+    // From here on, no sign-in that is still on its way may take hold.
+    _heldTurn = _beginTurn();
     co_await _remove(passwordKey);
     if (!self)
         co_return;
@@ -205,37 +210,47 @@ QCoro::Task<> Session::logout()
 
 QCoro::Task<bool> Session::_autoLogin()
 {
+    co_return co_await _signInAgain() == Renewal::Renewed;
+}
+
+QCoro::Task<Session::Renewal> Session::_signInAgain()
+{
     const QPointer<Session> self(this);
+    const quint64 turn = _beginTurn();
     const std::optional<QString> email = co_await _read(emailKey);
     if (!self)
-        co_return false;
+        co_return Renewal::Superseded;
     const std::optional<QString> password = co_await _read(passwordKey);
     if (!self || !email || !password)
-        co_return false;
+        co_return Renewal::Refused;
     std::optional<TokenResponse> response;
+    std::optional<ApiException> refusal;
+    std::optional<QString> malformed;
     try {
         response = co_await _api->login(*email, *password);
-    } catch (const ApiException &refusal) {
-        if (self)
-            _noteAutoLoginRefusal(refusal);
+    } catch (const ApiException &error) {
+        refusal = error;
     } catch (const std::exception &failure) {
-        // A malformed answer is a failed sign-in too, shown without a code.
-        if (self) {
-            _autoLoginErrorCode.reset();
-            _autoLoginError = userMessage(failure);
-        }
+        malformed = userMessage(failure);
     }
-    if (!self)
-        co_return false;
-    if (!response) {
-        if (_autoLoginErrorCode == invalidCredentials)
+    // A sign-out or a newer sign-in since this one started stands; this answer changes nothing.
+    if (!self || !_isCurrent(turn))
+        co_return Renewal::Superseded;
+    if (refusal) {
+        _noteAutoLoginRefusal(*refusal);
+        if (refusal->code() == invalidCredentials)
             co_await _remove(passwordKey);
-        co_return false;
+        co_return refusal->code() == network ? Renewal::Unreachable : Renewal::Refused;
+    }
+    if (malformed) {
+        // A malformed answer is a failed sign-in too, shown without a code.
+        _autoLoginErrorCode.reset();
+        _autoLoginError = malformed;
+        co_return Renewal::Refused;
     }
     _autoLoginError.reset();
     _autoLoginErrorCode.reset();
-    co_await _apply(*response);
-    co_return true;
+    co_return co_await _apply(*response, turn) ? Renewal::Renewed : Renewal::Superseded;
 }
 
 void Session::_noteAutoLoginRefusal(const ApiException &refusal)
@@ -244,7 +259,7 @@ void Session::_noteAutoLoginRefusal(const ApiException &refusal)
     if (refusal.code() == invalidCredentials)
         _autoLoginError
             = QStringLiteral("Je wachtwoord is gewijzigd of niet meer geldig. Log opnieuw in.");
-    else if (refusal.code() == QLatin1String("network"))
+    else if (refusal.code() == network)
         _autoLoginError = QStringLiteral(
             "Geen verbinding met de server. Controleer je internet en probeer het opnieuw.");
     else
@@ -254,37 +269,69 @@ void Session::_noteAutoLoginRefusal(const ApiException &refusal)
 QCoro::Task<bool> Session::_reauthenticate()
 {
     const QPointer<Session> self(this);
-    const bool renewed = _isDemo ? co_await _renewDemo() : co_await _autoLogin();
+    const Renewal renewal = _isDemo ? co_await _renewDemo() : co_await _signInAgain();
     if (!self)
         co_return false;
-    if (!renewed)
-        co_await _signOut();
-    co_return renewed;
+    switch (renewal) {
+    case Renewal::Renewed:
+        co_return true;
+    case Renewal::Superseded:
+        // The sign-out or newer sign-in that took over stands as it is.
+        co_return false;
+    case Renewal::Unreachable:
+        // No network is no reason to end the session: its token and user stay, the request
+        // fails with "network", and the next one tries again.
+        throw ApiException::networkFailure();
+    case Renewal::Refused:
+        break;
+    }
+    co_await _signOut();
+    co_return false;
 }
 
-QCoro::Task<bool> Session::_renewDemo()
+QCoro::Task<Session::Renewal> Session::_renewDemo()
 {
     const QPointer<Session> self(this);
+    const quint64 turn = _beginTurn();
     std::optional<TokenResponse> response;
+    bool unreachable = false;
     try {
         response = co_await _api->demo();
+    } catch (const ApiException &error) {
+        unreachable = error.code() == network;
     } catch (const std::exception &) {
-        // The caller signs out.
+        // A malformed answer ends the demo like a refusal.
     }
-    if (!self || !response)
+    if (!self || !_isCurrent(turn))
+        co_return Renewal::Superseded;
+    if (!response)
+        co_return unreachable ? Renewal::Unreachable : Renewal::Refused;
+    co_return co_await _apply(*response, turn) ? Renewal::Renewed : Renewal::Superseded;
+}
+
+QCoro::Task<bool> Session::_apply(TokenResponse response, quint64 turn)
+{
+    const QPointer<Session> self(this);
+    if (!_isCurrent(turn))
         co_return false;
-    co_await _apply(*response);
+    _heldTurn = turn;
+    co_await _storeToken(response.accessToken);
+    // A sign-out while the token was being stored wins.
+    if (!self || !_isCurrent(turn))
+        co_return false;
+    _set(response.user, response.products, response.isDemo);
+    _announce();
     co_return true;
 }
 
-QCoro::Task<> Session::_apply(TokenResponse response)
+quint64 Session::_beginTurn()
 {
-    const QPointer<Session> self(this);
-    co_await _storeToken(response.accessToken);
-    if (!self)
-        co_return;
-    _set(response.user, response.products, response.isDemo);
-    _announce();
+    return ++_turns;
+}
+
+bool Session::_isCurrent(quint64 turn) const
+{
+    return _heldTurn <= turn;
 }
 
 void Session::_set(AppUser user, const QList<Product> &products, bool isDemo)
@@ -376,6 +423,7 @@ QCoro::Task<> Session::_refreshInBackground()
 QCoro::Task<> Session::_signOut()
 {
     const QPointer<Session> self(this);
+    _heldTurn = _beginTurn();
     _api->setAccessToken(std::nullopt);
     ++_userVersion;
     _user.reset();

@@ -75,12 +75,19 @@ Q_SIGNALS:
     void signedOut();
 
 private:
+    // How an automatic sign-in or a demo renewal ended.
+    enum class Renewal { Renewed, Refused, Unreachable, Superseded };
+
     QCoro::Task<> _resumeWithToken(QString token);
     QCoro::Task<bool> _autoLogin();
+    QCoro::Task<Renewal> _signInAgain();
     void _noteAutoLoginRefusal(const ApiException &refusal);
     QCoro::Task<bool> _reauthenticate();
-    QCoro::Task<bool> _renewDemo();
-    QCoro::Task<> _apply(TokenResponse response);
+    QCoro::Task<Renewal> _renewDemo();
+    // False when a later sign-in or sign-out took hold instead.
+    QCoro::Task<bool> _apply(TokenResponse response, quint64 turn);
+    quint64 _beginTurn();
+    bool _isCurrent(quint64 turn) const;
     void _set(AppUser user, const QList<Product> &products, bool isDemo);
     QCoro::Task<> _storeToken(QString token);
     QCoro::Task<> _remember(QString email, QString password);
@@ -117,4 +124,10 @@ private:
         int siteVersion = 0;
     };
     Announced _announced;
+
+    // Sign-ins and sign-outs take turns in the order they start. A sign-in's answer counts
+    // only while no later turn has taken hold, so a late answer never undoes a sign-out or
+    // replaces a newer sign-in.
+    quint64 _turns = 0;
+    quint64 _heldTurn = 0;
 };

@@ -1,10 +1,13 @@
 #include "api/api_client.h"
 #include "api/content_crypto.h"
 #include "api/record_error.h"
+#include "content_sealer.h"
 #include "support/scripted_server.h"
 #include "support/task_outcome.h"
 
 #include <QTest>
+
+#include <veltora/build_settings.h>
 
 #include <functional>
 
@@ -66,6 +69,8 @@ QString tokenWithJti(const QByteArray &jti)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::optional<QString>)
+
 class TestApiCalls : public QObject
 {
     Q_OBJECT
@@ -79,6 +84,8 @@ private Q_SLOTS:
     void answerShapes();
     void questionsAreDecryptedWithTheTokenSent();
     void undecryptableQuestionsFailAsDecrypt();
+    void answerOnItsWayIsDecryptedWithTheTokenSent_data();
+    void answerOnItsWayIsDecryptedWithTheTokenSent();
     void emptyQuestionListNeedsNoToken();
 };
 
@@ -280,6 +287,41 @@ void TestApiCalls::undecryptableQuestionsFailAsDecrypt()
     QCOMPARE(outcome.apiFailure()->message(),
         QStringLiteral(
             "De vragen konden niet worden gelezen. Werk de app bij of probeer het opnieuw."));
+}
+
+void TestApiCalls::answerOnItsWayIsDecryptedWithTheTokenSent_data()
+{
+    QTest::addColumn<std::optional<QString>>("tokenMeanwhile");
+
+    QTest::newRow("renewed meanwhile")
+        << std::optional<QString>(ContentSealer::tokenWithJti(QStringLiteral("vernieuwd")));
+    QTest::newRow("signed out meanwhile") << std::optional<QString>();
+}
+
+void TestApiCalls::answerOnItsWayIsDecryptedWithTheTokenSent()
+{
+    QFETCH(std::optional<QString>, tokenMeanwhile);
+    const QString jti = QStringLiteral("verzonden");
+    const QByteArray key
+        = ContentSealer::keyFor(veltora::build::contentSecret, veltora::build::contentLabel, jti);
+    const QString sealed
+        = ContentSealer::seal(key, QStringLiteral("Geheime vraag"), "twelve bytes");
+    ScriptedResponse answer = ScriptedResponse::json(
+        200, R"({"questions":[{"questionId":1,"text":")" + sealed.toLatin1() + R"("}]})");
+    answer.held = true;
+    ScriptedServer server;
+    server.on(QStringLiteral("/api/results/9/review"), answer);
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+    client.setAccessToken(ContentSealer::tokenWithJti(jti));
+
+    QCoro::Task<QList<Question>> review = client.review(9);
+    QTRY_COMPARE(server.requests().size(), 1);
+    client.setAccessToken(tokenMeanwhile);
+    server.releaseHeld();
+    const QList<Question> questions = waitForValue(std::move(review));
+
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(questions.first().text, QStringLiteral("Geheime vraag"));
 }
 
 void TestApiCalls::emptyQuestionListNeedsNoToken()

@@ -12,9 +12,10 @@
 
 namespace {
 
+// Parsed as the client parses the service's answers.
 QJsonObject object(const QByteArray &json)
 {
-    return QJsonDocument::fromJson(json).object();
+    return JsonReading::parse(json).toObject();
 }
 
 const QHash<QString, std::function<void(const QJsonObject &)>> readers {
@@ -90,6 +91,25 @@ void TestApiRecords::readingRules_data()
     QTest::newRow("integer with a fraction")
         << "Product"
         << "{" + product + R"(,"goodPercentage":1.5})" << false;
+    QTest::newRow("integer written with a zero fraction")
+        << "Product" << QByteArray(R"({"productId":1.0,"siteId":2})") << false;
+    QTest::newRow("integer written with an exponent")
+        << "Product"
+        << "{" + product + R"(,"goodPercentage":1e2})" << false;
+    QTest::newRow("id beyond double precision with a zero fraction")
+        << "Product" << QByteArray(R"({"productId":9007199254740993.0,"siteId":2})") << false;
+    QTest::newRow("optional integer with a zero fraction")
+        << "Question" << QByteArray(R"({"questionId":1,"givenAnswerId":3.0})") << false;
+    QTest::newRow("integer just below 64 bits")
+        << "Product" << QByteArray(R"({"productId":-9223372036854775809,"siteId":2})") << false;
+    QTest::newRow("text as a number with a fraction") << "Product"
+                                                      << "{" + product + R"(,"name":1.0})" << false;
+    QTest::newRow("object as a number with an exponent")
+        << "MeResponse" << QByteArray(R"({"user":1E0})") << false;
+    QTest::newRow("integer after a name with escapes")
+        << "Product" << QByteArray(R"({"a\"b:":1.5,"productId" : 1,"siteId":2})") << true;
+    QTest::newRow("number with a zero fraction")
+        << "ResultSummary" << QByteArray(R"({"userTestId":1,"percentage":75.0})") << true;
     QTest::newRow("integer beyond 64 bits")
         << "Product" << QByteArray(R"({"productId":9223372036854775808,"siteId":2})") << false;
     QTest::newRow("integer below 64 bits")
@@ -162,12 +182,12 @@ void TestApiRecords::readingRules()
     QFETCH(QString, record);
     QFETCH(QByteArray, json);
     QFETCH(bool, readable);
-    const QJsonDocument document = QJsonDocument::fromJson(json);
-    QVERIFY(document.isObject());
+    const QJsonValue parsed = JsonReading::parse(json);
+    QVERIFY(parsed.isObject());
 
     bool read = true;
     try {
-        readers.value(record)(document.object());
+        readers.value(record)(parsed.toObject());
     } catch (const RecordError &) {
         read = false;
     }
@@ -215,6 +235,13 @@ void TestApiRecords::dates_data()
         << "2024-05-01T10:00:00" << std::optional(QDateTime(day, QTime(10, 0), Qt::LocalTime));
     QTest::newRow("date only is the start of the local day")
         << "2024-05-01" << std::optional(QDateTime(day, QTime(0, 0), Qt::LocalTime));
+    const QDateTime afterTheSkip(QDate(2024, 3, 31), QTime(3, 30), Qt::LocalTime);
+    QTest::newRow("no zone, in the hour summer time skips")
+        << "2024-03-31T02:30:00" << std::optional(afterTheSkip);
+    QTest::newRow("no zone, space, in the skipped hour")
+        << "2024-03-31 02:30:00" << std::optional(afterTheSkip);
+    QTest::newRow("offset, in the skipped local hour")
+        << "2024-03-31T02:30:00+02:00" << std::optional(afterTheSkip.addSecs(-3600).toUTC());
     QTest::newRow("not a date") << "binnenkort" << std::optional<QDateTime>();
     QTest::newRow("impossible day") << "2024-02-30" << std::optional<QDateTime>();
     QTest::newRow("empty") << "" << std::optional<QDateTime>();
@@ -390,6 +417,10 @@ void TestApiRecords::percentagesAreFloatingPoint()
         ResultSummary::fromJson(object(R"({"userTestId":1,"percentage":75})")).percentage, 75.0);
     QCOMPARE(
         ResultSummary::fromJson(object(R"({"userTestId":1,"percentage":66.7})")).percentage, 66.7);
+    QCOMPARE(
+        ResultSummary::fromJson(object(R"({"userTestId":1,"percentage":75.0})")).percentage, 75.0);
+    QCOMPARE(
+        ResultSummary::fromJson(object(R"({"userTestId":1,"percentage":5e1})")).percentage, 50.0);
 }
 
 void TestApiRecords::resultDetailReadsItsSubjectTree()

@@ -6,6 +6,7 @@
 #include "support/task_outcome.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QTest>
 
 #include <qcoro/qcorosignal.h>
@@ -95,6 +96,12 @@ struct RenewalFixture
     }
 };
 
+template <typename T>
+QCoro::Task<> keepOutcome(QCoro::Task<T> task, std::optional<TaskOutcome<T>> *outcome)
+{
+    *outcome = co_await captureOutcome(std::move(task));
+}
+
 } // namespace
 
 class TestApiTransport : public QObject
@@ -117,6 +124,13 @@ private Q_SLOTS:
     void sameOriginRedirectIsFollowed();
     void crossOriginRedirectIsReportedWithoutCarryingTheToken();
     void endlessRedirectsAreReported();
+    void redirectsOfOtherMethodsAreReported_data();
+    void redirectsOfOtherMethodsAreReported();
+    void cookiesAreNeitherKeptNorSent();
+    void serviceCodesHaveTheirDutchMessages_data();
+    void serviceCodesHaveTheirDutchMessages();
+    void unreachableRenewalFailsEveryWaiterWithNetwork();
+    void clientDestroyedMidRequestFailsItWithNetwork();
     void concurrentRefusalsShareOneRenewal_data();
     void concurrentRefusalsShareOneRenewal();
     void refusalAfterFinishedRenewalStartsANewOne();
@@ -182,6 +196,11 @@ void TestApiTransport::failureStatuses_data()
         << ScriptedResponse::json(500, "{\"code\":\"server_error\",\"message\":\"\xff\"}")
         << "error"
         << "Er ging iets mis (500).";
+    QTest::newRow("407 with a code is the server's answer")
+        << ScriptedResponse::json(407, R"({"code":"proxy","message":"Proxy weigert."})") << "proxy"
+        << "Proxy weigert.";
+    QTest::newRow("407 without body") << ScriptedResponse { .status = 407 } << "error"
+                                      << "Er ging iets mis (407).";
     QTest::newRow("401 with an authentication challenge keeps its body") << withHeader(
         ScriptedResponse::json(401, R"({"code":"login_required"})"), "WWW-Authenticate", "Bearer")
                                                                          << "login_required"
@@ -387,6 +406,163 @@ void TestApiTransport::endlessRedirectsAreReported()
 
     QVERIFY(outcome.failure);
     QCOMPARE(outcome.failure->code(), QStringLiteral("redirect"));
+}
+
+void TestApiTransport::redirectsOfOtherMethodsAreReported_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("status");
+
+    const QString signIn = QStringLiteral("/api/auth/login");
+    const QString removal = QStringLiteral("/api/results/9");
+    const QString handIn = QStringLiteral("/api/tests/77/submit");
+    for (const int status : { 301, 302, 303, 307, 308 }) {
+        QTest::addRow("sign-in %d", status) << "sign-in" << signIn << status;
+        QTest::addRow("delete %d", status) << "delete" << removal << status;
+    }
+    QTest::newRow("hand-in 303") << "hand-in" << handIn << 303;
+    QTest::newRow("hand-in 307") << "hand-in" << handIn << 307;
+}
+
+void TestApiTransport::redirectsOfOtherMethodsAreReported()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, target);
+    QFETCH(int, status);
+    ScriptedServer server;
+    const QString moved = QStringLiteral("/api/moved");
+    server.on(
+        target, withHeader(ScriptedResponse { .status = status }, "Location", moved.toUtf8()));
+    server.on(moved,
+        ScriptedResponse::json(
+            200, R"({"accessToken":"t1","user":{"userId":1},"userTestId":5,"testId":77})"));
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+    client.setAccessToken(QStringLiteral("t0"));
+    StartedTest test;
+    test.testId = 77;
+
+    const Outcome outcome = call == u"sign-in"
+        ? outcomeOf(client.login(QStringLiteral("a@b.nl"), QStringLiteral("geheim")))
+        : call == u"delete" ? outcomeOf(client.deleteResult(9))
+                            : outcomeOf(client.submit(test, {}));
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), QStringLiteral("redirect"));
+    QCOMPARE(outcome.failure->message(),
+        QStringLiteral("De server stuurt door naar %1. Controleer het API-adres (%2).")
+            .arg(moved, server.origin()));
+    QVERIFY(server.requestsTo(moved).isEmpty());
+}
+
+void TestApiTransport::cookiesAreNeitherKeptNorSent()
+{
+    ScriptedServer server;
+    server.on(QStringLiteral("/api/auth/login"),
+        withHeader(ScriptedResponse::json(200, R"({"accessToken":"t1","user":{"userId":1}})"),
+            "Set-Cookie", "sessie=abc; Path=/"));
+    server.on(mePath, ScriptedResponse::json(200, meJson));
+    QNetworkAccessManager network;
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"), &network);
+
+    const TokenResponse token
+        = waitForValue(client.login(QStringLiteral("a@b.nl"), QStringLiteral("geheim")));
+    client.setAccessToken(token.accessToken);
+    waitForValue(client.me());
+
+    QCOMPARE(server.requestsTo(mePath).size(), 1);
+    QCOMPARE(server.requestsTo(mePath).first().header("Cookie"), std::nullopt);
+    QVERIFY(network.cookieJar()->cookiesForUrl(QUrl(server.origin() + mePath)).isEmpty());
+}
+
+void TestApiTransport::serviceCodesHaveTheirDutchMessages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    const QList<std::pair<const char *, const char *>> table {
+        { "invalid_credentials", "E-mailadres of wachtwoord is niet juist." },
+        { "no_products", "Dit account heeft geen producten om mee te oefenen." },
+        { "no_account_for_site", "Dit account heeft geen producten voor deze site." },
+        { "expired", "Je toegang is verlopen. Verleng je account via de website." },
+        { "not_yet_valid", "Je account is nog niet actief." },
+        { "demo_exercise_only", "In de demo kun je alleen oefenen." },
+        { "product_not_found", "Je hebt geen toegang tot dit product." },
+        { "invalid_selection", "Kies minstens één onderwerp met vragen." },
+        { "already_submitted", "Deze toets is al ingeleverd." },
+        { "invalid_attempt", "Deze toets is verlopen. Start een nieuwe." },
+        { "result_not_found", "Resultaat niet gevonden." },
+        { "no_questions", "Er zijn geen vragen voor deze keuze." },
+        { "time_up", "De tijd voor dit examen is om." },
+        { "login_required", "Log opnieuw in." },
+        { "invalid_request", "Er klopt iets niet in het verzoek." },
+        { "server_error", "Er ging iets mis op de server. Probeer het later opnieuw." },
+        { "unknown_site", "Deze app hoort bij een onbekende site." },
+        { "unauthorized", "Je sessie is verlopen. Log opnieuw in." },
+        { "invalid_token", "Je sessie is verlopen. Log opnieuw in." },
+    };
+    for (const auto &[code, message] : table)
+        QTest::newRow(code) << QString::fromUtf8(code) << QString::fromUtf8(message);
+}
+
+void TestApiTransport::serviceCodesHaveTheirDutchMessages()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    ScriptedServer server;
+    server.on(mePath,
+        ScriptedResponse::json(
+            400, R"({"code":")" + code.toUtf8() + R"(","message":"The service's own words"})"));
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+
+    const Outcome outcome = outcomeOf(client.me());
+
+    QVERIFY(outcome.failure);
+    QCOMPARE(outcome.failure->code(), code);
+    QCOMPARE(outcome.failure->message(), message);
+}
+
+void TestApiTransport::unreachableRenewalFailsEveryWaiterWithNetwork()
+{
+    RenewalFixture fixture;
+    fixture.gate.isOpen = false;
+    fixture.client.onUnauthorized = [&fixture]() -> QCoro::Task<bool> {
+        ++fixture.renewals;
+        if (!fixture.gate.isOpen)
+            co_await qCoro(&fixture.gate, &Gate::openChanged);
+        throw ApiException::networkFailure();
+    };
+
+    std::vector<QCoro::Task<MeResponse>> calls;
+    for (int i = 0; i < 3; ++i)
+        calls.push_back(fixture.client.me());
+    QTRY_COMPARE(fixture.finishedReplies, 3);
+    QCoreApplication::processEvents();
+    fixture.gate.open();
+
+    for (auto &call : calls) {
+        const Outcome outcome = outcomeOf(std::move(call));
+        QVERIFY(outcome.failure);
+        QCOMPARE(outcome.failure->code(), QStringLiteral("network"));
+    }
+    QCOMPARE(fixture.renewals, 1);
+    QCOMPARE(fixture.server.requests().size(), 3);
+}
+
+void TestApiTransport::clientDestroyedMidRequestFailsItWithNetwork()
+{
+    ScriptedServer server;
+    server.on(mePath, ScriptedResponse { .held = true });
+    auto client = std::make_unique<ApiClient>(server.origin(), QStringLiteral("ToviBrisko"));
+    std::optional<TaskOutcome<MeResponse>> outcome;
+
+    QCoro::Task<> waiting = keepOutcome(client->me(), &outcome);
+    QTRY_COMPARE(server.requests().size(), 1);
+    client.reset();
+
+    QTRY_VERIFY(outcome.has_value());
+    QVERIFY(outcome->apiFailure());
+    QCOMPARE(outcome->apiFailure()->code(), QStringLiteral("network"));
 }
 
 void TestApiTransport::concurrentRefusalsShareOneRenewal_data()

@@ -25,6 +25,9 @@ void pushPage(QQuickItem *pageStack)
     QQmlComponent component(qmlEngine(pageStack));
     component.setData("import QtQuick; Item {}", QUrl());
     QObject *page = component.create();
+    // The stack does not own a page pushed as an object; the stack's own item does, so the page
+    // goes with it.
+    page->setParent(pageStack);
     QQmlContext context(qmlContext(pageStack));
     context.setContextProperty(QStringLiteral("extraPage"), page);
     QQmlExpression(&context, pageStack, QStringLiteral("push(extraPage)")).evaluate();

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void table_data();
     void table();
     void derivedAddresses();
+    void currentIsTheBuildsRow();
 };
 
 void TestBrand::table_data()
@@ -75,6 +76,17 @@ void TestBrand::derivedAddresses()
     QCOMPARE(brand.websiteUrl(), origin + QStringLiteral("/ToviBrisko"));
     QCOMPARE(
         brand.orderUrl(), origin + QStringLiteral("/ToviBrisko/home/products?languageCode=NL"));
+}
+
+void TestBrand::currentIsTheBuildsRow()
+{
+    const QString buildKey = QString::fromLatin1(veltora::build::brandKey);
+    const Brand current = Brand::current();
+    const Brand built = Brand::forKey(buildKey);
+
+    QCOMPARE(current.key, built.key);
+    QCOMPARE(current.siteCode, built.siteCode);
+    QCOMPARE(current.headline, built.headline);
 }
 
 QTEST_GUILESS_MAIN(TestBrand)

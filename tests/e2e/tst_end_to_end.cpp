@@ -5,17 +5,22 @@
 #include "state/session.h"
 #include "support/service_process.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
 #include <qcoro/qcorotask.h>
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,56 @@ template <typename T> QString refusalOf(QCoro::Task<T> task)
         return error.code() + ": " + error.message();
     }
     return {};
+}
+
+// Counts the answers that reached the session's client, by path and status.
+class AnswerTally
+{
+public:
+    explicit AnswerTally(Session &session)
+        : _network(session.api()->findChild<QNetworkAccessManager *>())
+    {
+        _connection = QObject::connect(
+            _network, &QNetworkAccessManager::finished, [this](QNetworkReply *reply) {
+                const int status
+                    = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                ++_counts[{ reply->url().path(), status }];
+                if (reply->url().path() == QLatin1String("/api/auth/login"))
+                    _signedInAt = QDateTime::currentSecsSinceEpoch();
+                else if (status == 401 && _signedInAt)
+                    _refusedAfterSignInAt.append(QDateTime::currentSecsSinceEpoch());
+                if (onAnswer)
+                    onAnswer(status);
+            });
+    }
+    ~AnswerTally() { QObject::disconnect(_connection); }
+
+    int count(const QString &path, int status) const { return _counts.value({ path, status }); }
+    // When refusals arrived after the last sign-in, in seconds since the epoch.
+    const QList<qint64> &refusedAfterSignInAt() const { return _refusedAfterSignInAt; }
+
+    std::function<void(int status)> onAnswer;
+
+private:
+    QNetworkAccessManager *_network;
+    QMetaObject::Connection _connection;
+    QHash<std::pair<QString, int>, int> _counts;
+    qint64 _signedInAt = 0;
+    QList<qint64> _refusedAfterSignInAt;
+};
+
+qint64 expiryOf(const QString &token)
+{
+    const QByteArray payload = QByteArray::fromBase64(
+        token.section('.', 1, 1).toLatin1(), QByteArray::Base64UrlEncoding);
+    return QJsonDocument::fromJson(payload).object().value("exp").toInteger();
+}
+
+// Waits until every token the service issued so far has expired (a lifetime of 1 second,
+// rounded up to the next whole second).
+void outliveTheTokens()
+{
+    QTest::qWait(2100);
 }
 
 } // namespace
@@ -227,6 +282,65 @@ private Q_SLOTS:
         QVERIFY(jtiOf(*api->accessToken()) != jtiOf(before));
         QVERIFY(readable(after.questions));
         QCOMPARE(ContentCrypto::keyDerivations(), derivations + 1);
+    }
+
+    void stormOfRefusalsSharesOneRenewal()
+    {
+        ServiceProcess shortLived({ "--token-lifetime", "1" });
+        const auto session = signedIn(shortLived, "student@example.com");
+        AnswerTally tally(*session);
+        outliveTheTokens();
+
+        std::vector<QCoro::Task<MeResponse>> requests;
+        for (int i = 0; i < 50; ++i)
+            requests.push_back(session->api()->me());
+        int succeeded = 0;
+        for (auto &request : requests) {
+            const QString refusal = refusalOf(std::move(request));
+            succeeded += refusal.isEmpty() ? 1 : 0;
+            QVERIFY2(
+                refusal.isEmpty() || refusal.startsWith("invalid_token:"), qPrintable(refusal));
+        }
+
+        QCOMPARE(tally.count("/api/auth/login", 200), 1);
+        QCOMPARE(tally.count("/api/auth/me", 401) + tally.count("/api/auth/me", 200), 100);
+        QCOMPARE(tally.count("/api/auth/me", 200), succeeded);
+        // The renewed token lives only a second too: on a slow machine (the checked build beside
+        // other work) the last repeats may outlive it. A repeat refused while it was still
+        // valid would be a fault.
+        const qint64 renewedExpiry = expiryOf(*session->api()->accessToken());
+        for (const qint64 refusedAt : tally.refusedAfterSignInAt())
+            QVERIFY(refusedAt >= renewedExpiry);
+        QCOMPARE(tally.refusedAfterSignInAt().size(), 50 - succeeded);
+        QVERIFY(session->signedIn());
+    }
+
+    void renewalWithoutNetworkKeepsTheSession()
+    {
+        ServiceProcess service({ "--token-lifetime", "1" });
+        const auto session = signedIn(service, "student@example.com");
+        const QString token = *session->api()->accessToken();
+        AnswerTally tally(*session);
+        // The service goes away right after refusing the token, before the sign-in that would
+        // renew it.
+        tally.onAnswer = [&service](int status) {
+            if (status == 401)
+                service.stop();
+        };
+        outliveTheTokens();
+
+        QCOMPARE(refusalOf(session->api()->me()),
+            QString("network: Geen verbinding met de server. Controleer je internetverbinding."));
+        QCOMPARE(tally.count("/api/auth/me", 401), 1);
+        QVERIFY(session->signedIn());
+        QCOMPARE(session->api()->accessToken(), token);
+        QCOMPARE(session->displayName(), QString("Sanne"));
+
+        tally.onAnswer = nullptr;
+        service.restart();
+        QCOMPARE(settle(session->api()->me()).user.firstName, QString("Sanne"));
+        QVERIFY(session->signedIn());
+        QVERIFY(session->api()->accessToken() != token);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,6 +50,10 @@ struct SessionFixture
 {
     ScriptedServer server;
     QHash<QByteArray, bool> acceptedTokens;
+    // Sign-ins of these addresses, and demo starts while holdDemos is set, stay unanswered until
+    // server.releaseHeld().
+    QSet<QString> heldEmails;
+    bool holdDemos = false;
     int issuedTokens = 0;
     int signOuts = 0;
     MemoryCredentialStore *store = nullptr;
@@ -56,13 +61,12 @@ struct SessionFixture
 
     explicit SessionFixture(std::optional<QString> origin = std::nullopt)
     {
-        server.on(loginPath, [this](const ReceivedRequest &request) {
-            const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-            if (body.value(QLatin1String("password")).toString().toUtf8() != goodPassword)
-                return refusal("invalid_credentials");
-            return issue(false);
+        server.on(loginPath, [this](const ReceivedRequest &request) { return signIn(request); });
+        server.on(demoPath, [this](const ReceivedRequest &) {
+            ScriptedResponse answer = issue(true);
+            answer.held = holdDemos;
+            return answer;
         });
-        server.on(demoPath, [this](const ReceivedRequest &) { return issue(true); });
         server.on(mePath, [this](const ReceivedRequest &request) {
             const QByteArray token = request.header("Authorization").value_or("Bearer ").mid(7);
             if (!acceptedTokens.contains(token))
@@ -77,6 +81,17 @@ struct SessionFixture
         session
             = std::make_unique<Session>(std::move(ownedStore), origin.value_or(server.origin()));
         QObject::connect(session.get(), &Session::signedOut, [this] { ++signOuts; });
+    }
+
+    ScriptedResponse signIn(const ReceivedRequest &request)
+    {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        ScriptedResponse answer
+            = body.value(QLatin1String("password")).toString().toUtf8() == goodPassword
+            ? issue(false)
+            : refusal("invalid_credentials");
+        answer.held = heldEmails.contains(body.value(QLatin1String("email")).toString());
+        return answer;
     }
 
     ScriptedResponse issue(bool isDemo)
@@ -100,6 +115,22 @@ struct SessionFixture
     }
 
     qsizetype requestsTo(const QString &path) const { return server.requestsTo(path).size(); }
+
+    // Signs in with an account, or starts the demo, after a restore with an empty store.
+    bool signInAs(bool demo)
+    {
+        if (!restoreAndSettle())
+            return false;
+        if (demo)
+            waitForValue(session->startDemo());
+        else
+            waitForValue(session->login(
+                QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
+        return session->signedIn();
+    }
+
+    // The service stops accepting the token the session holds.
+    void refuseCurrentToken() { acceptedTokens.remove(session->api()->accessToken()->toUtf8()); }
 
     QNetworkAccessManager *network() const
     {
@@ -131,6 +162,14 @@ struct Announcements
     QSignalSpy autoLoginError;
     QSignalSpy site;
 };
+
+void addAccountAndDemoRows()
+{
+    QTest::addColumn<bool>("demo");
+
+    QTest::newRow("account") << false;
+    QTest::newRow("demo") << true;
+}
 
 QString closedOrigin()
 {
@@ -173,6 +212,18 @@ private Q_SLOTS:
     void failingReadsCountAsAbsent();
     void failingWritesStillSignIn();
     void failingRemovalsStillSignOut();
+    void lateRenewalDoesNotUndoASignOut_data();
+    void lateRenewalDoesNotUndoASignOut();
+    void lateRetryDoesNotTouchANewerSignIn_data();
+    void lateRetryDoesNotTouchANewerSignIn();
+    void unreachableRenewalKeepsTheSession_data();
+    void unreachableRenewalKeepsTheSession();
+    void signInClearsAnEarlierAutomaticSignInError_data();
+    void signInClearsAnEarlierAutomaticSignInError();
+    void refusedRenewalSignsOutAndKeepsItsError();
+    void failedBackgroundRefreshKeepsTheToken_data();
+    void failedBackgroundRefreshKeepsTheToken();
+    void sessionRequestsWaitThirtySeconds();
 };
 
 void TestSession::restoreWithNoEntries()
@@ -607,6 +658,203 @@ void TestSession::failingRemovalsStillSignOut()
     QCOMPARE(fixture.session->rememberedEmail(), std::nullopt);
     QCOMPARE(changes.user.size(), 1);
     QCOMPARE(fixture.signOuts, 1);
+}
+
+void TestSession::lateRenewalDoesNotUndoASignOut_data()
+{
+    addAccountAndDemoRows();
+}
+
+void TestSession::lateRenewalDoesNotUndoASignOut()
+{
+    QFETCH(bool, demo);
+    SessionFixture fixture;
+    QVERIFY(fixture.signInAs(demo));
+    fixture.refuseCurrentToken();
+    fixture.heldEmails.insert(QStringLiteral("anna@example.com"));
+    fixture.holdDemos = true;
+    const QString renewalPath = demo ? demoPath : loginPath;
+
+    QCoro::Task<MeResponse> request = fixture.session->api()->me();
+    QTRY_COMPARE(fixture.requestsTo(renewalPath), qsizetype(2));
+    waitForValue(fixture.session->logout());
+    fixture.server.releaseHeld();
+    const auto outcome = waitForOutcome(std::move(request));
+
+    QVERIFY(outcome.failure);
+    QVERIFY(!fixture.session->signedIn());
+    QCOMPARE(fixture.session->api()->accessToken(), std::nullopt);
+    QCOMPARE(fixture.store->entry(tokenKey), std::nullopt);
+    QCOMPARE(fixture.signOuts, 1);
+}
+
+void TestSession::lateRetryDoesNotTouchANewerSignIn_data()
+{
+    QTest::addColumn<QByteArray>("oldPassword");
+
+    QTest::newRow("old password accepted") << goodPassword;
+    QTest::newRow("old password refused") << QByteArray("gewijzigd");
+}
+
+void TestSession::lateRetryDoesNotTouchANewerSignIn()
+{
+    QFETCH(QByteArray, oldPassword);
+    SessionFixture fixture;
+    const QString oldEmail = QStringLiteral("oud@example.com");
+    const QString newEmail = QStringLiteral("nieuw@example.com");
+    QVERIFY(fixture.restoreAndSettle());
+    fixture.remember(oldEmail, oldPassword);
+    fixture.heldEmails.insert(oldEmail);
+
+    QCoro::Task<bool> retry = fixture.session->retryAutoLogin();
+    QTRY_COMPARE(fixture.requestsTo(loginPath), qsizetype(1));
+    waitForValue(fixture.session->login(newEmail, QString::fromUtf8(goodPassword)));
+    const QString newToken = *fixture.session->api()->accessToken();
+    fixture.server.releaseHeld();
+    const bool retried = waitForValue(std::move(retry));
+
+    QVERIFY(!retried);
+    QVERIFY(fixture.session->signedIn());
+    QCOMPARE(fixture.session->api()->accessToken(), newToken);
+    QCOMPARE(fixture.store->entry(tokenKey), newToken);
+    QCOMPARE(fixture.store->entry(emailKey), newEmail);
+    QCOMPARE(fixture.store->entry(passwordKey), QString::fromUtf8(goodPassword));
+    QCOMPARE(fixture.session->autoLoginError(), std::nullopt);
+    QCOMPARE(fixture.session->autoLoginErrorCode(), std::nullopt);
+}
+
+void TestSession::unreachableRenewalKeepsTheSession_data()
+{
+    addAccountAndDemoRows();
+}
+
+void TestSession::unreachableRenewalKeepsTheSession()
+{
+    QFETCH(bool, demo);
+    SessionFixture fixture;
+    QVERIFY(fixture.signInAs(demo));
+    const QString token = *fixture.session->api()->accessToken();
+    fixture.refuseCurrentToken();
+    const QString renewalPath = demo ? demoPath : loginPath;
+    fixture.server.on(renewalPath,
+        ScriptedResponse { .body = "{}", .fault = ScriptedResponse::Fault::DropMidBody });
+
+    const auto outcome = waitForOutcome(fixture.session->api()->me());
+
+    QVERIFY(outcome.apiFailure());
+    QCOMPARE(outcome.apiFailure()->code(), QStringLiteral("network"));
+    QVERIFY(fixture.session->signedIn());
+    QCOMPARE(fixture.session->isDemo(), demo);
+    QCOMPARE(fixture.session->api()->accessToken(), token);
+    QCOMPARE(fixture.store->entry(tokenKey), token);
+    QCOMPARE(fixture.store->entry(passwordKey).has_value(), !demo);
+    QCOMPARE(fixture.signOuts, 0);
+
+    fixture.server.on(renewalPath, [&fixture, demo](const ReceivedRequest &request) {
+        return demo ? fixture.issue(true) : fixture.signIn(request);
+    });
+    const MeResponse me = waitForValue(fixture.session->api()->me());
+
+    QCOMPARE(me.isDemo, demo);
+    QVERIFY(fixture.session->signedIn());
+    QVERIFY(fixture.session->api()->accessToken() != token);
+    QCOMPARE(fixture.store->entry(tokenKey), fixture.session->api()->accessToken());
+}
+
+void TestSession::signInClearsAnEarlierAutomaticSignInError_data()
+{
+    QTest::addColumn<bool>("retry");
+
+    QTest::newRow("manual sign-in") << false;
+    QTest::newRow("successful retry") << true;
+}
+
+void TestSession::signInClearsAnEarlierAutomaticSignInError()
+{
+    QFETCH(bool, retry);
+    SessionFixture fixture;
+    fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
+    fixture.server.on(loginPath, ScriptedResponse::json(503, R"({"code":"server_error"})"));
+    QVERIFY(fixture.restoreAndSettle());
+    QCOMPARE(fixture.session->autoLoginErrorCodeText(), QStringLiteral("server_error"));
+    fixture.server.on(
+        loginPath, [&fixture](const ReceivedRequest &request) { return fixture.signIn(request); });
+
+    if (retry)
+        QVERIFY(waitForValue(fixture.session->retryAutoLogin()));
+    else
+        waitForValue(fixture.session->login(
+            QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
+    QVERIFY(fixture.session->signedIn());
+    QCOMPARE(fixture.session->autoLoginErrorText(), QString());
+    waitForValue(fixture.session->logout());
+
+    QVERIFY(!fixture.session->signedIn());
+    QCOMPARE(fixture.session->autoLoginError(), std::nullopt);
+    QCOMPARE(fixture.session->autoLoginErrorCode(), std::nullopt);
+}
+
+void TestSession::refusedRenewalSignsOutAndKeepsItsError()
+{
+    SessionFixture fixture;
+    QVERIFY(fixture.signInAs(false));
+    fixture.refuseCurrentToken();
+    fixture.server.on(loginPath, refusal("invalid_credentials"));
+
+    const auto outcome = waitForOutcome(fixture.session->api()->me());
+
+    QVERIFY(outcome.apiFailure());
+    QCOMPARE(outcome.apiFailure()->code(), QStringLiteral("invalid_token"));
+    QVERIFY(!fixture.session->signedIn());
+    QCOMPARE(fixture.signOuts, 1);
+    QCOMPARE(fixture.session->autoLoginErrorCodeText(), QStringLiteral("invalid_credentials"));
+    QCOMPARE(fixture.session->autoLoginErrorText(),
+        QStringLiteral("Je wachtwoord is gewijzigd of niet meer geldig. Log opnieuw in."));
+    QCOMPARE(fixture.store->entry(tokenKey), std::nullopt);
+    QCOMPARE(fixture.store->entry(passwordKey), std::nullopt);
+    QCOMPARE(fixture.store->entry(emailKey), QStringLiteral("anna@example.com"));
+}
+
+void TestSession::failedBackgroundRefreshKeepsTheToken_data()
+{
+    QTest::addColumn<ScriptedResponse>("refreshAnswer");
+
+    QTest::newRow("server error") << ScriptedResponse::json(500, R"({"code":"server_error"})");
+    QTest::newRow("connection dropped")
+        << ScriptedResponse { .body = "{}", .fault = ScriptedResponse::Fault::DropMidBody };
+    QTest::newRow("malformed") << ScriptedResponse::json(200, R"({"accessToken":7})");
+}
+
+void TestSession::failedBackgroundRefreshKeepsTheToken()
+{
+    QFETCH(ScriptedResponse, refreshAnswer);
+    SessionFixture fixture;
+    fixture.acceptedTokens.insert("stored", false);
+    fixture.server.on(refreshPath, refreshAnswer);
+    fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
+    int finishedReplies = 0;
+    connect(fixture.network(), &QNetworkAccessManager::finished, this, [&] { ++finishedReplies; });
+
+    QVERIFY(fixture.restoreAndSettle());
+    QTRY_COMPARE(fixture.requestsTo(refreshPath), qsizetype(1));
+    // The site information, me and the refresh.
+    QTRY_COMPARE(finishedReplies, 3);
+    QCoreApplication::processEvents();
+
+    QVERIFY(fixture.session->signedIn());
+    QCOMPARE(fixture.session->api()->accessToken(), QStringLiteral("stored"));
+    QCOMPARE(fixture.store->entry(tokenKey), QStringLiteral("stored"));
+    QCOMPARE(fixture.signOuts, 0);
+}
+
+void TestSession::sessionRequestsWaitThirtySeconds()
+{
+    SessionFixture fixture;
+
+    QCOMPARE(fixture.session->api()->timeLimit(), std::chrono::milliseconds(30000));
+    QCOMPARE(
+        ApiClient(QStringLiteral("https://example.com"), QStringLiteral("ToviBrisko")).timeLimit(),
+        std::chrono::milliseconds(30000));
 }
 
 QTEST_GUILESS_MAIN(TestSession)

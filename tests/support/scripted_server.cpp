@@ -167,6 +167,11 @@ void ScriptedServer::_answer(QTcpSocket *socket, const ReceivedRequest &request)
 
 void ScriptedServer::_write(QTcpSocket *socket, const ScriptedResponse &response)
 {
+    if (response.raw) {
+        socket->write(*response.raw);
+        socket->disconnectFromHost();
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Scripted\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";

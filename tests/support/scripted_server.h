@@ -46,6 +46,8 @@ struct ScriptedResponse
     Fault fault = Fault::None;
     // Kept unanswered until releaseHeld(); never released, it is a server that never answers.
     bool held = false;
+    // When set, these bytes go out as the whole answer instead of status, headers and body.
+    std::optional<QByteArray> raw;
 
     static ScriptedResponse json(int status, const QByteArray &body);
 };

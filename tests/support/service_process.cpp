@@ -12,9 +12,22 @@ constexpr int stopTimeoutMs = 5000;
 } // namespace
 
 ServiceProcess::ServiceProcess(QStringList arguments)
+    : _arguments(std::move(arguments))
+{
+    _start(QStringLiteral("0"));
+}
+
+void ServiceProcess::restart()
+{
+    if (_process.state() != QProcess::NotRunning)
+        stop();
+    _start(_origin.section(u':', -1));
+}
+
+void ServiceProcess::_start(const QString &port)
 {
     _process.setProgram(QStringLiteral(VELTORA_SERVICE_PATH));
-    _process.setArguments(QStringList { "--port", "0" } + arguments);
+    _process.setArguments(QStringList { "--port", port } + _arguments);
     _process.setReadChannel(QProcess::StandardOutput);
     _process.start();
     if (!_process.waitForStarted(startTimeoutMs))
@@ -37,8 +50,10 @@ ServiceProcess::ServiceProcess(QStringList arguments)
 
 ServiceProcess::~ServiceProcess()
 {
-    if (_process.state() != QProcess::NotRunning)
-        stop();
+    // A service that does not end cleanly (a checker's report in the sanitized build, say)
+    // fails the test program that ran it, with what the service said.
+    if (_process.state() != QProcess::NotRunning && !stop())
+        qFatal("the service did not end cleanly: %s", _process.readAllStandardError().constData());
 }
 
 bool ServiceProcess::stop()

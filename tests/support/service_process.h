@@ -21,8 +21,14 @@ public:
     const QString &origin() const { return _origin; }
     // Sends SIGTERM and waits; true when the service ended by itself with exit code 0.
     bool stop();
+    // Starts a stopped service again on the same port, with the same options. It is a new
+    // service: tokens it issued before are no longer accepted.
+    void restart();
 
 private:
+    void _start(const QString &port);
+
+    QStringList _arguments;
     QProcess _process;
     QString _origin;
 };
