@@ -14,6 +14,19 @@ set(VELTORA_APP_QML
   screens/home/ProductGrid.qml
   screens/home/ProductCard.qml
   screens/home/DemoBanner.qml
+  screens/result/ResultScreen.qml
+  screens/result/BackBar.qml
+  screens/result/ScoreCard.qml
+  screens/result/ResultTiles.qml
+  screens/result/ActionsCard.qml
+  screens/result/SubjectsCard.qml
+  screens/result/SubjectResultTile.qml
+  screens/review/ReviewScreen.qml
+  screens/review/ReviewList.qml
+  screens/review/ReviewHeader.qml
+  screens/review/ReviewFilter.qml
+  screens/review/ReviewCard.qml
+  screens/review/AnswerRow.qml
 )
 
 # Parts of one screen, not for use elsewhere.
@@ -27,4 +40,15 @@ set_source_files_properties(
   screens/home/ProductGrid.qml
   screens/home/ProductCard.qml
   screens/home/DemoBanner.qml
+  screens/result/BackBar.qml
+  screens/result/ScoreCard.qml
+  screens/result/ResultTiles.qml
+  screens/result/ActionsCard.qml
+  screens/result/SubjectsCard.qml
+  screens/result/SubjectResultTile.qml
+  screens/review/ReviewList.qml
+  screens/review/ReviewHeader.qml
+  screens/review/ReviewFilter.qml
+  screens/review/ReviewCard.qml
+  screens/review/AnswerRow.qml
   PROPERTIES QT_QML_INTERNAL_TYPE TRUE)

@@ -1,6 +1,8 @@
 #include "screens/home_screen_state.h"
 #include "screens/login_screen_state.h"
 #include "screens/products_tab_state.h"
+#include "screens/result_screen_state.h"
+#include "screens/review_screen_state.h"
 #include "screens/root_state.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
@@ -24,6 +26,8 @@ struct Screens
     LoginScreenState login;
     HomeScreenState home;
     ProductsTabState products;
+    ResultScreenState result;
+    ReviewScreenState review;
 
     Screens()
     {
@@ -40,6 +44,10 @@ struct Screens
             return &home;
         if (name == u"products")
             return &products;
+        if (name == u"result")
+            return &result;
+        if (name == u"review")
+            return &review;
         return &root;
     }
 };
@@ -95,6 +103,23 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << Set { "accountChanged" };
     QTest::newRow("an automatic sign-in error to the products tab")
         << "products" << Action([](Screens &s) { Q_EMIT s.session.autoLoginErrorChanged(); })
+        << Set {};
+    QTest::newRow("a result handed to the result screen")
+        << "result" << Action([](Screens &s) { s.result.setDetail(ResultDetail()); })
+        << Set { "resultChanged" };
+    QTest::newRow("a result id handed to the result screen")
+        << "result" << Action([](Screens &s) { s.result.setResultId(5); })
+        << Set { "resultIdChanged" };
+    QTest::newRow("a retry on the result screen without a failure")
+        << "result" << Action([](Screens &s) { s.result.retry(); }) << Set {};
+    QTest::newRow("choosing another review filter")
+        << "review" << Action([](Screens &s) { s.review.setFilter(QStringLiteral("all")); })
+        << Set { "filterChanged", "selectionChanged" };
+    QTest::newRow("choosing the review filter already chosen")
+        << "review" << Action([](Screens &s) { s.review.setFilter(QStringLiteral("wrong")); })
+        << Set {};
+    QTest::newRow("choosing an unknown review filter")
+        << "review" << Action([](Screens &s) { s.review.setFilter(QStringLiteral("open")); })
         << Set {};
     QTest::newRow("site information to the root switch")
         << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};

@@ -1,0 +1,118 @@
+// The review list under the software renderer: the time to its first frame, and the worst
+// frame while it scrolls from top to bottom at a steady speed, for a test of 2,000 questions
+// beside one of 20. Goal: the worst frame of the long list at most 1.5 times that of the
+// short one.
+//
+//     xvfb-run -a -s "-screen 0 1400x1000x24" build/bench/review_scroll/review_scroll [RUNS]
+#include "api/practice_records.h"
+#include "screens/review_question_model.h"
+#include "widgets/fonts.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
+
+namespace {
+
+// Pixels per frame: a brisk but steady scroll.
+constexpr qreal scrollStep = 60;
+
+QList<Question> sampleQuestions(int count)
+{
+    QList<Question> questions;
+    for (int k = 0; k < count; ++k) {
+        QJsonArray answers;
+        for (int a = 1; a <= 4; ++a)
+            answers.append(QJsonObject { { "answerId", a },
+                { "text", QStringLiteral("Antwoord <b>%1</b> bij vraag %2").arg(a).arg(k + 1) } });
+        questions << Question::fromJson({ { "questionId", k + 1 },
+            { "text",
+                QStringLiteral("<p>Wat geldt er bij situatie %1? Lees de vraag goed.</p>").arg(k) },
+            { "mainSubjectName", "Verkeer" }, { "subjectName", "Borden" }, { "answers", answers },
+            { "correctAnswerId", 2 },
+            { "givenAnswerId", k % 3 == 0 ? QJsonValue() : QJsonValue(1 + k % 2) },
+            { "feedback",
+                k % 4 == 0 ? QString() : QStringLiteral("Zo zit het: <i>uitleg</i>.") } });
+    }
+    return questions;
+}
+
+struct Figures
+{
+    double firstFrameMs = 0;
+    double worstFrameMs = 0;
+    int frames = 0;
+};
+
+Figures measure(QQmlEngine &engine, int count)
+{
+    ReviewQuestionModel model;
+    model.setQuestions(sampleQuestions(count));
+    QQuickWindow window;
+    window.resize(1000, 900);
+
+    QElapsedTimer clock;
+    clock.start();
+    QQmlComponent component(
+        &engine, QUrl(QStringLiteral("qrc:/Veltora/screens/review/ReviewList.qml")));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(
+        { { QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(&model)) } }));
+    auto *list = qobject_cast<QQuickItem *>(made.get());
+    if (!list)
+        qFatal("%s", qPrintable(component.errorString()));
+    list->setParentItem(window.contentItem());
+    list->setSize(window.size());
+    window.show();
+    window.grabWindow();
+    Figures figures;
+    figures.firstFrameMs = clock.nsecsElapsed() / 1e6;
+
+    for (qreal y = 0; !list->property("atYEnd").toBool(); y += scrollStep) {
+        list->setProperty("contentY", y);
+        clock.restart();
+        window.grabWindow();
+        figures.worstFrameMs = std::max(figures.worstFrameMs, clock.nsecsElapsed() / 1e6);
+        ++figures.frames;
+    }
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication application(argc, argv);
+    registerFonts();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    // One unmeasured pass, so that both sizes meet warm caches.
+    measure(engine, 20);
+    for (int run = 1; run <= runs; ++run) {
+        const Figures shortList = measure(engine, 20);
+        const Figures longList = measure(engine, 2000);
+        std::printf("run %d: first frame %.1f ms (20: %.1f ms); worst frame %.2f ms over %d "
+                    "frames (20: %.2f ms over %d frames); ratio %.2f (goal <= 1.5)\n",
+            run, longList.firstFrameMs, shortList.firstFrameMs, longList.worstFrameMs,
+            longList.frames, shortList.worstFrameMs, shortList.frames,
+            longList.worstFrameMs / shortList.worstFrameMs);
+    }
+    return 0;
+}

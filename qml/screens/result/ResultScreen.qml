@@ -1,0 +1,125 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Veltora
+
+// The outcome of one test: handed over by the quiz (`detail`) or loaded by id (`resultId`).
+// From 1000 wide the score, tiles and actions stand beside the subjects card (5 : 6).
+Page {
+    id: page
+
+    objectName: "resultScreen"
+    property var detail
+    property var resultId
+    readonly property bool large: Breakpoints.isLarge(Window.width)
+
+    background: Rectangle {
+        color: Theme.pageBackground
+    }
+
+    header: BackBar {
+        heading: "Uitslag"
+        onBack: resultState.back()
+    }
+
+    ResultScreenState {
+        id: resultState
+
+        objectName: "resultState"
+        scope: SessionScope
+        detail: page.detail
+        resultId: page.resultId
+    }
+
+    ProgressCircle {
+        objectName: "loadingIndicator"
+        anchors.centerIn: parent
+        size: 36
+        visible: resultState.loading
+    }
+
+    ErrorView {
+        objectName: "errorView"
+        anchors.fill: parent
+        visible: resultState.error !== ""
+        message: resultState.error
+        onRetry: resultState.retry()
+    }
+
+    Flickable {
+        id: scroller
+
+        objectName: "content"
+        anchors.fill: parent
+        visible: resultState.ready
+        contentWidth: width
+        contentHeight: body.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        PageBody {
+            id: body
+
+            width: scroller.width
+            maxWidth: 1100
+
+            ColumnLayout {
+                spacing: 16
+
+                PageHeader {
+                    objectName: "pageHeader"
+                    Layout.fillWidth: true
+                    title: resultState.title
+                    subtitle: resultState.subtitle
+                }
+
+                Item {
+                    id: columns
+
+                    readonly property real gap: 16
+                    readonly property real mainWidth: page.large ? (width - gap) * 5 / 11 : width
+
+                    Layout.fillWidth: true
+                    implicitHeight: page.large
+                        ? Math.max(mainColumn.implicitHeight, subjectsCard.implicitHeight)
+                        : mainColumn.implicitHeight + gap + subjectsCard.implicitHeight
+
+                    ColumnLayout {
+                        id: mainColumn
+
+                        objectName: "mainColumn"
+                        width: columns.mainWidth
+                        spacing: 16
+
+                        ScoreCard {
+                            Layout.fillWidth: true
+                            screenState: resultState
+                        }
+
+                        ResultTiles {
+                            Layout.fillWidth: true
+                            screenState: resultState
+                        }
+
+                        ActionsCard {
+                            Layout.fillWidth: true
+                            screenState: resultState
+                        }
+                    }
+
+                    SubjectsCard {
+                        id: subjectsCard
+
+                        objectName: "subjectsCard"
+                        x: page.large ? columns.mainWidth + columns.gap : 0
+                        y: page.large ? 0 : mainColumn.implicitHeight + columns.gap
+                        width: page.large ? columns.width - x : columns.width
+                        screenState: resultState
+                    }
+                }
+            }
+        }
+    }
+}

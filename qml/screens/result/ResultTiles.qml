@@ -1,0 +1,55 @@
+import QtQuick
+import Veltora
+
+// Three tiles of equal width: right, wrong, and the time with the seconds per question.
+Row {
+    id: tiles
+
+    required property ResultScreenState screenState
+
+    readonly property real tileWidth: (width - 2 * spacing) / 3
+    readonly property real tileHeight: Math.max(right.implicitHeight, wrong.implicitHeight,
+                                                time.implicitHeight)
+
+    objectName: "tiles"
+    spacing: 12
+
+    StatTile {
+        id: right
+
+        objectName: "correctTile"
+        width: tiles.tileWidth
+        height: tiles.tileHeight
+        value: tiles.screenState.correctValue
+        label: "Goed"
+        color: Theme.green
+        Accessible.role: Accessible.StaticText
+        Accessible.name: label + ": " + value
+    }
+
+    StatTile {
+        id: wrong
+
+        objectName: "wrongTile"
+        width: tiles.tileWidth
+        height: tiles.tileHeight
+        value: tiles.screenState.wrongValue
+        label: "Fout"
+        color: Theme.errorRed
+        Accessible.role: Accessible.StaticText
+        Accessible.name: label + ": " + value
+    }
+
+    StatTile {
+        id: time
+
+        objectName: "timeTile"
+        width: tiles.tileWidth
+        height: tiles.tileHeight
+        value: tiles.screenState.durationValue
+        label: tiles.screenState.timeLabel
+        color: Theme.ink
+        Accessible.role: Accessible.StaticText
+        Accessible.name: label + ": " + value
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// The ring with the score, the pass or fail badge, the number right and a line on what to do.
+AppCard {
+    id: card
+
+    required property ResultScreenState screenState
+
+    objectName: "scoreCard"
+
+    RowLayout {
+        spacing: 20
+
+        ScoreRing {
+            objectName: "scoreRing"
+            percent: card.screenState.percentage
+            passed: card.screenState.passed
+            size: Breakpoints.isWide(Window.width) ? 128 : 108
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: card.screenState.ringName
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Pill {
+                objectName: "verdictPill"
+                label: card.screenState.pillLabel
+                color: card.screenState.passed ? Theme.green : Theme.errorRed
+                background: card.screenState.passed ? Theme.lightGreen : Theme.lightErrorRed
+            }
+
+            DisplayText {
+                objectName: "scoreLine"
+                Layout.fillWidth: true
+                text: card.screenState.scoreLine
+                size: 22
+                wrapMode: Text.Wrap
+            }
+
+            Text {
+                objectName: "verdictLine"
+                Layout.fillWidth: true
+                text: card.screenState.verdictLine
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                font.family: Theme.bodyFamily
+                font.pixelSize: 14
+            }
+        }
+    }
+}

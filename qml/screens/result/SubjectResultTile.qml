@@ -1,0 +1,133 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Veltora
+
+// One main subject: its name and score with a bar; one with subjects opens on a tap, Enter
+// or Space to list them, each with its own score and bar.
+ColumnLayout {
+    id: tile
+
+    required property int index
+    required property string name
+    required property string figures
+    required property string spoken
+    required property bool passed
+    required property int correct
+    required property int total
+    required property bool hasSubjects
+    required property bool expanded
+    required property var subjects
+
+    signal toggleRequested
+
+    objectName: "subjectTile"
+    spacing: 8
+
+    T.AbstractButton {
+        id: header
+
+        objectName: "tileHeader"
+        Layout.fillWidth: true
+        enabled: tile.hasSubjects
+        focusPolicy: tile.hasSubjects ? Qt.StrongFocus : Qt.NoFocus
+        implicitHeight: headerRow.implicitHeight + 8
+        Accessible.role: tile.hasSubjects ? Accessible.Button : Accessible.StaticText
+        Accessible.name: tile.spoken
+        onClicked: tile.toggleRequested()
+        Keys.onReturnPressed: tile.toggleRequested()
+        Keys.onEnterPressed: tile.toggleRequested()
+
+        contentItem: RowLayout {
+            id: headerRow
+
+            spacing: 10
+
+            Text {
+                Layout.fillWidth: true
+                text: tile.name
+                color: Theme.ink
+                wrapMode: Text.Wrap
+                font.family: Theme.bodyFamily
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+            }
+
+            Text {
+                objectName: "figures"
+                text: tile.figures
+                color: tile.passed ? Theme.green : Theme.errorRed
+                font.family: Theme.bodyFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+
+            AppIcon {
+                objectName: "arrow"
+                visible: tile.hasSubjects
+                name: tile.expanded ? "expand_less" : "expand_more"
+                size: 22
+                color: Theme.textMuted
+            }
+        }
+
+        background: Rectangle {
+            radius: 8
+            color: "transparent"
+            border.color: Theme.brandRed
+            border.width: header.visualFocus ? 2 : 0
+        }
+    }
+
+    ScoreBar {
+        Layout.fillWidth: true
+        correct: tile.correct
+        total: tile.total
+    }
+
+    Repeater {
+        model: tile.expanded ? tile.subjects : null
+
+        ColumnLayout {
+            id: subjectRow
+
+            required property string name
+            required property string tally
+            required property int correct
+            required property int total
+
+            objectName: "subjectRow"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            spacing: 6
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+
+                Text {
+                    Layout.fillWidth: true
+                    text: subjectRow.name
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                    font.family: Theme.bodyFamily
+                    font.pixelSize: 14
+                }
+
+                Text {
+                    text: subjectRow.tally
+                    color: Theme.textMuted
+                    font.family: Theme.bodyFamily
+                    font.pixelSize: 13
+                }
+            }
+
+            ScoreBar {
+                Layout.fillWidth: true
+                correct: subjectRow.correct
+                total: subjectRow.total
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// The score per main subject, weakest first, each opening into its subjects, and the main
+// subject where the most is to be gained.
+AppCard {
+    id: card
+
+    required property ResultScreenState screenState
+
+    ColumnLayout {
+        spacing: 14
+
+        SectionTitle {
+            Layout.fillWidth: true
+            title: "Per onderwerp"
+            trailing: "zwakste eerst"
+        }
+
+        Text {
+            objectName: "noSubjects"
+            Layout.fillWidth: true
+            visible: !card.screenState.hasMainSubjects
+            text: "Geen onderwerpen."
+            color: Theme.textMuted
+            font.family: Theme.bodyFamily
+            font.pixelSize: 14
+        }
+
+        Repeater {
+            model: card.screenState.mainSubjects
+
+            SubjectResultTile {
+                Layout.fillWidth: true
+                onToggleRequested: card.screenState.mainSubjects.toggle(index)
+            }
+        }
+
+        Rectangle {
+            objectName: "gainBox"
+            Layout.fillWidth: true
+            visible: card.screenState.gainShown
+            implicitHeight: gainText.implicitHeight + 28
+            radius: 12
+            color: Theme.pageBackground
+
+            Text {
+                id: gainText
+
+                objectName: "gainText"
+                anchors.fill: parent
+                anchors.margins: 14
+                text: card.screenState.gainMarkup
+                textFormat: Text.RichText
+                color: Theme.ink
+                wrapMode: Text.Wrap
+                font.family: Theme.bodyFamily
+                font.pixelSize: 14
+            }
+        }
+    }
+}

@@ -1,0 +1,136 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Veltora
+
+// One reviewed question: its number in the test and verdict, its subject trail, text and
+// image, the answers with the correct one and the student's marked, and the explanation.
+PageBody {
+    id: card
+
+    required property int number
+    required property int verdict
+    required property string verdictLabel
+    required property string questionText
+    required property string mainSubject
+    required property string subject
+    required property string imageUrl
+    required property string feedback
+    required property var answers
+
+    objectName: "reviewCard"
+    maxWidth: 820
+    topPadding: 0
+    bottomPadding: 16
+
+    AppCard {
+        ColumnLayout {
+            spacing: 14
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Text {
+                    objectName: "number"
+                    Layout.fillWidth: true
+                    text: "Vraag " + card.number
+                    color: Theme.ink
+                    font.family: Theme.bodyFamily
+                    font.pixelSize: 15
+                    font.weight: Font.Bold
+                }
+
+                Pill {
+                    objectName: "verdictPill"
+                    label: card.verdictLabel
+                    color: card.verdict === ReviewQuestionModel.Right ? Theme.green
+                         : card.verdict === ReviewQuestionModel.Wrong ? Theme.errorRed : Theme.amber
+                    background: card.verdict === ReviewQuestionModel.Right ? Theme.lightGreen
+                              : card.verdict === ReviewQuestionModel.Wrong ? Theme.lightErrorRed
+                                                                           : Theme.lightAmber
+                }
+            }
+
+            SubjectCrumb {
+                Layout.fillWidth: true
+                mainSubject: card.mainSubject
+                subject: card.subject
+            }
+
+            HtmlText {
+                objectName: "questionText"
+                Layout.fillWidth: true
+                html: card.questionText
+                font.family: Theme.displayFamily
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+            }
+
+            Image {
+                id: image
+
+                objectName: "questionImage"
+                Layout.fillWidth: true
+                Layout.preferredHeight: status === Image.Ready
+                    ? Math.min(240, width * implicitHeight / Math.max(1, implicitWidth)) : 0
+                visible: card.imageUrl !== "" && status === Image.Ready
+                source: card.imageUrl
+                sourceSize.width: 1200
+                fillMode: Image.PreserveAspectFit
+                horizontalAlignment: Image.AlignLeft
+                asynchronous: true
+                // The software renderer draws no layer effects; there the corners stay square.
+                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle {
+                        width: image.width
+                        height: image.height
+                        radius: 12
+                    }
+                }
+            }
+
+            Repeater {
+                model: card.answers
+
+                AnswerRow {
+                    Layout.fillWidth: true
+                }
+            }
+
+            Rectangle {
+                objectName: "explanation"
+                Layout.fillWidth: true
+                visible: card.feedback !== ""
+                implicitHeight: explanation.implicitHeight + 28
+                radius: 12
+                color: Theme.pageBackground
+
+                ColumnLayout {
+                    id: explanation
+
+                    anchors.fill: parent
+                    anchors.margins: 14
+                    spacing: 6
+
+                    Text {
+                        text: "Uitleg"
+                        color: Theme.ink
+                        font.family: Theme.bodyFamily
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                    }
+
+                    HtmlText {
+                        objectName: "explanationText"
+                        Layout.fillWidth: true
+                        html: card.feedback
+                        color: Theme.textSecondary
+                        font.pixelSize: 14
+                    }
+                }
+            }
+        }
+    }
+}

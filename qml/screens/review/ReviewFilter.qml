@@ -1,0 +1,75 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Veltora
+
+// A segmented control: one segment per key, exactly one selected, without a check mark.
+// Each segment is reached with Tab and chosen with a click, Enter or Space.
+Rectangle {
+    id: filter
+
+    // [{ key, label }, …]
+    property var segments: []
+    property string current
+
+    signal chosen(string key)
+
+    implicitWidth: row.implicitWidth + 8
+    implicitHeight: row.implicitHeight + 8
+    radius: height / 2
+    color: "white"
+    border.color: Theme.line
+    border.width: 1.5
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 4
+
+        Repeater {
+            model: filter.segments
+
+            T.AbstractButton {
+                id: segment
+
+                required property var modelData
+                readonly property bool selected: modelData.key === filter.current
+
+                objectName: "segment_" + modelData.key
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
+                implicitWidth: label.implicitWidth + 32
+                implicitHeight: 36
+                text: modelData.label
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: modelData.label
+                Accessible.checkable: true
+                Accessible.checked: selected
+                onClicked: filter.chosen(modelData.key)
+                Keys.onReturnPressed: filter.chosen(modelData.key)
+                Keys.onEnterPressed: filter.chosen(modelData.key)
+
+                contentItem: Text {
+                    id: label
+
+                    text: segment.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: segment.selected ? Theme.deepRed : Theme.textSecondary
+                    font.family: Theme.bodyFamily
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                }
+
+                background: Rectangle {
+                    radius: height / 2
+                    color: segment.selected ? Theme.redTint
+                                            : segment.hovered ? Theme.faintLine : "transparent"
+                    border.color: Theme.brandRed
+                    border.width: segment.visualFocus ? 2 : 0
+                }
+            }
+        }
+    }
+}

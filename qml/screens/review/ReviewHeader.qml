@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// The title with the score as the service counted it, the filter, and a notice when the
+// filter leaves no questions.
+PageBody {
+    id: header
+
+    required property ReviewScreenState screenState
+
+    maxWidth: 820
+    bottomPadding: 16
+
+    ColumnLayout {
+        spacing: 16
+
+        PageHeader {
+            objectName: "pageHeader"
+            Layout.fillWidth: true
+            title: "Antwoorden"
+            subtitle: header.screenState.subtitle
+        }
+
+        ReviewFilter {
+            objectName: "reviewFilter"
+            Layout.alignment: Qt.AlignLeft
+            current: header.screenState.filter
+            segments: [
+                { key: "wrong", label: header.screenState.wrongLabel },
+                { key: "right", label: header.screenState.rightLabel },
+                { key: "all", label: header.screenState.allLabel }
+            ]
+            onChosen: key => header.screenState.filter = key
+        }
+
+        AppCard {
+            objectName: "emptySelection"
+            Layout.fillWidth: true
+            visible: header.screenState.selectionEmpty
+
+            Text {
+                text: "Geen vragen in deze selectie."
+                color: Theme.textMuted
+                wrapMode: Text.Wrap
+                font.family: Theme.bodyFamily
+                font.pixelSize: 14
+            }
+        }
+    }
+}
