@@ -2,6 +2,7 @@
 #include "screens/login_screen_state.h"
 #include "screens/products_tab_state.h"
 #include "screens/root_state.h"
+#include "screens/scores_tab_state.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
@@ -23,10 +24,11 @@ struct Screens
     LoginScreenState login;
     HomeScreenState home;
     ProductsTabState products;
+    ScoresTabState scores;
 
     Screens()
     {
-        for (ScreenState *state : std::initializer_list<ScreenState *>{&root, &login, &home, &products})
+        for (ScreenState *state : std::initializer_list<ScreenState *>{&root, &login, &home, &products, &scores})
             state->setScope(&scope);
     }
 
@@ -38,6 +40,8 @@ struct Screens
             return &home;
         if (name == u"products")
             return &products;
+        if (name == u"scores")
+            return &scores;
         return &root;
     }
 };
@@ -94,6 +98,19 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("an automatic sign-in error to the products tab")
         << "products" << Action([](Screens &s) { Q_EMIT s.session.autoLoginErrorChanged(); })
         << Set{};
+    QTest::newRow("choosing a results filter")
+        << "scores" << Action([](Screens &s) { s.scores.chooseFilter(QStringLiteral("exam")); })
+        << Set{"filterChanged"};
+    QTest::newRow("choosing the results filter shown")
+        << "scores" << Action([](Screens &s) { s.scores.chooseFilter(QStringLiteral("all")); })
+        << Set{};
+    QTest::newRow("reloading no results")
+        << "scores" << Action([](Screens &s) { s.scores.reload(); }) << Set{"loadChanged"};
+    QTest::newRow("another user to the scores tab")
+        << "scores" << Action([](Screens &s) { Q_EMIT s.session.userChanged(); })
+        << Set{"demoChanged"};
+    QTest::newRow("site information to the scores tab")
+        << "scores" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set{};
     QTest::newRow("site information to the root switch")
         << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set{};
 }
