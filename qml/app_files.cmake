@@ -14,6 +14,8 @@ set(VELTORA_APP_QML
   screens/home/ProductGrid.qml
   screens/home/ProductCard.qml
   screens/home/DemoBanner.qml
+  screens/home/ScoresTab.qml
+  screens/home/ResultRow.qml
 )
 
 # Parts of one screen, not for use elsewhere.
@@ -27,4 +29,5 @@ set_source_files_properties(
   screens/home/ProductGrid.qml
   screens/home/ProductCard.qml
   screens/home/DemoBanner.qml
+  screens/home/ResultRow.qml
   PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
