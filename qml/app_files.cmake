@@ -27,6 +27,9 @@ set(VELTORA_APP_QML
   screens/review/ReviewFilter.qml
   screens/review/ReviewCard.qml
   screens/review/AnswerRow.qml
+
+  screens/home/ScoresTab.qml
+  screens/home/ResultRow.qml
 )
 
 # Parts of one screen, not for use elsewhere.
@@ -51,4 +54,6 @@ set_source_files_properties(
   screens/review/ReviewFilter.qml
   screens/review/ReviewCard.qml
   screens/review/AnswerRow.qml
+
+  screens/home/ResultRow.qml
   PROPERTIES QT_QML_INTERNAL_TYPE TRUE)

@@ -17,6 +17,8 @@ set(VELTORA_KIT_QML
   controls/SnackBarHost.qml
   controls/IconToolButton.qml
   controls/RoundedCorners.qml
+  controls/SegmentedButton.qml
+  controls/PullDownRefresh.qml
   widgets/PageBody.qml
   widgets/AppCard.qml
   widgets/PageHeader.qml

@@ -12,6 +12,7 @@ T.Dialog {
     property string text
     property string cancelText
     property string confirmText
+    property color confirmColor: Theme.brandRed
 
     signal answered(bool yes)
 
@@ -75,6 +76,7 @@ T.Dialog {
             FilledButton {
                 objectName: "confirmButton"
                 text: dialog.confirmText
+                fillColor: dialog.confirmColor
                 onClicked: {
                     dialog.close();
                     dialog.answered(true);

@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -33,18 +34,19 @@ template <typename T> struct OperationOutcome
 };
 
 // Runs one operation of a screen by the rules that all screens follow: `setBusy(true)` on the
-// state; the step awaited and any failure turned into the text the student reads;
-// `setBusy(false)` after success and failure alike. Gives none when the state object died
-// during the wait: the caller must then return at once and touch nothing.
+// state (a member function, or a callable taking the state and the flag); the step awaited and any
+// failure turned into the text the student reads; `setBusy(false)` after success and failure alike.
+// Gives none when the state object died during the wait: the caller must then return at once and
+// touch nothing.
 //
 // Build the step from named values, not temporaries: GCC 12 may destroy temporaries of a
 // co_await expression twice.
-template <typename State, typename T>
+template <typename State, typename SetBusy, typename T>
 QCoro::Task<std::optional<OperationOutcome<T>>> runOperation(
-    State *state, void (State::*setBusy)(bool), QCoro::Task<T> step)
+    State *state, SetBusy setBusy, QCoro::Task<T> step)
 {
     const QPointer<QObject> alive(state);
-    (state->*setBusy)(true);
+    std::invoke(setBusy, state, true);
     OperationOutcome<T> outcome;
     try {
         if constexpr (std::is_void_v<T>) {
@@ -60,6 +62,6 @@ QCoro::Task<std::optional<OperationOutcome<T>>> runOperation(
     }
     if (!alive)
         co_return std::nullopt;
-    (state->*setBusy)(false);
+    std::invoke(setBusy, state, false);
     co_return outcome;
 }

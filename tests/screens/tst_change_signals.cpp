@@ -4,6 +4,7 @@
 #include "screens/result_screen_state.h"
 #include "screens/review_screen_state.h"
 #include "screens/root_state.h"
+#include "screens/scores_tab_state.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
@@ -28,11 +29,12 @@ struct Screens
     ProductsTabState products;
     ResultScreenState result;
     ReviewScreenState review;
+    ScoresTabState scores;
 
     Screens()
     {
         for (ScreenState *state :
-            std::initializer_list<ScreenState *> { &root, &login, &home, &products })
+            std::initializer_list<ScreenState *> { &root, &login, &home, &products, &scores })
             state->setScope(&scope);
     }
 
@@ -48,6 +50,8 @@ struct Screens
             return &result;
         if (name == u"review")
             return &review;
+        if (name == u"scores")
+            return &scores;
         return &root;
     }
 };
@@ -121,6 +125,19 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("choosing an unknown review filter")
         << "review" << Action([](Screens &s) { s.review.setFilter(QStringLiteral("open")); })
         << Set {};
+    QTest::newRow("choosing a results filter")
+        << "scores" << Action([](Screens &s) { s.scores.chooseFilter(QStringLiteral("exam")); })
+        << Set { "filterChanged" };
+    QTest::newRow("choosing the results filter shown")
+        << "scores" << Action([](Screens &s) { s.scores.chooseFilter(QStringLiteral("all")); })
+        << Set {};
+    QTest::newRow("reloading no results")
+        << "scores" << Action([](Screens &s) { s.scores.reload(); }) << Set { "loadChanged" };
+    QTest::newRow("another user to the scores tab")
+        << "scores" << Action([](Screens &s) { Q_EMIT s.session.userChanged(); })
+        << Set { "demoChanged" };
+    QTest::newRow("site information to the scores tab")
+        << "scores" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
     QTest::newRow("site information to the root switch")
         << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
 }

@@ -111,11 +111,11 @@ Page {
             visible: homeState.tab === HomeScreenState.ProductsTab
         }
 
-        // The scores tab comes with a later step; until then its destination is an empty page.
+        // A new generation replaces the scores tab, which then loads afresh.
         Repeater {
             model: homeState.scoresTabs
 
-            Item {
+            ScoresTab {
                 objectName: "scoresTab"
                 width: tabArea.width
                 height: tabArea.height

@@ -1,0 +1,83 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Veltora
+
+// A row of segments of which exactly one is chosen, without a check mark. `model` holds maps
+// with "value" and "label"; choosing a segment emits chosen(value). Each segment is reached by
+// Tab and chosen with Enter or Space.
+Row {
+    id: segments
+
+    property var model: []
+    property string current
+
+    signal chosen(string value)
+
+    Repeater {
+        model: segments.model
+
+        T.AbstractButton {
+            id: segment
+
+            required property var modelData
+            required property int index
+
+            readonly property bool selected: modelData.value === segments.current
+            readonly property bool isFirst: index === 0
+            readonly property bool isLast: index === segments.model.length - 1
+
+            objectName: "segment_" + modelData.value
+            implicitWidth: label.implicitWidth + 32
+            implicitHeight: 40
+            focusPolicy: Qt.StrongFocus
+            hoverEnabled: true
+            text: modelData.label
+            Accessible.role: Accessible.RadioButton
+            Accessible.name: text
+            Accessible.checkable: true
+            Accessible.checked: selected
+            onClicked: segments.chosen(modelData.value)
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+
+            background: Item {
+                // Rounded only at the outer ends of the row; the inner edges are straight.
+                Item {
+                    anchors.fill: parent
+                    clip: true
+
+                    Rectangle {
+                        x: segment.isFirst ? 0 : -20
+                        width: parent.width + (segment.isFirst ? 0 : 20) + (segment.isLast ? 0 : 20)
+                        height: parent.height
+                        radius: height / 2
+                        color: segment.selected ? Theme.redTint
+                                                : segment.hovered ? Theme.faintLine : "white"
+                        border.color: segment.visualFocus ? Theme.brandRed : Theme.line
+                        border.width: segment.visualFocus ? 2 : 1
+                    }
+                }
+
+                Rectangle {
+                    visible: !segment.isFirst
+                    width: 1
+                    height: parent.height
+                    color: Theme.line
+                }
+            }
+
+            contentItem: Text {
+                id: label
+
+                text: segment.text
+                color: segment.selected ? Theme.deepRed : Theme.textSecondary
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: Theme.bodyFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+}

@@ -1,0 +1,198 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material.impl
+import QtQuick.Layouts
+import Veltora
+
+// One result in the scores list, drawn as its slice of the list's card: the score box, the
+// product with its badge and figures, and the menu with "Verwijderen". A click or Enter
+// opens the result; a long press, the menu entry or the Delete key asks to delete it.
+Item {
+    id: row
+
+    required property int index
+    required property var userTestId
+    required property string productName
+    required property string badge
+    required property bool isExam
+    required property bool passed
+    required property string percentText
+    required property string detail
+    required property string spokenText
+    required property bool deleting
+    // The card's distance from the list's sides, and where the row sits in it.
+    property real inset
+    property bool isLast
+
+    signal openRequested
+    signal deleteRequested
+
+    function takeFocus() {
+        button.forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    implicitHeight: button.implicitHeight
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: row.inset
+        anchors.rightMargin: row.inset
+        clip: true
+
+        Rectangle {
+            y: row.index === 0 ? 0 : -20
+            width: parent.width
+            height: parent.height + (row.index === 0 ? 0 : 20) + (row.isLast ? 0 : 20)
+            radius: 16
+            color: "white"
+            border.color: Theme.line
+            border.width: 1
+        }
+
+        Rectangle {
+            visible: row.index > 0
+            x: 20
+            width: parent.width - 40
+            height: 1
+            color: Theme.line
+        }
+    }
+
+    ItemDelegate {
+        id: button
+
+        objectName: "resultRow"
+        anchors.fill: parent
+        anchors.leftMargin: row.inset + 1
+        anchors.rightMargin: row.inset + 1
+        leftPadding: 19
+        rightPadding: 8
+        topPadding: row.index === 0 ? 18 : 12
+        bottomPadding: row.isLast ? 18 : 12
+        focusPolicy: Qt.StrongFocus
+        background: Item {
+            Ripple {
+                width: parent.width
+                height: parent.height
+                clipRadius: 12
+                pressed: button.pressed
+                anchor: button
+                active: button.down || button.visualFocus || button.hovered
+                color: Qt.rgba(0.08, 0.09, 0.16, 0.08)
+            }
+        }
+        Accessible.name: row.spokenText
+        onClicked: row.openRequested()
+        onPressAndHold: row.deleteRequested()
+        onActiveFocusChanged: {
+            if (activeFocus)
+                row.ListView.view.positionViewAtIndex(row.index, ListView.Contain);
+        }
+        Keys.onReturnPressed: row.openRequested()
+        Keys.onEnterPressed: row.openRequested()
+        Keys.onDeletePressed: row.deleteRequested()
+        Keys.onTabPressed: menuButton.forceActiveFocus(Qt.TabFocusReason)
+
+        contentItem: RowLayout {
+            spacing: 14
+
+            Rectangle {
+                objectName: "scoreBox"
+                Layout.alignment: Qt.AlignVCenter
+                implicitWidth: 58
+                implicitHeight: 58
+                radius: 14
+                color: row.passed ? Theme.lightGreen : Theme.lightErrorRed
+
+                DisplayText {
+                    anchors.centerIn: parent
+                    text: row.percentText
+                    size: 19
+                    color: row.passed ? Theme.green : Theme.errorRed
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 6
+
+                Text {
+                    Layout.fillWidth: true
+                    text: row.productName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Theme.ink
+                    font.family: Theme.bodyFamily
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                }
+
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Pill {
+                        label: row.badge
+                        color: row.isExam ? Theme.amber : Theme.deepRed
+                        background: row.isExam ? Theme.lightAmber : Theme.redTint
+                    }
+
+                    Text {
+                        objectName: "detail"
+                        height: 24
+                        verticalAlignment: Text.AlignVCenter
+                        text: row.detail
+                        textFormat: Text.PlainText
+                        color: Theme.textMuted
+                        font.family: Theme.bodyFamily
+                        font.pixelSize: 13
+                    }
+                }
+            }
+
+            IconToolButton {
+                id: menuButton
+
+                objectName: "menuButton"
+                Layout.alignment: Qt.AlignVCenter
+                iconName: "more_vert"
+                iconColor: Theme.textSecondary
+                tooltip: "Meer"
+                Accessible.name: "Meer: " + row.spokenText
+                focusPolicy: Qt.StrongFocus
+                onClicked: menu.open()
+                Keys.onReturnPressed: menu.open()
+                Keys.onEnterPressed: menu.open()
+                // The list builds its rows lazily, so it leads Tab on to the next row itself.
+                Keys.onTabPressed: event => {
+                    event.accepted = row.ListView.view.focusRow(row.index + 1);
+                }
+
+                Menu {
+                    id: menu
+
+                    objectName: "rowMenu"
+                    y: menuButton.height
+                    onOpened: deleteItem.forceActiveFocus(Qt.TabFocusReason)
+
+                    MenuItem {
+                        id: deleteItem
+
+                        objectName: "deleteItem"
+                        text: "Verwijderen"
+                        Accessible.name: "Verwijderen: " + row.spokenText
+                        onTriggered: row.deleteRequested()
+                        Keys.onReturnPressed: choose()
+                        Keys.onEnterPressed: choose()
+
+                        function choose() {
+                            menu.dismiss();
+                            row.deleteRequested();
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Veltora
+
+// The scores tab: the summary tiles, the filter and the results of every site, newest first,
+// with a pull-down refresh (also F5 or Ctrl+R); in the demo only a notice.
+Item {
+    id: tab
+
+    readonly property bool wide: Breakpoints.isWide(Window.width)
+    // The side distance of the centred page body, which the rows of the list keep too.
+    readonly property real inset: Math.max(0, (width - 1000) / 2) + (wide ? 24 : 16)
+
+    ScoresTabState {
+        id: scoresState
+
+        objectName: "scoresState"
+        scope: SessionScope
+        onDeleteAsked: (userTestId, text) => {
+            deleteDialog.userTestId = userTestId;
+            deleteDialog.text = text;
+            deleteDialog.open();
+        }
+    }
+
+    Shortcut {
+        sequences: ["F5", "Ctrl+R"]
+        enabled: tab.visible && !scoresState.demo && !deleteDialog.visible
+        onActivated: scoresState.reload()
+    }
+
+    Flickable {
+        objectName: "demoScores"
+        anchors.fill: parent
+        visible: scoresState.demo
+        contentWidth: width
+        contentHeight: demoBody.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        PageBody {
+            id: demoBody
+
+            width: parent.width
+            maxWidth: 1000
+
+            ColumnLayout {
+                spacing: 16
+
+                PageHeader {
+                    Layout.fillWidth: true
+                    title: "Scores"
+                }
+
+                AppCard {
+                    Layout.fillWidth: true
+
+                    Text {
+                        objectName: "demoNotice"
+                        text: scoresState.demoNotice
+                        color: Theme.ink
+                        wrapMode: Text.Wrap
+                        font.family: Theme.bodyFamily
+                        font.pixelSize: 14
+                    }
+                }
+            }
+        }
+    }
+
+    ProgressCircle {
+        objectName: "scoresProgress"
+        anchors.centerIn: parent
+        size: 36
+        visible: !scoresState.demo && scoresState.status === ScoresTabState.Loading
+    }
+
+    ErrorView {
+        objectName: "scoresError"
+        anchors.fill: parent
+        visible: !scoresState.demo && scoresState.status === ScoresTabState.Failed
+        message: scoresState.error
+        onRetry: scoresState.reload()
+    }
+
+    PullDownRefresh {
+        objectName: "pullDownRefresh"
+        anchors.fill: parent
+        visible: !scoresState.demo && scoresState.status === ScoresTabState.Loaded
+        target: list
+        onRefresh: scoresState.reload()
+
+        ListView {
+            id: list
+
+            // Moves the focus to the row at `index`, building it first; false past the end.
+            function focusRow(index) {
+                if (index >= count)
+                    return false;
+                positionViewAtIndex(index, ListView.Contain);
+                itemAtIndex(index).takeFocus();
+                return true;
+            }
+
+            objectName: "scoresList"
+            anchors.fill: parent
+            clip: true
+            model: scoresState.results
+            boundsBehavior: Flickable.DragOverBounds
+            flickableDirection: Flickable.VerticalFlick
+            bottomMargin: tab.wide ? 24 : 16
+            ScrollBar.vertical: ScrollBar {}
+
+            header: PageBody {
+                width: list.width
+                maxWidth: 1000
+                // The rows follow closely; the empty text is the end of the page.
+                bottomPadding: scoresState.empty ? padding : 16
+
+                ColumnLayout {
+                    spacing: 16
+
+                    PageHeader {
+                        Layout.fillWidth: true
+                        title: "Scores"
+                        subtitle: "Al je oefeningen en proefexamens."
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 12
+
+                        StatTile {
+                            objectName: "countTile"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            label: "Gemaakt"
+                            value: scoresState.countText
+                            color: Theme.ink
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: scoresState.spokenCount
+                        }
+
+                        StatTile {
+                            objectName: "averageTile"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            label: "Gemiddelde score"
+                            value: scoresState.averageText
+                            color: Theme.brandRed
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: scoresState.spokenAverage
+                        }
+
+                        StatTile {
+                            objectName: "examsTile"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            label: "Examens voldoende"
+                            value: scoresState.examsText
+                            color: Theme.green
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: scoresState.spokenExams
+                        }
+                    }
+
+                    SegmentedButton {
+                        objectName: "filter"
+                        model: scoresState.filters
+                        current: scoresState.filter
+                        onChosen: value => scoresState.chooseFilter(value)
+                    }
+
+                    AppCard {
+                        objectName: "noResults"
+                        Layout.fillWidth: true
+                        visible: scoresState.empty
+
+                        Text {
+                            text: "Nog geen resultaten. Maak een oefening of examen om je score te zien."
+                            color: Theme.textMuted
+                            wrapMode: Text.Wrap
+                            font.family: Theme.bodyFamily
+                            font.pixelSize: 14
+                        }
+                    }
+                }
+            }
+
+            delegate: ResultRow {
+                width: list.width
+                inset: tab.inset
+                isLast: index === list.count - 1
+                onOpenRequested: scoresState.open(userTestId)
+                onDeleteRequested: scoresState.requestDelete(userTestId)
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: deleteDialog
+
+        property var userTestId
+
+        objectName: "deleteDialog"
+        title: "Resultaat verwijderen?"
+        cancelText: "Annuleren"
+        confirmText: "Verwijderen"
+        confirmColor: Theme.errorRed
+        onAnswered: yes => scoresState.answerDelete(userTestId, yes)
+    }
+}

@@ -1,0 +1,534 @@
+#include "api/api_client.h"
+#include "free_port.h"
+#include "screens/result_filter_model.h"
+#include "screens/result_list_model.h"
+#include "screens/result_order.h"
+#include "screens/score_tiles.h"
+#include "screens/scores_tab_state.h"
+#include "state/detach.h"
+#include "state/memory_credential_store.h"
+#include "state/session.h"
+#include "support/model_rows.h"
+#include "support/service_process.h"
+#include "support/task_outcome.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString serverError
+    = QStringLiteral("Er ging iets mis op de server. Probeer het later opnieuw.");
+
+// A student signed in on the given service, with the scores tab opened on that session.
+struct ScoresFixture
+{
+    explicit ScoresFixture(const QString &origin, bool demo = false)
+        : session(std::make_unique<MemoryCredentialStore>(), origin)
+    {
+        waitForValue(session.restore());
+        if (demo)
+            waitForValue(session.startDemo());
+        else
+            waitForValue(
+                session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+        tab = std::make_unique<ScoresTabState>();
+        tab->setScope(&scope);
+    }
+
+    bool loaded() const { return tab->status() == ScoresTabState::Loaded; }
+
+    QList<qint64> ids() const
+    {
+        QList<qint64> ids;
+        for (const QVariantMap &row : modelRows(*tab->results()))
+            ids << row.value(QStringLiteral("userTestId")).toLongLong();
+        return ids;
+    }
+
+    QString snack() { return scope.snackbar()->text(); }
+
+    Session session;
+    SessionScope scope { &session };
+    std::unique_ptr<ScoresTabState> tab;
+};
+
+// A result as the service writes it.
+ResultSummary summary(const QString &json)
+{
+    return ResultSummary::fromJson(QJsonDocument::fromJson(json.toUtf8()).object());
+}
+
+ResultSummary scored(const QString &type, double percentage, bool passed)
+{
+    static qint64 nextId = 1;
+    return summary(QStringLiteral(R"({"userTestId": %1, "type": "%2", "percentage": %3,
+        "passed": %4, "date": "2026-02-12T10:00:00Z"})")
+                       .arg(nextId++)
+                       .arg(type)
+                       .arg(percentage)
+                       .arg(passed ? "true" : "false"));
+}
+
+QList<qint64> idsOf(const QList<ResultSummary> &results)
+{
+    QList<qint64> ids;
+    for (const ResultSummary &result : results)
+        ids << result.userTestId;
+    return ids;
+}
+
+} // namespace
+
+class ScoresTabStateTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void tiles_data();
+    void tiles();
+    void newestFirst_data();
+    void newestFirst();
+    void rows_data();
+    void rows();
+    void filter_data();
+    void filter();
+    void bothSitesJoinedNewestFirst();
+    void filterAsksNothing();
+    void demoAsksNothing();
+    void failingSiteFailsTheLoadAndRetryRecovers();
+    void deleteReloadsWithoutTheRow();
+    void cancelledDeleteSendsNothing();
+    void failedDeleteKeepsTheList();
+    void resultGoneAlreadyReloadsAnyway();
+    void rowIgnoresOpenAndDeleteWhileDeleting();
+    void olderLoadFinishingLateChangesNothing();
+    void closedWhileRequestsRun();
+
+private:
+    std::unique_ptr<ServiceProcess> _service;
+};
+
+void ScoresTabStateTest::initTestCase()
+{
+    _service = std::make_unique<ServiceProcess>();
+}
+
+void ScoresTabStateTest::tiles_data()
+{
+    QTest::addColumn<QList<ResultSummary>>("results");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("average");
+    QTest::addColumn<QString>("exams");
+    QTest::addColumn<QString>("spokenAverage");
+
+    QTest::newRow("none") << QList<ResultSummary> {} << "0"
+                          << "0%"
+                          << "0 / 0"
+                          << "Gemiddelde score, 0 procent";
+    QTest::newRow("68.33 rounds down") << QList<ResultSummary> { scored("exercise", 50, false),
+        scored("exercise", 75, true), scored("exercise", 80, true) }
+                                       << "3"
+                                       << "68%"
+                                       << "0 / 0"
+                                       << "Gemiddelde score, 68 procent";
+    QTest::newRow("50.5 rounds away from zero")
+        << QList<ResultSummary> { scored("exercise", 50, false), scored("exercise", 51, true) }
+        << "2"
+        << "51%"
+        << "0 / 0"
+        << "Gemiddelde score, 51 procent";
+    QTest::newRow("one of two exams passed") << QList<ResultSummary> { scored("exam", 80, true),
+        scored("exam", 40, false), scored("exercise", 90, true) }
+                                             << "3"
+                                             << "70%"
+                                             << "1 / 2"
+                                             << "Gemiddelde score, 70 procent";
+    QTest::newRow("a passed exercise is no passed exam")
+        << QList<ResultSummary> { scored("exercise", 100, true), scored("quiz", 100, true) } << "2"
+        << "100%"
+        << "0 / 0"
+        << "Gemiddelde score, 100 procent";
+}
+
+void ScoresTabStateTest::tiles()
+{
+    QFETCH(QList<ResultSummary>, results);
+    QFETCH(QString, count);
+    QFETCH(QString, average);
+    QFETCH(QString, exams);
+    QFETCH(QString, spokenAverage);
+
+    const ScoreTiles tiles = ScoreTiles::of(results);
+    QCOMPARE(tiles.countText(), count);
+    QCOMPARE(tiles.averageText(), average);
+    QCOMPARE(tiles.examsText(), exams);
+    QCOMPARE(tiles.spokenAverage(), spokenAverage);
+    QCOMPARE(tiles.spokenCount(), QStringLiteral("Gemaakt, ") + count);
+    QCOMPARE(tiles.spokenExams(),
+        QStringLiteral("Examens voldoende, ") + exams.replace(QStringLiteral(" / "), " van "));
+}
+
+void ScoresTabStateTest::newestFirst_data()
+{
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<QList<qint64>>("order");
+
+    QTest::newRow("days apart") << QStringList { "2026-01-01T10:00:00Z", "2026-03-01T10:00:00Z",
+        "2026-02-01T10:00:00Z" } << QList<qint64> { 2, 3, 1 };
+    // 10:00 at +01:00 is 09:00 UTC, earlier than 09:30 UTC.
+    QTest::newRow("zones compared by the moment") << QStringList { "2026-02-12T10:00:00+01:00",
+        "2026-02-12T09:30:00Z" } << QList<qint64> { 2, 1 };
+    QTest::newRow("the same moment keeps the joined order")
+        << QStringList { "2026-02-12T10:00:00+01:00", "2026-02-12T09:00:00Z",
+               "2026-02-12T11:00:00+02:00", "2026-02-13T00:00:00Z" }
+        << QList<qint64> { 4, 1, 2, 3 };
+}
+
+void ScoresTabStateTest::newestFirst()
+{
+    QFETCH(QStringList, dates);
+    QFETCH(QList<qint64>, order);
+
+    QList<ResultSummary> joined;
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        joined << summary(
+            QStringLiteral(R"({"userTestId": %1, "date": "%2"})").arg(i + 1).arg(dates.at(i)));
+    QCOMPARE(idsOf(::newestFirst(joined)), order);
+}
+
+void ScoresTabStateTest::rows_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QVariantMap>("expected");
+
+    QTest::newRow("passed exercise")
+        << R"({"userTestId": 7, "productName": "Brisko Basis", "type": "exercise",
+               "date": "2026-02-12T10:00:00Z", "correct": 8, "total": 10, "percentage": 80,
+               "passed": true})"
+        << QVariantMap { { "userTestId", 7 }, { "productName", "Brisko Basis" },
+               { "isExam", false }, { "badge", "Oefening" }, { "passed", true },
+               { "percentText", "80%" }, { "detail", "12 feb 2026 · 8 van 10 goed" },
+               { "spokenText",
+                   "Brisko Basis, Oefening, 12 februari 2026, 8 van 10 goed, 80 procent, "
+                   "voldoende" },
+               { "deleteText", "Brisko Basis\n12 feb 2026 · 80%" }, { "deleting", false } };
+    QTest::newRow("failed exam, half rounds up")
+        << R"({"userTestId": 8, "productName": "Calmira <b>Topo</b>", "type": "exam",
+               "date": "2025-03-03T23:30:00+01:00", "correct": 133, "total": 200,
+               "percentage": 66.5, "passed": false})"
+        << QVariantMap { { "userTestId", 8 }, { "productName", "Calmira <b>Topo</b>" },
+               { "isExam", true }, { "badge", "Examen" }, { "passed", false },
+               { "percentText", "67%" }, { "detail", "3 mrt 2025 · 133 van 200 goed" },
+               { "spokenText",
+                   "Calmira <b>Topo</b>, Examen, 3 maart 2025, 133 van 200 goed, 67 procent, "
+                   "onvoldoende" },
+               { "deleteText", "Calmira <b>Topo</b>\n3 mrt 2025 · 67%" }, { "deleting", false } };
+    QTest::newRow("no product name, below the half")
+        << R"({"userTestId": 9, "date": "2026-12-01T08:00:00Z", "correct": 0, "total": 0,
+               "percentage": 66.4})"
+        << QVariantMap { { "userTestId", 9 }, { "productName", "" }, { "isExam", false },
+               { "badge", "Oefening" }, { "passed", false }, { "percentText", "66%" },
+               { "detail", "1 dec 2026 · 0 van 0 goed" },
+               { "spokenText", "Oefening, 1 december 2026, 0 van 0 goed, 66 procent, onvoldoende" },
+               { "deleteText", "\n1 dec 2026 · 66%" }, { "deleting", false } };
+}
+
+void ScoresTabStateTest::rows()
+{
+    QFETCH(QString, json);
+    QFETCH(QVariantMap, expected);
+
+    ResultListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setResults({ summary(json) });
+    const QList<QVariantMap> rows = modelRows(model);
+    QCOMPARE(rows.size(), 1);
+    for (auto role = expected.cbegin(); role != expected.cend(); ++role)
+        QCOMPARE(rows.first().value(role.key()).toString(), role.value().toString());
+
+    model.setDeleting(expected.value("userTestId").toLongLong(), true);
+    QVERIFY(modelRows(model).first().value("deleting").toBool());
+}
+
+void ScoresTabStateTest::filter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QList<qint64>>("shown");
+
+    // Rows: 1 exam, 2 exercise, 3 exam, 4 a type the client does not know.
+    QTest::newRow("all") << "all" << QList<qint64> { 1, 2, 3, 4 };
+    QTest::newRow("exercises: everything but exams") << "exercise" << QList<qint64> { 2, 4 };
+    QTest::newRow("exams") << "exam" << QList<qint64> { 1, 3 };
+}
+
+void ScoresTabStateTest::filter()
+{
+    QFETCH(QString, filter);
+    QFETCH(QList<qint64>, shown);
+
+    ResultListModel rows;
+    ResultFilterModel filtered;
+    filtered.setSourceModel(&rows);
+    QAbstractItemModelTester tester(
+        &filtered, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    rows.setResults({ summary(R"({"userTestId": 1, "type": "exam"})"),
+        summary(R"({"userTestId": 2, "type": "exercise"})"),
+        summary(R"({"userTestId": 3, "type": "exam"})"),
+        summary(R"({"userTestId": 4, "type": "practice"})") });
+    filtered.setFilter(filter);
+    QList<qint64> ids;
+    for (const QVariantMap &row : modelRows(filtered))
+        ids << row.value(QStringLiteral("userTestId")).toLongLong();
+    QCOMPARE(ids, shown);
+
+    // The same rows again keep the filter.
+    rows.setResults({ summary(R"({"userTestId": 1, "type": "exam"})"),
+        summary(R"({"userTestId": 2, "type": "exercise"})"),
+        summary(R"({"userTestId": 3, "type": "exam"})"),
+        summary(R"({"userTestId": 4, "type": "practice"})") });
+    QCOMPARE(filtered.rowCount(), shown.size());
+}
+
+void ScoresTabStateTest::bothSitesJoinedNewestFirst()
+{
+    ScoresFixture fixture(_service->origin());
+    QCOMPARE(fixture.session.siteIds(), (QList<qint64> { 1, 2 }));
+    QCOMPARE(fixture.tab->status(), ScoresTabState::Loading);
+    QTRY_VERIFY(fixture.loaded());
+
+    // The sample history, 5, 26, 50, 75 and 150 hours old, alternates between the sites.
+    QStringList products;
+    for (const QVariantMap &row : modelRows(*fixture.tab->results()))
+        products << row.value(QStringLiteral("productName")).toString();
+    QCOMPARE(products,
+        QStringList({ "Calmira Topografie", "Brisko Examentraining", "Brisko Basis",
+            "Calmira Topografie", "Brisko Basis" }));
+    QCOMPARE(fixture.tab->countText(), QStringLiteral("5"));
+    QCOMPARE(fixture.tab->examsText().right(1), QStringLiteral("3"));
+    QVERIFY(fixture.tab->error().isEmpty());
+    QVERIFY(!fixture.tab->empty());
+}
+
+void ScoresTabStateTest::filterAsksNothing()
+{
+    ScoresFixture fixture(_service->origin());
+    QTRY_VERIFY(fixture.loaded());
+    const QString tilesBefore = fixture.tab->countText() + fixture.tab->examsText();
+    QSignalSpy loads(fixture.tab.get(), &ScoresTabState::loadChanged);
+
+    fixture.tab->chooseFilter(QStringLiteral("exam"));
+    QCOMPARE(fixture.tab->results()->rowCount(), 3);
+    fixture.tab->chooseFilter(QStringLiteral("exercise"));
+    QCOMPARE(fixture.tab->results()->rowCount(), 2);
+    fixture.tab->chooseFilter(QStringLiteral("everything"));
+    QCOMPARE(fixture.tab->filter(), QStringLiteral("exercise"));
+    QCOMPARE(fixture.tab->countText() + fixture.tab->examsText(), tilesBefore);
+    QTest::qWait(50);
+    QVERIFY(loads.isEmpty());
+
+    // A reload keeps the chosen filter.
+    fixture.tab->reload();
+    QTRY_VERIFY(loads.size() == 2 && fixture.loaded());
+    QCOMPARE(fixture.tab->filter(), QStringLiteral("exercise"));
+    QCOMPARE(fixture.tab->results()->rowCount(), 2);
+}
+
+void ScoresTabStateTest::demoAsksNothing()
+{
+    // Every results request would fail, so a request shows as a failed load.
+    ServiceProcess service({ "--fail", "/api/results=500" });
+    ScoresFixture fixture(service.origin(), true);
+    QVERIFY(fixture.tab->demo());
+    QTest::qWait(100);
+    QVERIFY(fixture.loaded());
+    QVERIFY(fixture.tab->empty());
+    QCOMPARE(fixture.tab->demoNotice(),
+        QStringLiteral("In de demo worden scores niet bewaard. Je ziet je uitslag direct na elke "
+                       "oefening."));
+}
+
+void ScoresTabStateTest::failingSiteFailsTheLoadAndRetryRecovers()
+{
+    const quint16 port = freePort();
+    const QStringList portOption { "--port", QString::number(port) };
+    auto failing = std::make_unique<ServiceProcess>(
+        portOption + QStringList { "--fail", "/api/results=503" });
+    ScoresFixture fixture(failing->origin());
+    fixture.tab->chooseFilter(QStringLiteral("exam"));
+    QTRY_COMPARE(fixture.tab->status(), ScoresTabState::Failed);
+    QCOMPARE(fixture.tab->error(), serverError);
+    QCOMPARE(fixture.tab->results()->rowCount(), 0);
+
+    failing.reset();
+    ServiceProcess recovered(portOption);
+    fixture.tab->reload();
+    QCOMPARE(fixture.tab->status(), ScoresTabState::Loading);
+    QTRY_VERIFY(fixture.loaded());
+    QVERIFY(fixture.tab->error().isEmpty());
+    QCOMPARE(fixture.tab->filter(), QStringLiteral("exam"));
+    QCOMPARE(fixture.tab->results()->rowCount(), 3);
+    QCOMPARE(fixture.tab->countText(), QStringLiteral("5"));
+}
+
+void ScoresTabStateTest::deleteReloadsWithoutTheRow()
+{
+    ServiceProcess service;
+    ScoresFixture fixture(service.origin());
+    QTRY_VERIFY(fixture.loaded());
+    const qint64 newest = fixture.ids().first();
+    QSignalSpy asked(fixture.tab.get(), &ScoresTabState::deleteAsked);
+    fixture.tab->requestDelete(newest);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().at(0).toLongLong(), newest);
+    QVERIFY(asked.first().at(1).toString().startsWith(u"Calmira Topografie\n"));
+
+    QList<ScoresTabState::Status> statuses;
+    connect(fixture.tab.get(), &ScoresTabState::loadChanged, fixture.tab.get(),
+        [&] { statuses << fixture.tab->status(); });
+    fixture.tab->answerDelete(newest, true);
+    QTRY_COMPARE(statuses,
+        (QList<ScoresTabState::Status> { ScoresTabState::Loading, ScoresTabState::Loaded }));
+    QCOMPARE(fixture.ids().size(), 4);
+    QVERIFY(!fixture.ids().contains(newest));
+    QCOMPARE(fixture.tab->countText(), QStringLiteral("4"));
+    QVERIFY(fixture.snack().isEmpty());
+}
+
+void ScoresTabStateTest::cancelledDeleteSendsNothing()
+{
+    ServiceProcess service;
+    ScoresFixture fixture(service.origin());
+    QTRY_VERIFY(fixture.loaded());
+    const QList<qint64> before = fixture.ids();
+    QSignalSpy loads(fixture.tab.get(), &ScoresTabState::loadChanged);
+
+    fixture.tab->answerDelete(before.first(), false);
+    QVERIFY(!fixture.tab->results()->index(0, 0).data(ResultListModel::DeletingRole).toBool());
+    QTest::qWait(100);
+    QVERIFY(loads.isEmpty());
+
+    // The service still holds the result.
+    fixture.tab->reload();
+    QTRY_VERIFY(loads.size() == 2 && fixture.loaded());
+    QCOMPARE(fixture.ids(), before);
+}
+
+void ScoresTabStateTest::failedDeleteKeepsTheList()
+{
+    ServiceProcess service({ "--fail", "/api/results/*=500" });
+    ScoresFixture fixture(service.origin());
+    QTRY_VERIFY(fixture.loaded());
+    const QList<qint64> before = fixture.ids();
+    QSignalSpy loads(fixture.tab.get(), &ScoresTabState::loadChanged);
+
+    fixture.tab->answerDelete(before.at(1), true);
+    QTRY_COMPARE(fixture.snack(), serverError);
+    QTest::qWait(100);
+    QVERIFY(loads.isEmpty());
+    QCOMPARE(fixture.ids(), before);
+    QVERIFY(!fixture.tab->results()->index(1, 0).data(ResultListModel::DeletingRole).toBool());
+}
+
+void ScoresTabStateTest::resultGoneAlreadyReloadsAnyway()
+{
+    ServiceProcess service;
+    ScoresFixture fixture(service.origin());
+    QTRY_VERIFY(fixture.loaded());
+    const qint64 oldest = fixture.ids().last();
+    waitForValue(fixture.session.api()->deleteResult(oldest));
+
+    fixture.tab->answerDelete(oldest, true);
+    QTRY_COMPARE(fixture.snack(), QStringLiteral("Resultaat niet gevonden."));
+    QTRY_VERIFY(fixture.loaded() && fixture.ids().size() == 4);
+    QVERIFY(!fixture.ids().contains(oldest));
+}
+
+void ScoresTabStateTest::rowIgnoresOpenAndDeleteWhileDeleting()
+{
+    ServiceProcess service({ "--latency", "300" });
+    ScoresFixture fixture(service.origin());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded(), 10000);
+    const qint64 deleted = fixture.ids().at(0);
+    const qint64 other = fixture.ids().at(1);
+    QSignalSpy asked(fixture.tab.get(), &ScoresTabState::deleteAsked);
+    QSignalSpy opened(fixture.scope.navigator(), &Navigator::pushRequested);
+
+    fixture.tab->answerDelete(deleted, true);
+    QVERIFY(fixture.tab->results()->index(0, 0).data(ResultListModel::DeletingRole).toBool());
+    fixture.tab->requestDelete(deleted);
+    fixture.tab->open(deleted);
+    // A second yes would find the result gone and say so.
+    fixture.tab->answerDelete(deleted, true);
+    QVERIFY(asked.isEmpty());
+    QVERIFY(opened.isEmpty());
+
+    fixture.tab->requestDelete(other);
+    QCOMPARE(asked.size(), 1);
+    fixture.tab->open(other);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().at(1).toMap().value(QStringLiteral("resultId")).toLongLong(), other);
+
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded() && fixture.ids().size() == 4, 10000);
+    QTest::qWait(700);
+    QVERIFY(fixture.snack().isEmpty());
+}
+
+void ScoresTabStateTest::olderLoadFinishingLateChangesNothing()
+{
+    ServiceProcess service({ "--latency", "600" });
+    ScoresFixture fixture(service.origin());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded(), 10000);
+    const qint64 newest = fixture.ids().first();
+    QList<std::pair<ScoresTabState::Status, int>> seen;
+    connect(fixture.tab.get(), &ScoresTabState::loadChanged, fixture.tab.get(), [&] {
+        seen << std::pair { fixture.tab->status(), int(fixture.ids().size()) };
+    });
+
+    // The service answers in the order asked: the older load still sees five results, the
+    // deletion comes next, and the newer load sees four.
+    fixture.tab->reload();
+    QTest::qWait(150);
+    detach([](ApiClient *api, qint64 id) -> QCoro::Task<> { co_await api->deleteResult(id); }(
+                                             fixture.session.api(), newest));
+    QTest::qWait(150);
+    fixture.tab->reload();
+
+    QTRY_VERIFY_WITH_TIMEOUT(seen.size() == 2, 10000);
+    QTest::qWait(300);
+    QCOMPARE(seen,
+        (QList<std::pair<ScoresTabState::Status, int>> {
+            { ScoresTabState::Loading, 5 }, { ScoresTabState::Loaded, 4 } }));
+}
+
+void ScoresTabStateTest::closedWhileRequestsRun()
+{
+    ServiceProcess service({ "--latency", "300" });
+    ScoresFixture fixture(service.origin());
+    QPointer<ScoresTabState> loading(fixture.tab.get());
+    fixture.tab.reset();
+    QVERIFY(!loading);
+
+    fixture.tab = std::make_unique<ScoresTabState>();
+    fixture.tab->setScope(&fixture.scope);
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded(), 10000);
+    const qint64 newest = fixture.ids().first();
+    fixture.tab->answerDelete(newest, true);
+    fixture.tab.reset();
+    QTest::qWait(800);
+    QVERIFY(fixture.snack().isEmpty());
+
+    // The deletion itself went through; only the closed tab's reload is gone.
+    const QList<ResultSummary> left = waitForValue(fixture.session.api()->results(2));
+    QVERIFY(!idsOf(left).contains(newest));
+}
+
+QTEST_GUILESS_MAIN(ScoresTabStateTest)
+#include "tst_scores_tab_state.moc"
