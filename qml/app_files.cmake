@@ -14,6 +14,18 @@ set(VELTORA_APP_QML
   screens/home/ProductGrid.qml
   screens/home/ProductCard.qml
   screens/home/DemoBanner.qml
+  screens/setup/SetupScreen.qml
+  screens/setup/TypeCard.qml
+  screens/setup/TypeOption.qml
+  screens/setup/SubjectsCard.qml
+  screens/setup/MainSubjectTile.qml
+  screens/setup/SubjectRow.qml
+  screens/setup/NumberCard.qml
+  screens/setup/ExamCard.qml
+  screens/setup/RadioTile.qml
+  screens/setup/SummaryCard.qml
+  screens/setup/BottomBar.qml
+  screens/setup/StartButton.qml
 )
 
 # Parts of one screen, not for use elsewhere.
@@ -27,4 +39,15 @@ set_source_files_properties(
   screens/home/ProductGrid.qml
   screens/home/ProductCard.qml
   screens/home/DemoBanner.qml
+  screens/setup/TypeCard.qml
+  screens/setup/TypeOption.qml
+  screens/setup/SubjectsCard.qml
+  screens/setup/MainSubjectTile.qml
+  screens/setup/SubjectRow.qml
+  screens/setup/NumberCard.qml
+  screens/setup/ExamCard.qml
+  screens/setup/RadioTile.qml
+  screens/setup/SummaryCard.qml
+  screens/setup/BottomBar.qml
+  screens/setup/StartButton.qml
   PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
