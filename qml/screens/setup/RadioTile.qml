@@ -38,7 +38,6 @@ Rectangle {
             objectName: "examRadio"
             checked: tile.chosen
             autoExclusive: false
-            nextCheckState: function() { return checkState }
             onClicked: tile.setupState.chooseExamMain(tile.subjectId)
             Accessible.name: tile.name
         }

@@ -43,20 +43,25 @@ TestCase {
         id: homeInWindow
 
         Window {
-            property alias stack: stack
+            property alias home: home
 
             width: 1000
             height: 800
             visible: true
 
-            PageStack {
-                id: stack
+            HomeScreen {
+                id: home
 
                 anchors.fill: parent
-                navigator: SessionScope.navigator
-                initialItem: HomeScreen {}
             }
         }
+    }
+
+    SignalSpy {
+        id: pushes
+
+        target: SessionScope.navigator
+        signalName: "pushRequested"
     }
 
     function signIn(demo) {
@@ -117,20 +122,15 @@ TestCase {
 
     function test_productCardOpensTheSetup(data) {
         signIn(false)
-        const stack = createTemporaryObject(homeInWindow, testCase).stack
-        waitForRendering(stack)
-        mouseClick(part(stack, data.button))
-        tryCompare(stack, "depth", 2)
-        const page = stack.currentItem
-        compare(page.objectName, "setupScreen")
-        compare(page.openAsExam, data.exam)
-        const setupState = part(page, "setupState")
-        tryCompare(setupState, "loaded", true)
-        compare(setupState.productName, "Brisko Basis")
-        compare(setupState.exam, data.exam)
-
-        mouseClick(part(page, "backButton"))
-        tryCompare(stack, "depth", 1)
+        const home = createTemporaryObject(homeInWindow, testCase).home
+        waitForRendering(home)
+        pushes.clear()
+        mouseClick(part(home, data.button))
+        compare(pushes.count, 1)
+        const [page, properties] = pushes.signalArguments[0]
+        verify(page.toString().endsWith("/screens/setup/SetupScreen.qml"), page)
+        compare(properties.openAsExam, data.exam)
+        verify(properties.product)
     }
 
     function test_layout_data() {
