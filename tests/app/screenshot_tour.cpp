@@ -68,7 +68,11 @@ public:
     // Opens the setup screen with a product card's button and waits for its content.
     bool openSetup(const QString &button) const
     {
-        return click(named(_window, button)) && await(QStringLiteral("content"));
+        if (!click(named(_window, button)) || !await(QStringLiteral("content")))
+            return false;
+        // Clicks land where the page is once its arrival has ended.
+        QTest::qWait(800);
+        return true;
     }
 
     // Back to the page below, once the page on top has gone.
