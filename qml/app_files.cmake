@@ -30,6 +30,19 @@ set(VELTORA_APP_QML
 
   screens/home/ScoresTab.qml
   screens/home/ResultRow.qml
+
+  screens/setup/SetupScreen.qml
+  screens/setup/TypeCard.qml
+  screens/setup/TypeOption.qml
+  screens/setup/SetupSubjectsCard.qml
+  screens/setup/MainSubjectTile.qml
+  screens/setup/SubjectRow.qml
+  screens/setup/NumberCard.qml
+  screens/setup/ExamCard.qml
+  screens/setup/RadioTile.qml
+  screens/setup/SummaryCard.qml
+  screens/setup/BottomBar.qml
+  screens/setup/StartButton.qml
 )
 
 # Parts of one screen, not for use elsewhere.
@@ -56,4 +69,16 @@ set_source_files_properties(
   screens/review/AnswerRow.qml
 
   screens/home/ResultRow.qml
+
+  screens/setup/TypeCard.qml
+  screens/setup/TypeOption.qml
+  screens/setup/SetupSubjectsCard.qml
+  screens/setup/MainSubjectTile.qml
+  screens/setup/SubjectRow.qml
+  screens/setup/NumberCard.qml
+  screens/setup/ExamCard.qml
+  screens/setup/RadioTile.qml
+  screens/setup/SummaryCard.qml
+  screens/setup/BottomBar.qml
+  screens/setup/StartButton.qml
   PROPERTIES QT_QML_INTERNAL_TYPE TRUE)

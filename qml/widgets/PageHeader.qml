@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Veltora
 
 // A page's title in the display style (larger in a wide window) with an optional muted
-// subtitle under it.
+// subtitle under it. Both are plain text: titles carry names from the service.
 ColumnLayout {
     id: header
 
@@ -15,6 +15,7 @@ ColumnLayout {
     DisplayText {
         Layout.fillWidth: true
         text: header.title
+        textFormat: Text.PlainText
         size: Breakpoints.isWide(Window.width) ? 30 : 24
         wrapMode: Text.Wrap
     }
@@ -24,6 +25,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: header.subtitle !== ""
         text: header.subtitle
+        textFormat: Text.PlainText
         color: Theme.textMuted
         wrapMode: Text.Wrap
         font.family: Theme.bodyFamily

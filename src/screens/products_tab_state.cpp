@@ -1,6 +1,8 @@
 #include "screens/products_tab_state.h"
 
 #include "brand/brand.h"
+#include "screens/navigator.h"
+#include "state/detach.h"
 #include "state/session.h"
 
 QString ProductsTabState::heading() const
@@ -43,6 +45,15 @@ ProductListModel *ProductsTabState::products()
 bool ProductsTabState::hasProducts() const
 {
     return session() && !session()->products().isEmpty();
+}
+
+void ProductsTabState::open(int row, bool exam)
+{
+    const QModelIndex index = _products.index(row);
+    if (!index.isValid() || !navigator())
+        return;
+    detach(
+        navigator()->openSetup(index.data(ProductListModel::ProductRole).value<Product>(), exam));
 }
 
 void ProductsTabState::attach(Session &session)

@@ -31,6 +31,9 @@ public:
     ProductListModel *products();
     bool hasProducts() const;
 
+    // Opens the setup screen for the product of that row, with the mock exam chosen or not.
+    Q_INVOKABLE void open(int row, bool exam);
+
 Q_SIGNALS:
     void accountChanged();
 

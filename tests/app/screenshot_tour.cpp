@@ -1,4 +1,4 @@
-// Walks the real application through its sign-in and home screens against the stand-in
+// Walks the real application through its sign-in, home and setup screens against the stand-in
 // service and saves each at the narrow and the wide width as a PNG, for a person to look at.
 //
 //     xvfb-run -a -s "-screen 0 1600x1200x24" build/tests/app/screenshot_tour OUTPUT_FOLDER
@@ -65,6 +65,23 @@ public:
             && click(named(_window, QStringLiteral("signInButton")));
     }
 
+    // Opens the setup screen with a product card's button and waits for its content.
+    bool openSetup(const QString &button) const
+    {
+        if (!click(named(_window, button)) || !await(QStringLiteral("content")))
+            return false;
+        // Clicks land where the page is once its arrival has ended.
+        QTest::qWait(800);
+        return true;
+    }
+
+    // Back to the page below, once the page on top has gone.
+    void back() const
+    {
+        click(named(_window, QStringLiteral("backButton")));
+        QTest::qWait(800);
+    }
+
     bool signOut() const
     {
         if (!click(named(_window, QStringLiteral("railSignOutButton"))))
@@ -120,6 +137,18 @@ int main(int argc, char *argv[])
         || !tour.await(QStringLiteral("homeScreen")))
         return fail("no home screen");
     tour.shootAtEveryWidth(QStringLiteral("home-account"));
+
+    if (!tour.openSetup(QStringLiteral("practiseButton")))
+        return fail("no setup screen");
+    click(named(window, QStringLiteral("expandButton")));
+    click(named(window, QStringLiteral("subjectCheckBox")));
+    tour.shootAtEveryWidth(QStringLiteral("setup-exercise"));
+    tour.back();
+    if (!tour.openSetup(QStringLiteral("examButton")))
+        return fail("no exam setup");
+    click(named(window, QStringLiteral("radioTile")));
+    tour.shootAtEveryWidth(QStringLiteral("setup-exam"));
+    tour.back();
     click(named(window, QStringLiteral("railSignOutButton")));
     tour.shoot(QStringLiteral("home-account-sign-out-1280"), 1280);
     QTest::keyClick(window, Qt::Key_Escape);

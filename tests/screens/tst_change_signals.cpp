@@ -6,6 +6,7 @@
 #include "screens/root_state.h"
 #include "screens/scores_tab_state.h"
 #include "screens/session_scope.h"
+#include "scripted_practice.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
 #include "support/signal_recorder.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -30,6 +32,9 @@ struct Screens
     ResultScreenState result;
     ReviewScreenState review;
     ScoresTabState scores;
+    // The setup screen, on a scripted service of its own.
+    std::unique_ptr<ScriptedPractice> practice;
+    std::unique_ptr<SetupScreenState> setup;
 
     Screens()
     {
@@ -52,7 +57,21 @@ struct Screens
             return &review;
         if (name == u"scores")
             return &scores;
+        if (name.startsWith(u"setup"))
+            return openSetup(name);
         return &root;
+    }
+
+    // Two main subjects: two subjects of 25 questions, and one of 6.
+    QObject *openSetup(const QString &name)
+    {
+        practice = std::make_unique<ScriptedPractice>(subjectTree(
+            R"({"maxExerciseQuestions":50,"examQuestions":50,"maxSecondsPerQuestion":60})",
+            mainSubject(10, { 25, 25 }) + "," + mainSubject(20, { 6 })));
+        setup = practice->open(name == u"setup exam");
+        if (name == u"setup with a subject")
+            setup->toggleSub(11, true);
+        return setup.get();
     }
 };
 
@@ -138,6 +157,32 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << Set { "demoChanged" };
     QTest::newRow("site information to the scores tab")
         << "scores" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
+    QTest::newRow("choosing a subject")
+        << "setup" << Action([](Screens &s) { s.setup->toggleSub(11, true); })
+        << Set { "selectionChanged", "questionCountChanged", "summaryTextChanged",
+               "canStartChanged", "startEnabledChanged" };
+    QTest::newRow("switching to the exam")
+        << "setup" << Action([](Screens &s) { s.setup->setExam(true); })
+        << Set { "examChanged", "summaryTextChanged" };
+    QTest::newRow("opening a main subject")
+        << "setup" << Action([](Screens &s) { s.setup->toggleExpanded(10); }) << Set {};
+    QTest::newRow("the timer of an exercise")
+        << "setup" << Action([](Screens &s) { s.setup->setWithTimer(false); })
+        << Set { "withTimerChanged" };
+    QTest::newRow("moving the slider")
+        << "setup with a subject" << Action([](Screens &s) { s.setup->chooseCount(7); })
+        << Set { "questionCountChanged", "summaryTextChanged" };
+    QTest::newRow("the slider where it is")
+        << "setup with a subject" << Action([](Screens &s) { s.setup->chooseCount(5); }) << Set {};
+    QTest::newRow("choosing the exam's main subject") << "setup exam" << Action([](Screens &s) {
+        s.setup->chooseExamMain(20);
+    }) << Set { "examSizeChanged", "summaryTextChanged", "canStartChanged", "startEnabledChanged" };
+    QTest::newRow("the timer of an exam")
+        << "setup exam" << Action([](Screens &s) { s.setup->setWithTimer(false); })
+        << Set { "withTimerChanged", "summaryTextChanged" };
+    QTest::newRow("a subject while the exam is chosen")
+        << "setup exam" << Action([](Screens &s) { s.setup->toggleSub(11, true); })
+        << Set { "selectionChanged", "questionCountChanged" };
     QTest::newRow("site information to the root switch")
         << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
 }

@@ -14,6 +14,9 @@ AppCard {
     // Stretched to its row's height, with the buttons pushed to the bottom.
     property bool fill
 
+    // "Oefenen" (false) or "Examen" (true) was pressed.
+    signal chosen(bool exam)
+
     ColumnLayout {
         spacing: 16
 
@@ -72,6 +75,7 @@ AppCard {
                 text: "Oefenen"
                 Accessible.name: "Oefenen: " + card.name
                 iconName: "edit_note"
+                onClicked: card.chosen(false)
             }
 
             OutlinedButton {
@@ -83,6 +87,7 @@ AppCard {
                 text: "Examen"
                 Accessible.name: "Examen: " + card.name
                 iconName: "timer"
+                onClicked: card.chosen(true)
             }
         }
     }

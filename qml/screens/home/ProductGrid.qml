@@ -12,6 +12,9 @@ Grid {
     readonly property real gap: 16
     readonly property real cellWidth: (width - (columns - 1) * gap) / columns
 
+    // The card of that row asked for a setup.
+    signal opened(int row, bool exam)
+
     // The height of the tallest card in the row of the card at `index`.
     function rowHeight(index) {
         const first = index - index % columns;
@@ -39,6 +42,7 @@ Grid {
             width: grid.cellWidth
             height: fill ? grid.rowHeight(index) : implicitHeight
             fill: grid.columns > 1
+            onChosen: exam => grid.opened(index, exam)
         }
     }
 }

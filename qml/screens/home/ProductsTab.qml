@@ -94,6 +94,7 @@ Flickable {
                 visible: productsState.hasProducts
                 columns: Breakpoints.isLarge(Window.width) ? 2 : 1
                 products: productsState.products
+                onOpened: (row, exam) => productsState.open(row, exam)
             }
 
             AppCard {

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// Under the content below 1000 wide: the kind of test and what it holds, and the start.
+Rectangle {
+    id: bar
+
+    required property SetupScreenState setupState
+
+    implicitHeight: row.implicitHeight + 24
+    color: "white"
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 1
+        color: Theme.line
+    }
+
+    RowLayout {
+        id: row
+
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 12
+        anchors.bottomMargin: 12
+        spacing: 12
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Text {
+                Layout.fillWidth: true
+                text: bar.setupState.modeTitle
+                color: Theme.ink
+                font.family: Theme.bodyFamily
+                font.pixelSize: 15
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+            }
+
+            Text {
+                objectName: "summaryText"
+                Layout.fillWidth: true
+                text: bar.setupState.summaryText
+                color: Theme.textMuted
+                font.family: Theme.bodyFamily
+                font.pixelSize: 13
+                elide: Text.ElideRight
+            }
+        }
+
+        StartButton {
+            setupState: bar.setupState
+        }
+    }
+}

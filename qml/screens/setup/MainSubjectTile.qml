@@ -1,0 +1,127 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Veltora
+
+// A main subject of the exercise: its three-state box, image, name and counts; a tap on the
+// header opens or closes the list of its subjects.
+Rectangle {
+    id: tile
+
+    required property SetupScreenState setupState
+    required property var subjectId
+    required property string name
+    required property string imageUrl
+    required property string details
+    required property int checkState
+    required property bool checkable
+    required property bool picked
+    required property bool expanded
+    required property SubjectListModel subjects
+
+    objectName: "mainSubjectTile"
+    implicitHeight: column.implicitHeight + 2
+    radius: 14
+    color: "white"
+    border.width: 1.5
+    border.color: picked ? Theme.brandRed : Theme.line
+
+    ColumnLayout {
+        id: column
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 1
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: header.implicitHeight + 20
+
+            MouseArea {
+                objectName: "mainHeader"
+                anchors.fill: parent
+                onClicked: tile.setupState.toggleExpanded(tile.subjectId)
+            }
+
+            RowLayout {
+                id: header
+
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                spacing: 10
+
+                CheckBox {
+                    objectName: "mainCheckBox"
+                    tristate: true
+                    checkState: tile.checkState
+                    enabled: tile.checkable
+                    // The state decides what a change does; the box only shows it.
+                    nextCheckState: function() { return checkState }
+                    onClicked: tile.setupState.toggleMain(tile.subjectId)
+                    Accessible.name: tile.name
+                }
+
+                RoundedImage {
+                    url: tile.imageUrl
+                    size: 38
+                    radius: 8
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    Text {
+                        objectName: "mainName"
+                        Layout.fillWidth: true
+                        text: tile.name
+                        textFormat: Text.PlainText
+                        color: Theme.ink
+                        font.family: Theme.bodyFamily
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        wrapMode: Text.Wrap
+                    }
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: tile.details
+                        color: Theme.textMuted
+                        font.family: Theme.bodyFamily
+                        font.pixelSize: 12
+                        wrapMode: Text.Wrap
+                    }
+                }
+
+                IconToolButton {
+                    objectName: "expandButton"
+                    iconName: tile.expanded ? "expand_less" : "expand_more"
+                    iconColor: Theme.textMuted
+                    tooltip: (tile.expanded ? "Verberg onderwerpen van " : "Toon onderwerpen van ")
+                             + tile.name
+                    onClicked: tile.setupState.toggleExpanded(tile.subjectId)
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            visible: tile.expanded
+            height: 1
+            color: Theme.faintLine
+        }
+
+        Repeater {
+            model: tile.expanded ? tile.subjects : null
+
+            SubjectRow {
+                Layout.fillWidth: true
+                setupState: tile.setupState
+            }
+        }
+    }
+}

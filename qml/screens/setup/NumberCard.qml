@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Veltora
+
+// The exercise's number of questions: large, with a slider in steps of one up to the
+// maximum (none for a maximum of 1), or a hint while no subject is chosen.
+AppCard {
+    id: card
+
+    required property SetupScreenState setupState
+
+    ColumnLayout {
+        spacing: 12
+
+        SectionTitle {
+            Layout.fillWidth: true
+            title: "Aantal vragen"
+            trailing: card.setupState.numberTrailing
+        }
+
+        Text {
+            objectName: "numberHint"
+            Layout.fillWidth: true
+            visible: card.setupState.maxQuestions < 1
+            text: "Kies eerst een of meer onderwerpen."
+            color: Theme.textMuted
+            font.family: Theme.bodyFamily
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: card.setupState.maxQuestions >= 1
+            spacing: 16
+
+            DisplayText {
+                objectName: "questionCount"
+                Layout.minimumWidth: 48
+                text: card.setupState.questionCount
+                size: 34
+                color: Theme.brandRed
+            }
+
+            Slider {
+                id: slider
+
+                objectName: "countSlider"
+                Layout.fillWidth: true
+                visible: card.setupState.sliderShown
+                from: 1
+                to: Math.max(2, card.setupState.maxQuestions)
+                stepSize: 1
+                snapMode: Slider.SnapAlways
+                value: card.setupState.questionCount
+                onMoved: card.setupState.chooseCount(value)
+                Accessible.name: "Aantal vragen"
+
+                ToolTip {
+                    parent: slider.handle
+                    visible: slider.pressed
+                    text: card.setupState.questionCount
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Veltora
+
+// One subject in an open main subject: a tap on the row or its box chooses or drops it.
+Item {
+    id: row
+
+    required property SetupScreenState setupState
+    required property var subjectId
+    required property string name
+    required property int questionCount
+    required property bool selected
+    required property bool choosable
+
+    objectName: "subjectRow"
+    implicitHeight: line.implicitHeight + 8
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: row.choosable
+        onClicked: row.setupState.toggleSub(row.subjectId, !row.selected)
+    }
+
+    RowLayout {
+        id: line
+
+        anchors.fill: parent
+        anchors.leftMargin: 36
+        anchors.rightMargin: 16
+        spacing: 8
+
+        CheckBox {
+            objectName: "subjectCheckBox"
+            checked: row.selected
+            enabled: row.choosable
+            nextCheckState: function() { return checkState }
+            onClicked: row.setupState.toggleSub(row.subjectId, !row.selected)
+            Accessible.name: row.name
+        }
+
+        Text {
+            Layout.fillWidth: true
+            text: row.name
+            textFormat: Text.PlainText
+            color: row.choosable ? Theme.ink : Theme.textMuted
+            font.family: Theme.bodyFamily
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+        }
+
+        Text {
+            text: row.questionCount
+            color: Theme.textMuted
+            font.family: Theme.bodyFamily
+            font.pixelSize: 13
+        }
+    }
+}

@@ -1,0 +1,97 @@
+#include "scripted_practice.h"
+
+#include "state/memory_credential_store.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <qcoro/qcorotask.h>
+
+#include <numeric>
+
+namespace {
+
+// Question content is decrypted under a key derived from the token's "jti".
+QByteArray token()
+{
+    return "eyJhbGciOiJIUzI1NiJ9."
+        + QByteArray(R"({"jti":"setup"})")
+              .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
+        + ".c2ln";
+}
+
+} // namespace
+
+ScriptedPractice::ScriptedPractice(QByteArray subjects)
+    : session(std::make_unique<MemoryCredentialStore>(), server.origin())
+{
+    server.on(QStringLiteral("/api/auth/login"),
+        ScriptedResponse::json(200,
+            R"({"accessToken":")" + token()
+                + R"(","user":{"userId":1},"products":[{"productId":7,"siteId":1,"name":"Zeven"}]})"));
+    server.on(QStringLiteral("/api/products/%1/subjects").arg(productId),
+        ScriptedResponse::json(200, subjects));
+    answerStarts(ScriptedResponse::json(200, startedTest(3)));
+    QCoro::waitFor(session.restore());
+    QCoro::waitFor(session.login(QStringLiteral("a@b.nl"), QStringLiteral("oefenen")));
+}
+
+std::unique_ptr<SetupScreenState> ScriptedPractice::open(bool openAsExam, bool listedWithExam)
+{
+    Product product;
+    product.productId = productId;
+    product.name = QStringLiteral("Zeven");
+    product.canDoExam = listedWithExam;
+    auto state = std::make_unique<SetupScreenState>();
+    state->setProduct(product);
+    state->setOpenAsExam(openAsExam);
+    state->setScope(&scope);
+    QTest::qWaitFor([&state] { return state->loaded() || !state->loadError().isEmpty(); });
+    return state;
+}
+
+void ScriptedPractice::answerStarts(ScriptedResponse response)
+{
+    server.on(QStringLiteral("/api/tests"), std::move(response));
+}
+
+QJsonObject ScriptedPractice::lastStart() const
+{
+    const QList<ReceivedRequest> starts = server.requestsTo(QStringLiteral("/api/tests"));
+    return starts.isEmpty() ? QJsonObject()
+                            : QJsonDocument::fromJson(starts.constLast().body).object();
+}
+
+QByteArray subjectTree(const QByteArray &limits, const QByteArray &mainSubjects, bool canDoExam,
+    bool examAllMainSubjects)
+{
+    return R"({"productId":7,"canDoExam":)" + QByteArray(canDoExam ? "true" : "false")
+        + R"(,"examAllMainSubjects":)" + QByteArray(examAllMainSubjects ? "true" : "false")
+        + R"(,"limits":)" + limits + R"(,"mainSubjects":[)" + mainSubjects + "]}";
+}
+
+QByteArray mainSubject(qint64 id, const QList<qint64> &questionCounts)
+{
+    QJsonArray subjects;
+    for (int i = 0; i < questionCounts.size(); ++i) {
+        subjects.append(QJsonObject { { "subjectId", id + i + 1 },
+            { "name", QStringLiteral("Onderwerp %1").arg(id + i + 1) },
+            { "questionCount", questionCounts.at(i) } });
+    }
+    const QJsonObject main { { "subjectId", id }, { "name", QStringLiteral("Hoofd %1").arg(id) },
+        { "questionCount",
+            std::accumulate(questionCounts.cbegin(), questionCounts.cend(), qint64(0)) },
+        { "subjects", subjects } };
+    return QJsonDocument(main).toJson(QJsonDocument::Compact);
+}
+
+QByteArray startedTest(int questions)
+{
+    QJsonArray list;
+    for (int i = 1; i <= questions; ++i)
+        list.append(QJsonObject { { "questionId", i }, { "text", QStringLiteral("Vraag") } });
+    return QJsonDocument(
+        QJsonObject { { "testId", 5 }, { "attemptToken", "poging" }, { "questions", list } })
+        .toJson(QJsonDocument::Compact);
+}

@@ -1,0 +1,525 @@
+#include "screens/navigator.h"
+#include "screens/setup_screen_state.h"
+#include "scripted_practice.h"
+#include "state/memory_credential_store.h"
+#include "support/model_rows.h"
+#include "support/service_process.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray roomyLimits
+    = R"({"maxExerciseQuestions":50,"examQuestions":50,"maxSecondsPerQuestion":60})";
+
+// Plays the page stack for one navigator: opens a stand-in page for every push, which the
+// test closes by deleting it.
+class PageStackDouble : public QObject
+{
+public:
+    explicit PageStackDouble(Navigator *navigator)
+    {
+        connect(navigator, &Navigator::pushRequested, this,
+            [this, navigator](const QUrl &page, const QVariantMap &properties, int request) {
+                pushed << page;
+                handedOver << properties;
+                pages << new QObject(this);
+                navigator->pageOpened(request, pages.constLast());
+            });
+    }
+
+    QList<QUrl> pushed;
+    QList<QVariantMap> handedOver;
+    QList<QObject *> pages;
+};
+
+qint64 idOfRow(const MainSubjectListModel &model, int row)
+{
+    return model.index(row).data(MainSubjectListModel::SubjectIdRole).toLongLong();
+}
+
+} // namespace
+
+class SetupScreenStateTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void exerciseSize_data();
+    void exerciseSize();
+    void choosingASubjectResetsTheCount();
+    void mainSubjectBox();
+    void subjectsThatCannotBeChosen();
+    void examSize_data();
+    void examSize();
+    void examModeAfterLoading_data();
+    void examModeAfterLoading();
+    void startSendsTheChoice_data();
+    void startSendsTheChoice();
+    void startedTestWithoutQuestions();
+    void startRefused();
+    void firstLoadFailsThenRetries();
+    void sampleProductThroughTheQuiz();
+    void demoHasNoExam();
+    void closedWhileWaiting_data();
+    void closedWhileWaiting();
+
+private:
+    std::unique_ptr<ServiceProcess> _service;
+};
+
+void SetupScreenStateTest::initTestCase()
+{
+    _service = std::make_unique<ServiceProcess>();
+}
+
+void SetupScreenStateTest::exerciseSize_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QList<qint64>>("questionCounts");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("slider");
+    QTest::addColumn<QString>("summary");
+
+    using Counts = QList<qint64>;
+    QTest::newRow("nothing chosen")
+        << qint64(50) << Counts { 3 } << 0 << 0 << 0 << false << "Kies je onderwerpen";
+    QTest::newRow("3 questions") << qint64(50) << Counts { 3 } << 1 << 3 << 2 << true
+                                 << "2 vragen · 1 onderwerp";
+    QTest::newRow("25 questions: ten per subject")
+        << qint64(50) << Counts { 25 } << 1 << 10 << 5 << true << "5 vragen · 1 onderwerp";
+    QTest::newRow("three of 25 with limit 20") << qint64(20) << Counts { 25, 25, 25 } << 3 << 20
+                                               << 10 << true << "10 vragen · 3 onderwerpen";
+    QTest::newRow("two of 25 with limit 50")
+        << qint64(50) << Counts { 25, 25 } << 2 << 20 << 10 << true << "10 vragen · 2 onderwerpen";
+    QTest::newRow("maximum 1: no slider")
+        << qint64(50) << Counts { 1 } << 1 << 1 << 1 << false << "1 vragen · 1 onderwerp";
+    QTest::newRow("limit 0") << qint64(0) << Counts { 25 } << 1 << 0 << 0 << false
+                             << "Kies je onderwerpen";
+    QTest::newRow("odd maximum rounds the default up")
+        << qint64(7) << Counts { 25 } << 1 << 7 << 4 << true << "4 vragen · 1 onderwerp";
+}
+
+void SetupScreenStateTest::exerciseSize()
+{
+    QFETCH(qint64, limit);
+    QFETCH(QList<qint64>, questionCounts);
+    QFETCH(int, chosen);
+    QFETCH(int, maximum);
+    QFETCH(int, count);
+    QFETCH(bool, slider);
+    QFETCH(QString, summary);
+    ScriptedPractice practice(
+        subjectTree(QStringLiteral(R"({"maxExerciseQuestions":%1})").arg(limit).toUtf8(),
+            mainSubject(10, questionCounts)));
+    const auto state = practice.open(false);
+
+    for (int i = 0; i < chosen; ++i)
+        state->toggleSub(11 + i, true);
+
+    QCOMPARE(state->maxQuestions(), maximum);
+    QCOMPARE(state->questionCount(), count);
+    QCOMPARE(state->sliderShown(), slider);
+    QCOMPARE(state->summaryText(), summary);
+    QCOMPARE(state->subjectsTrailing(), QStringLiteral("%1 gekozen").arg(chosen));
+    QCOMPARE(
+        state->numberTrailing(), maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString());
+    QCOMPARE(state->canStart(), maximum >= 1);
+    QCOMPARE(state->startEnabled(), maximum >= 1);
+}
+
+void SetupScreenStateTest::choosingASubjectResetsTheCount()
+{
+    ScriptedPractice practice(subjectTree(roomyLimits, mainSubject(10, { 25, 25, 25 })));
+    const auto state = practice.open(false);
+    state->toggleSub(11, true);
+    state->chooseCount(7);
+    QCOMPARE(state->questionCount(), 7);
+    QCOMPARE(state->summaryText(), QStringLiteral("7 vragen · 1 onderwerp"));
+
+    state->toggleSub(12, true);
+    QCOMPARE(state->questionCount(), 10);
+    state->chooseCount(17);
+    state->toggleSub(11, false);
+    QCOMPARE(state->questionCount(), 5);
+    state->chooseCount(3);
+    state->toggleMain(10);
+    QCOMPARE(state->questionCount(), 15);
+}
+
+void SetupScreenStateTest::mainSubjectBox()
+{
+    ScriptedPractice practice(subjectTree(roomyLimits, mainSubject(10, { 5, 0, 7, 3 })));
+    const auto state = practice.open(false);
+    MainSubjectListModel &mains = *state->mainSubjects();
+    QAbstractItemModelTester tester(&mains, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QModelIndex main = mains.index(0);
+    const auto checkState = [&main] {
+        return Qt::CheckState(main.data(MainSubjectListModel::CheckStateRole).toInt());
+    };
+
+    state->toggleSub(13, true);
+    QCOMPARE(checkState(), Qt::PartiallyChecked);
+    QVERIFY(main.data(MainSubjectListModel::PickedRole).toBool());
+
+    // Partly chosen: the box chooses every subject with questions, after those already chosen.
+    state->toggleMain(10);
+    QCOMPARE(checkState(), Qt::Checked);
+    QCOMPARE(state->subjectsTrailing(), QStringLiteral("3 gekozen"));
+    state->start();
+    QTRY_VERIFY(!practice.lastStart().isEmpty());
+    QCOMPARE(practice.lastStart().value(QLatin1String("subjectIds")).toArray(),
+        QJsonArray({ 13, 11, 14 }));
+
+    QTRY_VERIFY(!state->starting());
+    state->toggleMain(10);
+    QCOMPARE(checkState(), Qt::Unchecked);
+    QVERIFY(!main.data(MainSubjectListModel::PickedRole).toBool());
+    QCOMPARE(state->subjectsTrailing(), QStringLiteral("0 gekozen"));
+}
+
+void SetupScreenStateTest::subjectsThatCannotBeChosen()
+{
+    ScriptedPractice practice(
+        subjectTree(roomyLimits, mainSubject(10, { 0, 4 }) + "," + mainSubject(20, { 0, 0 })));
+    const auto state = practice.open(false);
+    const QList<QVariantMap> rows = modelRows(*state->mainSubjects());
+    QCOMPARE(rows.at(0).value(QStringLiteral("details")).toString(),
+        QStringLiteral("4 vragen · 1 onderwerpen"));
+    QCOMPARE(rows.at(1).value(QStringLiteral("details")).toString(),
+        QStringLiteral("0 vragen · 0 onderwerpen"));
+    QVERIFY(rows.at(0).value(QStringLiteral("checkable")).toBool());
+    QVERIFY(!rows.at(1).value(QStringLiteral("checkable")).toBool());
+
+    state->toggleSub(11, true);
+    state->toggleSub(21, true);
+    state->toggleMain(20);
+    state->toggleSub(99, true);
+    QCOMPARE(state->subjectsTrailing(), QStringLiteral("0 gekozen"));
+
+    const auto *subjects = rows.at(0).value(QStringLiteral("subjects")).value<SubjectListModel *>();
+    QVERIFY(subjects);
+    QCOMPARE(modelRows(*subjects).at(0).value(QStringLiteral("choosable")).toBool(), false);
+    QCOMPARE(modelRows(*subjects).at(1).value(QStringLiteral("choosable")).toBool(), true);
+}
+
+void SetupScreenStateTest::examSize_data()
+{
+    QTest::addColumn<QByteArray>("tree");
+    QTest::addColumn<qint64>("chosenMain");
+    QTest::addColumn<bool>("withTimer");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("canStart");
+    QTest::addColumn<QString>("summary");
+
+    const auto limits = [](int examQuestions, int seconds) {
+        return QStringLiteral(R"({"examQuestions":%1,"maxSecondsPerQuestion":%2})")
+            .arg(examQuestions)
+            .arg(seconds)
+            .toUtf8();
+    };
+    const QByteArray three
+        = mainSubject(10, { 20 }) + "," + mainSubject(20, { 30 }) + "," + mainSubject(30, { 5 });
+    QTest::newRow("40 × 72 s") << subjectTree(limits(50, 72), mainSubject(10, { 40 })) << qint64(0)
+                               << true << false << 40 << 48 << true << "40 vragen · 48 minuten";
+    QTest::newRow("45 × 50 s rounds up")
+        << subjectTree(limits(50, 50), mainSubject(10, { 45 })) << qint64(0) << true << false << 45
+        << 38 << true << "45 vragen · 38 minuten";
+    QTest::newRow("without timer")
+        << subjectTree(limits(50, 50), mainSubject(10, { 45 })) << qint64(0) << false << false << 45
+        << 38 << true << "45 vragen · zonder timer";
+    QTest::newRow("exam questions limit")
+        << subjectTree(limits(30, 60), mainSubject(10, { 80 })) << qint64(0) << true << false << 30
+        << 30 << true << "30 vragen · 30 minuten";
+    QTest::newRow("choice offered, none chosen")
+        << subjectTree(limits(50, 60), three) << qint64(0) << true << true << 0 << 0 << false
+        << "0 vragen · 0 minuten";
+    QTest::newRow("choice offered, second chosen")
+        << subjectTree(limits(50, 60), three) << qint64(20) << true << true << 30 << 30 << true
+        << "30 vragen · 30 minuten";
+    QTest::newRow("choice offered, limited")
+        << subjectTree(limits(25, 60), three) << qint64(20) << true << true << 25 << 25 << true
+        << "25 vragen · 25 minuten";
+    QTest::newRow("all main subjects")
+        << subjectTree(limits(100, 60), three, true, true) << qint64(0) << true << false << 55 << 55
+        << true << "55 vragen · 55 minuten";
+}
+
+void SetupScreenStateTest::examSize()
+{
+    QFETCH(QByteArray, tree);
+    QFETCH(qint64, chosenMain);
+    QFETCH(bool, withTimer);
+    QFETCH(bool, offered);
+    QFETCH(int, questions);
+    QFETCH(int, minutes);
+    QFETCH(bool, canStart);
+    QFETCH(QString, summary);
+    ScriptedPractice practice(tree);
+    const auto state = practice.open(true);
+    QVERIFY(state->exam());
+
+    if (chosenMain)
+        state->chooseExamMain(chosenMain);
+    state->setWithTimer(withTimer);
+
+    QCOMPARE(state->examChoiceOffered(), offered);
+    QCOMPARE(state->examCardTitle(),
+        offered ? QStringLiteral("Welk examen?") : QStringLiteral("Proefexamen"));
+    QCOMPARE(state->examQuestions(), questions);
+    QCOMPARE(state->examMinutes(), minutes);
+    QCOMPARE(state->canStart(), canStart);
+    QCOMPARE(state->summaryText(), summary);
+}
+
+void SetupScreenStateTest::examModeAfterLoading_data()
+{
+    QTest::addColumn<bool>("openAsExam");
+    QTest::addColumn<bool>("listedWithExam");
+    QTest::addColumn<bool>("loadedWithExam");
+    QTest::addColumn<bool>("exam");
+
+    QTest::newRow("exercise") << false << true << true << false;
+    QTest::newRow("exam") << true << true << true << true;
+    QTest::newRow("exam, listed without") << true << false << true << false;
+    QTest::newRow("exam, loaded without") << true << true << false << false;
+}
+
+void SetupScreenStateTest::examModeAfterLoading()
+{
+    QFETCH(bool, openAsExam);
+    QFETCH(bool, listedWithExam);
+    QFETCH(bool, loadedWithExam);
+    QFETCH(bool, exam);
+    ScriptedPractice practice(subjectTree(roomyLimits, mainSubject(10, { 4 }), loadedWithExam));
+
+    const auto state = practice.open(openAsExam, listedWithExam);
+
+    QCOMPARE(state->exam(), exam);
+    QCOMPARE(state->examAvailable(), loadedWithExam);
+    QCOMPARE(state->examOptionSubtitle(),
+        loadedWithExam ? QStringLiteral("50 vragen, als het echte examen")
+                       : QStringLiteral("Niet in de demo"));
+    // The type card: the mock exam only where the loaded product allows it.
+    state->setExam(true);
+    QCOMPARE(state->exam(), loadedWithExam);
+    state->setExam(false);
+    QVERIFY(!state->exam());
+}
+
+void SetupScreenStateTest::startSendsTheChoice_data()
+{
+    QTest::addColumn<bool>("exam");
+    QTest::addColumn<bool>("examAll");
+    QTest::addColumn<bool>("withTimer");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("exercise")
+        << false << false << true
+        << QByteArray(
+               R"({"productId":7,"type":"exercise","subjectIds":[21,11],"numberOfQuestions":5})");
+    QTest::newRow("exam in one main subject")
+        << true << false << true
+        << QByteArray(R"({"productId":7,"type":"exam","mainSubjectId":20,"hasTimer":true})");
+    QTest::newRow("exam over all, no timer")
+        << true << true << false
+        << QByteArray(R"({"productId":7,"type":"exam","mainSubjectId":null,"hasTimer":false})");
+}
+
+void SetupScreenStateTest::startSendsTheChoice()
+{
+    QFETCH(bool, exam);
+    QFETCH(bool, examAll);
+    QFETCH(bool, withTimer);
+    QFETCH(QByteArray, body);
+    ScriptedPractice practice(subjectTree(
+        roomyLimits, mainSubject(10, { 4, 4 }) + "," + mainSubject(20, { 6 }), true, examAll));
+    const auto state = practice.open(exam);
+    PageStackDouble stack(practice.scope.navigator());
+    // Choices of the other mode stay, and do not go along.
+    state->toggleSub(21, true);
+    state->toggleSub(11, true);
+    state->chooseExamMain(20);
+    state->setWithTimer(withTimer);
+
+    state->start();
+    QVERIFY(state->starting());
+    QVERIFY(!state->startEnabled());
+    QTRY_COMPARE(stack.pushed.size(), 1);
+
+    QCOMPARE(practice.server.requestsTo(QStringLiteral("/api/tests")).constLast().body, body);
+    QCOMPARE(stack.pushed.constFirst(),
+        QUrl(QStringLiteral("qrc:/Veltora/screens/quiz/QuizScreen.qml")));
+    const QVariantMap handedOver = stack.handedOver.constFirst();
+    QCOMPARE(handedOver.value(QStringLiteral("productName")).toString(), QStringLiteral("Zeven"));
+    QCOMPARE(handedOver.value(QStringLiteral("test")).value<StartedTest>().questions.size(), 3);
+    // Busy for as long as the quiz is open; a second start does nothing meanwhile.
+    QTest::qWait(50);
+    QVERIFY(state->starting());
+    state->start();
+    QTest::qWait(50);
+    QCOMPARE(practice.server.requestsTo(QStringLiteral("/api/tests")).size(), 1);
+
+    delete stack.pages.takeFirst();
+    QTRY_VERIFY(!state->starting());
+    QVERIFY(state->startEnabled());
+    QCOMPARE(practice.scope.snackbar()->text(), QString());
+}
+
+void SetupScreenStateTest::startedTestWithoutQuestions()
+{
+    ScriptedPractice practice(subjectTree(roomyLimits, mainSubject(10, { 4 })));
+    practice.answerStarts(ScriptedResponse::json(200, startedTest(0)));
+    const auto state = practice.open(false);
+    PageStackDouble stack(practice.scope.navigator());
+    state->toggleSub(11, true);
+    QSignalSpy startingChanges(state.get(), &SetupScreenState::startingChanged);
+
+    state->start();
+
+    QTRY_COMPARE(startingChanges.size(), 2);
+    QVERIFY(!state->starting());
+    QVERIFY(stack.pushed.isEmpty());
+    QCOMPARE(
+        practice.scope.snackbar()->text(), QStringLiteral("Er zijn geen vragen voor deze keuze."));
+    QCOMPARE(state->subjectsTrailing(), QStringLiteral("1 gekozen"));
+}
+
+void SetupScreenStateTest::startRefused()
+{
+    ScriptedPractice practice(subjectTree(roomyLimits, mainSubject(10, { 4 })));
+    practice.answerStarts(ScriptedResponse::json(400,
+        R"({"code":"invalid_selection","message":"Kies minstens één onderwerp met vragen."})"));
+    const auto state = practice.open(false);
+    PageStackDouble stack(practice.scope.navigator());
+    state->toggleSub(11, true);
+    state->chooseCount(3);
+
+    state->start();
+
+    QTRY_VERIFY(!state->starting());
+    QVERIFY(stack.pushed.isEmpty());
+    QCOMPARE(practice.scope.snackbar()->text(),
+        QStringLiteral("Kies minstens één onderwerp met vragen."));
+    QCOMPARE(state->questionCount(), 3);
+    QVERIFY(state->startEnabled());
+}
+
+void SetupScreenStateTest::firstLoadFailsThenRetries()
+{
+    ScriptedPractice practice(subjectTree(roomyLimits, mainSubject(10, { 4 })));
+    int loads = 0;
+    const QByteArray tree = subjectTree(roomyLimits, mainSubject(10, { 4 }));
+    practice.server.on(
+        QStringLiteral("/api/products/7/subjects"), [&loads, tree](const ReceivedRequest &) {
+            return ++loads == 1 ? ScriptedResponse::json(500, "{}")
+                                : ScriptedResponse::json(200, tree);
+        });
+
+    const auto state = practice.open(false);
+    QVERIFY(!state->loaded());
+    QVERIFY(!state->loadError().isEmpty());
+
+    state->retry();
+    QCOMPARE(state->loadError(), QString());
+    QTRY_VERIFY(state->loaded());
+    QCOMPARE(loads, 2);
+    QCOMPARE(state->mainSubjects()->rowCount(), 1);
+    // Loaded once is loaded for good.
+    state->retry();
+    QTest::qWait(50);
+    QCOMPARE(loads, 2);
+}
+
+void SetupScreenStateTest::sampleProductThroughTheQuiz()
+{
+    Session session(std::make_unique<MemoryCredentialStore>(), _service->origin());
+    QCoro::waitFor(session.restore());
+    QCoro::waitFor(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+    SessionScope scope(&session);
+    PageStackDouble stack(scope.navigator());
+    SetupScreenState state;
+    state.setProduct(session.products().constFirst());
+    state.setOpenAsExam(false);
+    state.setScope(&scope);
+    QTRY_VERIFY(state.loaded());
+    QCOMPARE(state.productName(), QStringLiteral("Brisko Basis"));
+    QVERIFY(state.examChoiceOffered());
+
+    const qint64 spelling = idOfRow(*state.mainSubjects(), 0);
+    state.toggleMain(spelling);
+    state.chooseCount(6);
+    state.start();
+    QTRY_COMPARE(stack.pushed.size(), 1);
+    const auto test
+        = stack.handedOver.constFirst().value(QStringLiteral("test")).value<StartedTest>();
+    QCOMPARE(test.questions.size(), 6);
+    QVERIFY(!test.isExam());
+    QVERIFY(!test.questions.constFirst().text.startsWith(u"enc1:"));
+
+    delete stack.pages.takeFirst();
+    QTRY_VERIFY(!state.starting());
+}
+
+void SetupScreenStateTest::demoHasNoExam()
+{
+    Session session(std::make_unique<MemoryCredentialStore>(), _service->origin());
+    QCoro::waitFor(session.restore());
+    QCoro::waitFor(session.startDemo());
+    SessionScope scope(&session);
+    SetupScreenState state;
+    state.setProduct(session.products().constFirst());
+    state.setOpenAsExam(true);
+    state.setScope(&scope);
+    QTRY_VERIFY(state.loaded());
+
+    QVERIFY(!state.exam());
+    QVERIFY(!state.examAvailable());
+    QCOMPARE(state.examOptionSubtitle(), QStringLiteral("Niet in de demo"));
+}
+
+void SetupScreenStateTest::closedWhileWaiting_data()
+{
+    QTest::addColumn<bool>("starting");
+
+    QTest::newRow("while loading") << false;
+    QTest::newRow("while starting") << true;
+}
+
+void SetupScreenStateTest::closedWhileWaiting()
+{
+    QFETCH(bool, starting);
+    ServiceProcess slow({ QStringLiteral("--latency"), QStringLiteral("300") });
+    Session session(std::make_unique<MemoryCredentialStore>(), slow.origin());
+    QCoro::waitFor(session.restore());
+    QCoro::waitFor(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+    SessionScope scope(&session);
+    PageStackDouble stack(scope.navigator());
+    auto state = std::make_unique<SetupScreenState>();
+    state->setProduct(session.products().constFirst());
+    state->setScope(&scope);
+    if (starting) {
+        QTRY_VERIFY(state->loaded());
+        state->toggleMain(idOfRow(*state->mainSubjects(), 0));
+        state->start();
+    }
+
+    state.reset();
+    QTest::qWait(800);
+
+    QVERIFY(stack.pushed.isEmpty());
+    QCOMPARE(scope.snackbar()->text(), QString());
+}
+
+QTEST_GUILESS_MAIN(SetupScreenStateTest)
+#include "tst_setup_screen_state.moc"
