@@ -14,6 +14,17 @@ set(VELTORA_APP_QML
   screens/home/ProductGrid.qml
   screens/home/ProductCard.qml
   screens/home/DemoBanner.qml
+  screens/quiz/QuizScreen.qml
+  screens/quiz/QuestionCard.qml
+  screens/quiz/AnswerOption.qml
+  screens/quiz/Verdict.qml
+  screens/quiz/QuestionOverview.qml
+  screens/quiz/GridCell.qml
+  screens/quiz/TimerChip.qml
+  screens/quiz/ProgressStrip.qml
+  screens/quiz/QuizBottomBar.qml
+  screens/quiz/QuizDialog.qml
+  screens/quiz/ZoomDialog.qml
 )
 
 # Parts of one screen, not for use elsewhere.
@@ -27,4 +38,14 @@ set_source_files_properties(
   screens/home/ProductGrid.qml
   screens/home/ProductCard.qml
   screens/home/DemoBanner.qml
+  screens/quiz/QuestionCard.qml
+  screens/quiz/AnswerOption.qml
+  screens/quiz/Verdict.qml
+  screens/quiz/QuestionOverview.qml
+  screens/quiz/GridCell.qml
+  screens/quiz/TimerChip.qml
+  screens/quiz/ProgressStrip.qml
+  screens/quiz/QuizBottomBar.qml
+  screens/quiz/QuizDialog.qml
+  screens/quiz/ZoomDialog.qml
   PROPERTIES QT_QML_INTERNAL_TYPE TRUE)

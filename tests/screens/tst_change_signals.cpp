@@ -1,6 +1,8 @@
 #include "screens/home_screen_state.h"
 #include "screens/login_screen_state.h"
 #include "screens/products_tab_state.h"
+#include "screens/quiz_screen_state.h"
+#include "quiz_samples.h"
 #include "screens/root_state.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
@@ -23,9 +25,12 @@ struct Screens
     LoginScreenState login;
     HomeScreenState home;
     ProductsTabState products;
+    QuizScreenState quiz;
 
     Screens()
     {
+        quiz.setTest(sampleTest(QStringLiteral("exercise"), 3, 600));
+        quiz.setScope(&scope);
         for (ScreenState *state : std::initializer_list<ScreenState *>{&root, &login, &home, &products})
             state->setScope(&scope);
     }
@@ -38,8 +43,17 @@ struct Screens
             return &home;
         if (name == u"products")
             return &products;
+        if (name == u"quiz")
+            return &quiz;
         return &root;
     }
+};
+
+// A clock two and a half seconds ahead of the boot clock: the next tick finds time gone.
+class AheadClock : public ElapsedClock
+{
+public:
+    qint64 milliseconds() const override { return BootClock().milliseconds() + 2500; }
 };
 
 using Action = std::function<void(Screens &)>;
@@ -94,6 +108,22 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("an automatic sign-in error to the products tab")
         << "products" << Action([](Screens &s) { Q_EMIT s.session.autoLoginErrorChanged(); })
         << Set{};
+    QTest::newRow("a first answer")
+        << "quiz" << Action([](Screens &s) { s.quiz.choose(12); })
+        << Set{"verdictChanged", "answeredCountChanged", "mayLeaveChanged"};
+    QTest::newRow("another question")
+        << "quiz" << Action([](Screens &s) { s.quiz.go(1); })
+        << Set{"indexChanged", "verdictChanged"};
+    QTest::newRow("the same question again")
+        << "quiz" << Action([](Screens &s) { s.quiz.go(-4); }) << Set{};
+    QTest::newRow("a clock tick")
+        << "quiz" << Action([](Screens &s) {
+               s.quiz.setClock(std::make_unique<AheadClock>());
+               s.quiz.tick();
+           })
+        << Set{"remainingChanged"};
+    QTest::newRow("finishing with open questions")
+        << "quiz" << Action([](Screens &s) { s.quiz.finish(); }) << Set{"dialogChanged"};
     QTest::newRow("site information to the root switch")
         << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set{};
 }
