@@ -434,7 +434,8 @@ void QuizScreenState::finish()
 
 void QuizScreenState::confirmQuit()
 {
-    if (_busy || dialogOpen())
+    // Once left or over, a second back request must not pop the page beneath.
+    if (_busy || _done || dialogOpen())
         return;
     if (mayLeave())
         _leave();

@@ -363,6 +363,7 @@ void QuizScreenStateTest::noLeavingWhileHandingIn()
     QVERIFY(!quiz.state->confirmWindowClose());
     QCOMPARE(quiz.state->dialogTitle(), QString());
     QCOMPARE(quiz.popped.size(), 0);
+    QTRY_COMPARE(server.requestsTo(submitPath).size(), 1);
     server.releaseHeld();
     QTRY_COMPARE(quiz.replaced.size(), 1);
 }
@@ -690,7 +691,7 @@ void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
     // The verdicts shown on the cells (the current one: its panel) are the service's score.
     qint64 right = quiz.state->verdictCorrect() ? 1 : 0;
     for (int row = 0; row < 4; ++row)
-        right += quiz.state->grid()->index(row).data(QuestionGridModel::CellStateRole) .toString()
+        right += quiz.state->grid()->index(row).data(QuestionGridModel::CellStateRole).toString()
             == u"right";
     QCOMPARE(detail.correct, right);
 }
