@@ -76,7 +76,7 @@ QHash<int, QByteArray> AnswerOptionModel::roleNames() const
     return {
         { AnswerIdRole, "answerId" },
         { LabelRole, "label" },
-        { TextRole, "text" },
+        { TextRole, "answerText" },
         { StateRole, "optionState" },
         { TappableRole, "tappable" },
         { AccessibleNameRole, "accessibleName" },

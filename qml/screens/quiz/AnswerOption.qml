@@ -9,7 +9,7 @@ T.AbstractButton {
     id: option
 
     required property string label
-    required property string text
+    required property string answerText
     required property string optionState
     required property bool tappable
     required property string accessibleName
@@ -76,7 +76,7 @@ T.AbstractButton {
         HtmlText {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            html: option.text
+            html: option.answerText
             Accessible.ignored: true
         }
 

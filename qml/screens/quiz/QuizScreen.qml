@@ -238,11 +238,13 @@ Page {
 
         objectName: "quizDialog"
         quiz: quiz
+        onClosed: screen.forceActiveFocus()
     }
 
     ZoomDialog {
         id: zoomDialog
 
         objectName: "zoomDialog"
+        onClosed: screen.forceActiveFocus()
     }
 }

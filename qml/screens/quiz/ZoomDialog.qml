@@ -53,7 +53,8 @@ T.Popup {
             target: picture
             minimumScale: 1
             maximumScale: 6
-            rotationAxis.enabled: false
+            minimumRotation: 0
+            maximumRotation: 0
         }
 
         WheelHandler {
