@@ -20,6 +20,13 @@ ApplicationWindow {
     Material.background: Theme.pageBackground
     font.family: Theme.bodyFamily
 
+    // A page with unsaved work may hold the window open to ask first.
+    onClosing: close => {
+        const page = pageStack.currentItem;
+        if (page && typeof page.confirmWindowClose === "function" && !page.confirmWindowClose())
+            close.accepted = false;
+    }
+
     PageStack {
         id: pageStack
 

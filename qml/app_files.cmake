@@ -43,6 +43,18 @@ set(VELTORA_APP_QML
   screens/setup/SummaryCard.qml
   screens/setup/BottomBar.qml
   screens/setup/StartButton.qml
+
+  screens/quiz/QuizScreen.qml
+  screens/quiz/QuestionCard.qml
+  screens/quiz/AnswerOption.qml
+  screens/quiz/Verdict.qml
+  screens/quiz/QuestionOverview.qml
+  screens/quiz/GridCell.qml
+  screens/quiz/TimerChip.qml
+  screens/quiz/ProgressStrip.qml
+  screens/quiz/QuizBottomBar.qml
+  screens/quiz/QuizDialog.qml
+  screens/quiz/ZoomDialog.qml
 )
 
 # Parts of one screen, not for use elsewhere.
@@ -81,4 +93,15 @@ set_source_files_properties(
   screens/setup/SummaryCard.qml
   screens/setup/BottomBar.qml
   screens/setup/StartButton.qml
+
+  screens/quiz/QuestionCard.qml
+  screens/quiz/AnswerOption.qml
+  screens/quiz/Verdict.qml
+  screens/quiz/QuestionOverview.qml
+  screens/quiz/GridCell.qml
+  screens/quiz/TimerChip.qml
+  screens/quiz/ProgressStrip.qml
+  screens/quiz/QuizBottomBar.qml
+  screens/quiz/QuizDialog.qml
+  screens/quiz/ZoomDialog.qml
   PROPERTIES QT_QML_INTERNAL_TYPE TRUE)

@@ -1,6 +1,8 @@
+#include "quiz_samples.h"
 #include "screens/home_screen_state.h"
 #include "screens/login_screen_state.h"
 #include "screens/products_tab_state.h"
+#include "screens/quiz_screen_state.h"
 #include "screens/result_screen_state.h"
 #include "screens/review_screen_state.h"
 #include "screens/root_state.h"
@@ -35,9 +37,12 @@ struct Screens
     // The setup screen, on a scripted service of its own.
     std::unique_ptr<ScriptedPractice> practice;
     std::unique_ptr<SetupScreenState> setup;
+    QuizScreenState quiz;
 
     Screens()
     {
+        quiz.setTest(sampleTest(QStringLiteral("exercise"), 3, 600));
+        quiz.setScope(&scope);
         for (ScreenState *state :
             std::initializer_list<ScreenState *> { &root, &login, &home, &products, &scores })
             state->setScope(&scope);
@@ -59,6 +64,8 @@ struct Screens
             return &scores;
         if (name.startsWith(u"setup"))
             return openSetup(name);
+        if (name == u"quiz")
+            return &quiz;
         return &root;
     }
 
@@ -73,6 +80,13 @@ struct Screens
             setup->toggleSub(11, true);
         return setup.get();
     }
+};
+
+// A clock two and a half seconds ahead of the boot clock: the next tick finds time gone.
+class AheadClock : public ElapsedClock
+{
+public:
+    qint64 milliseconds() const override { return BootClock().milliseconds() + 2500; }
 };
 
 using Action = std::function<void(Screens &)>;
@@ -183,6 +197,19 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("a subject while the exam is chosen")
         << "setup exam" << Action([](Screens &s) { s.setup->toggleSub(11, true); })
         << Set { "selectionChanged", "questionCountChanged" };
+    QTest::newRow("a first answer")
+        << "quiz" << Action([](Screens &s) { s.quiz.choose(12); })
+        << Set { "verdictChanged", "answeredCountChanged", "mayLeaveChanged" };
+    QTest::newRow("another question") << "quiz" << Action([](Screens &s) { s.quiz.go(1); })
+                                      << Set { "indexChanged", "verdictChanged" };
+    QTest::newRow("the same question again")
+        << "quiz" << Action([](Screens &s) { s.quiz.go(-4); }) << Set {};
+    QTest::newRow("a clock tick") << "quiz" << Action([](Screens &s) {
+        s.quiz.setClock(std::make_unique<AheadClock>());
+        s.quiz.tick();
+    }) << Set { "remainingChanged" };
+    QTest::newRow("finishing with open questions")
+        << "quiz" << Action([](Screens &s) { s.quiz.finish(); }) << Set { "dialogChanged" };
     QTest::newRow("site information to the root switch")
         << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
 }

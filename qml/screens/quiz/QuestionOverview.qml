@@ -1,0 +1,131 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// "Alle vragen": the numbered grid of every question (built lazily, it scrolls itself), its
+// legend, "Eerste open vraag" and the round's finishing button. `afterTap` runs after each
+// of its actions (the sheet closes itself with it).
+ColumnLayout {
+    id: overview
+
+    required property QuizScreenState quiz
+    property var afterTap: function () {}
+
+    function lookOf(cellState) {
+        switch (cellState) {
+        case "current":
+            return { line: Theme.brandRed, fill: Theme.brandRed, number: "white" };
+        case "right":
+            return { line: Theme.green, fill: Theme.lightGreen, number: Theme.green };
+        case "wrong":
+            return { line: Theme.errorRed, fill: Theme.lightErrorRed, number: Theme.errorRed };
+        case "answered":
+            return { line: Theme.redTint, fill: Theme.redTint, number: Theme.deepRed };
+        }
+        return { line: Theme.line, fill: "white", number: Theme.textSecondary };
+    }
+
+    spacing: 12
+
+    Text {
+        text: "Alle vragen"
+        color: Theme.ink
+        font.family: Theme.displayFamily
+        font.pixelSize: 20
+        font.weight: Font.DemiBold
+    }
+
+    Text {
+        objectName: "overviewAnswered"
+        text: overview.quiz.answeredText
+        color: Theme.textMuted
+        font.family: Theme.bodyFamily
+        font.pixelSize: 13
+    }
+
+    GridView {
+        id: cells
+
+        objectName: "grid"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: Math.min(contentHeight, 96)
+        Layout.preferredHeight: contentHeight
+        clip: true
+        cellWidth: 46
+        cellHeight: 46
+        boundsBehavior: Flickable.StopAtBounds
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        currentIndex: overview.quiz.index
+        model: overview.quiz.grid
+        Accessible.role: Accessible.List
+        Accessible.name: "Alle vragen"
+
+        delegate: GridCell {
+            look: overview.lookOf(cellState)
+            onClicked: {
+                overview.quiz.go(index);
+                overview.afterTap();
+            }
+        }
+    }
+
+    Flow {
+        objectName: "legend"
+        Layout.fillWidth: true
+        spacing: 14
+
+        Repeater {
+            model: overview.quiz.legend
+
+            Row {
+                required property var modelData
+
+                spacing: 6
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12
+                    height: 12
+                    radius: 6
+                    readonly property var look: overview.lookOf(parent.modelData.look)
+                    color: parent.modelData.look === "right" || parent.modelData.look === "wrong"
+                        ? look.line : look.fill
+                    border.color: Theme.line
+                    border.width: 1
+                }
+
+                Text {
+                    text: parent.modelData.text
+                    color: Theme.textSecondary
+                    font.family: Theme.bodyFamily
+                    font.pixelSize: 12
+                }
+            }
+        }
+    }
+
+    OutlinedButton {
+        objectName: "firstOpenButton"
+        Layout.fillWidth: true
+        text: "Eerste open vraag"
+        enabled: !overview.quiz.allAnswered
+        onClicked: {
+            overview.quiz.firstOpen();
+            overview.afterTap();
+        }
+    }
+
+    FilledButton {
+        objectName: "overviewFinishButton"
+        Layout.fillWidth: true
+        text: overview.quiz.overviewFinishLabel
+        enabled: !overview.quiz.busy
+        onClicked: {
+            overview.afterTap();
+            overview.quiz.finish();
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// Previous, "Alle vragen" (below 1000 wide) and next or finish.
+Rectangle {
+    id: bar
+
+    required property QuizScreenState quiz
+    property bool large
+
+    signal overviewRequested
+
+    implicitHeight: 72
+    color: "white"
+
+    Rectangle {
+        anchors.top: parent.top
+        width: parent.width
+        height: 1
+        color: Theme.faintLine
+    }
+
+    RowLayout {
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 1280) - 32
+        spacing: 12
+
+        IconToolButton {
+            objectName: "previousButton"
+            iconName: "chevron_left"
+            tooltip: "Vorige vraag"
+            enabled: !bar.quiz.isFirst
+            opacity: enabled ? 1 : 0.4
+            onClicked: bar.quiz.go(bar.quiz.index - 1)
+        }
+
+        Item {
+            visible: bar.large
+            Layout.fillWidth: true
+        }
+
+        OutlinedButton {
+            objectName: "overviewButton"
+            visible: !bar.large
+            Layout.fillWidth: true
+            text: "Alle vragen"
+            iconName: "grid_view"
+            onClicked: bar.overviewRequested()
+        }
+
+        FilledButton {
+            objectName: "finishButton"
+            visible: bar.quiz.isLast
+            text: bar.quiz.finishLabel
+            enabled: !bar.quiz.busy
+            onClicked: bar.quiz.finish()
+        }
+
+        FilledButton {
+            objectName: "nextButton"
+            visible: !bar.quiz.isLast
+            text: "Volgende"
+            onClicked: bar.quiz.go(bar.quiz.index + 1)
+        }
+    }
+}

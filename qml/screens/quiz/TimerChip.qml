@@ -1,0 +1,69 @@
+import QtQuick
+import Veltora
+
+// The exam clock: a pill whose figures each take the width of the widest digit, so the chip
+// keeps its width while it counts down. Red from the last minute on.
+Rectangle {
+    id: chip
+
+    property string text
+    property bool warning
+    property string accessibleName
+
+    implicitWidth: row.implicitWidth + 24
+    implicitHeight: 34
+    radius: height / 2
+    color: warning ? Theme.lightErrorRed : Theme.redTint
+    Accessible.role: Accessible.StaticText
+    Accessible.name: accessibleName
+
+    TextMetrics {
+        id: digit
+
+        font: figures.font
+        text: "0"
+    }
+
+    Text {
+        id: figures
+
+        visible: false
+        font.family: Theme.bodyFamily
+        font.pixelSize: 15
+        font.weight: Font.Bold
+    }
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 6
+
+        AppIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "timer"
+            size: 18
+            color: chip.warning ? Theme.errorRed : Theme.deepRed
+        }
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+
+            Repeater {
+                model: chip.text.length
+
+                Text {
+                    required property int index
+                    readonly property string character: chip.text.charAt(index)
+
+                    width: character === ":" ? implicitWidth : digit.advanceWidth
+                    horizontalAlignment: Text.AlignHCenter
+                    text: character
+                    color: chip.warning ? Theme.errorRed : Theme.deepRed
+                    font: figures.font
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// The verdict after an answer in an exercise, with the explanation when there is one.
+Rectangle {
+    id: verdict
+
+    property bool correct
+    property string explanation
+
+    implicitHeight: column.implicitHeight + 32
+    radius: 12
+    color: correct ? Theme.lightGreen : Theme.lightErrorRed
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 10
+
+        RowLayout {
+            spacing: 8
+
+            AppIcon {
+                name: verdict.correct ? "check_circle" : "cancel"
+                filled: verdict.correct
+                color: verdict.correct ? Theme.green : Theme.errorRed
+                size: 22
+            }
+
+            Text {
+                objectName: "verdictText"
+                text: verdict.correct ? "Goed — dat klopt" : "Helaas, dat is niet goed"
+                color: verdict.correct ? Theme.green : Theme.errorRed
+                font.family: Theme.bodyFamily
+                font.pixelSize: 15
+                font.weight: Font.Bold
+            }
+        }
+
+        HtmlText {
+            objectName: "explanation"
+            Layout.fillWidth: true
+            visible: verdict.explanation !== ""
+            html: verdict.explanation
+            color: Theme.textSecondary
+        }
+    }
+}

@@ -1,0 +1,79 @@
+#include "screens/question_grid_model.h"
+
+namespace {
+
+QString stateName(QuizRun::CellState state)
+{
+    switch (state) {
+    case QuizRun::CellState::Current:
+        return QStringLiteral("current");
+    case QuizRun::CellState::Right:
+        return QStringLiteral("right");
+    case QuizRun::CellState::Wrong:
+        return QStringLiteral("wrong");
+    case QuizRun::CellState::Answered:
+        return QStringLiteral("answered");
+    case QuizRun::CellState::Open:
+        break;
+    }
+    return QStringLiteral("open");
+}
+
+} // namespace
+
+QuestionGridModel::QuestionGridModel(const QuizRun *run, QObject *parent)
+    : QAbstractListModel(parent)
+    , _run(run)
+{
+}
+
+int QuestionGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : _run->count();
+}
+
+QVariant QuestionGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int position = index.row();
+    switch (role) {
+    case NumberRole:
+        return position + 1;
+    case CellStateRole:
+        return stateName(_run->cellState(position));
+    case AccessibleNameRole: {
+        QString name = QStringLiteral("Vraag %1, ").arg(position + 1)
+            + (_run->isAnswered(position) ? QStringLiteral("beantwoord")
+                                          : QStringLiteral("niet beantwoord"));
+        if (_run->showAnswers() && _run->isAnswered(position))
+            name += _run->isCorrect(position) ? QStringLiteral(", goed") : QStringLiteral(", fout");
+        if (position == _run->index())
+            name += QStringLiteral(", huidige");
+        return name;
+    }
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> QuestionGridModel::roleNames() const
+{
+    return {
+        { NumberRole, "number" },
+        { CellStateRole, "cellState" },
+        { AccessibleNameRole, "accessibleName" },
+    };
+}
+
+void QuestionGridModel::runChanged()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void QuestionGridModel::cellChanged(int position)
+{
+    if (position >= 0 && position < rowCount())
+        Q_EMIT dataChanged(index(position), index(position), { CellStateRole, AccessibleNameRole });
+}

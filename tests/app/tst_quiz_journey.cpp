@@ -1,0 +1,130 @@
+#include "api/api_client.h"
+#include "app/veltora_app.h"
+#include "state/memory_credential_store.h"
+#include "support/service_process.h"
+#include "ui_driver.h"
+#include "widgets/fonts.h"
+
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
+
+namespace {
+
+// The application signed in on `service`, its window shown and active.
+struct SignedInApp
+{
+    explicit SignedInApp(const ServiceProcess &service)
+        : veltora(std::make_unique<MemoryCredentialStore>(), service.origin())
+    {
+        veltora.start();
+        QCoro::waitFor(veltora.session().login(
+            QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+        window()->requestActivate();
+    }
+
+    QQuickWindow *window() const { return veltora.window(); }
+
+    // Opens the quiz for `test` as the setup screen does and waits until it shows.
+    QQuickItem *openQuiz(const StartedTest &test)
+    {
+        veltora.scope().navigator()->openQuiz(test, QStringLiteral("Rijbewijs B"));
+        QQuickItem *quiz = nullptr;
+        [&] { QTRY_VERIFY((quiz = named(window(), QStringLiteral("quizScreen")))); }();
+        if (quiz)
+            quiz->forceActiveFocus();
+        return quiz;
+    }
+
+    VeltoraApp veltora;
+};
+
+QString positionText(QQuickWindow *window)
+{
+    return named(window, QStringLiteral("positionText"))->property("text").toString();
+}
+
+} // namespace
+
+class QuizJourneyTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void exerciseByKeyboardOnly();
+    void timedExamHandedInByTheClock();
+};
+
+void QuizJourneyTest::initTestCase()
+{
+    registerFonts();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+}
+
+void QuizJourneyTest::exerciseByKeyboardOnly()
+{
+    ServiceProcess service;
+    SignedInApp app(service);
+    QVERIFY(QTest::qWaitForWindowActive(app.window()));
+    const StartedTest test
+        = QCoro::waitFor(app.veltora.session().api()->startExercise(101, { 21 }, 5));
+    QCOMPARE(test.questions.size(), 5);
+    QSignalSpy replaced(app.veltora.scope().navigator(), &Navigator::replaceRequested);
+    QVERIFY(app.openQuiz(test));
+
+    for (int question = 1; question <= 5; ++question) {
+        QCOMPARE(positionText(app.window()), QStringLiteral("Vraag %1 / 5").arg(question));
+        QTest::keyClick(app.window(), Qt::Key_B);
+        QTRY_VERIFY(named(app.window(), QStringLiteral("verdict")));
+        QTest::keyClick(app.window(), Qt::Key_Return);
+    }
+
+    QTRY_COMPARE(replaced.size(), 1);
+    QCOMPARE(replaced.first().at(0).toUrl().path(),
+        QStringLiteral("/Veltora/screens/result/ResultScreen.qml"));
+    const auto detail
+        = replaced.first().at(1).toMap().value(QStringLiteral("detail")).value<ResultDetail>();
+    QCOMPARE(detail.total, 5);
+    QVERIFY(!detail.isExam());
+}
+
+void QuizJourneyTest::timedExamHandedInByTheClock()
+{
+    ServiceProcess service({ QStringLiteral("--exam-time"), QStringLiteral("3") });
+    SignedInApp app(service);
+    QVERIFY(QTest::qWaitForWindowActive(app.window()));
+    const StartedTest test
+        = QCoro::waitFor(app.veltora.session().api()->startExam(102, std::nullopt, true));
+    QCOMPARE(test.maxTimeSeconds, 3);
+    QSignalSpy replaced(app.veltora.scope().navigator(), &Navigator::replaceRequested);
+    QVERIFY(app.openQuiz(test));
+    QQuickItem *chip = named(app.window(), QStringLiteral("timerChip"));
+    QVERIFY(chip);
+    QCOMPARE(chip->property("text").toString(), QStringLiteral("0:03"));
+
+    QTest::keyClick(app.window(), Qt::Key_A);
+    QTest::keyClick(app.window(), Qt::Key_End);
+    QTest::keyClick(app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(named(app.window(), QStringLiteral("dialogText")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(replaced.size(), 1, 6000);
+    QCOMPARE(chip->property("text").toString(), QStringLiteral("0:00"));
+    QVERIFY(!named(app.window(), QStringLiteral("dialogText")));
+    QCOMPARE(app.veltora.scope().snackbar()->text(),
+        QStringLiteral("De tijd is om. Je examen wordt ingeleverd."));
+    const auto detail
+        = replaced.first().at(1).toMap().value(QStringLiteral("detail")).value<ResultDetail>();
+    QVERIFY(detail.isExam());
+    QCOMPARE(detail.total, test.questions.size());
+}
+
+QTEST_MAIN(QuizJourneyTest)
+#include "tst_quiz_journey.moc"

@@ -1,0 +1,716 @@
+#include "api/api_client.h"
+#include "free_port.h"
+#include "quiz_samples.h"
+#include "screens/quiz_screen_state.h"
+#include "screens/session_scope.h"
+#include "state/memory_credential_store.h"
+#include "state/session.h"
+#include "support/scripted_server.h"
+#include "support/service_process.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+// The clock a test moves by hand.
+class FakeClock : public ElapsedClock
+{
+public:
+    qint64 milliseconds() const override { return now; }
+    qint64 now = 5'000'000;
+};
+
+const QByteArray resultBody = R"({"userTestId": 41, "correct": 1, "total": 3, "percentage": 33.3})";
+const QString submitPath = QStringLiteral("/api/tests/7/submit");
+
+// A quiz on a session at `origin`, with the navigator's requests recorded.
+struct Quiz
+{
+    explicit Quiz(const QString &origin = closedOrigin())
+        : session(std::make_unique<MemoryCredentialStore>(), origin)
+    {
+        auto fake = std::make_unique<FakeClock>();
+        clock = fake.get();
+        state->setClock(std::move(fake));
+        session.api()->setAccessToken(QStringLiteral("token"));
+    }
+
+    void open(const StartedTest &test)
+    {
+        state->setTest(test);
+        state->setProductName(QStringLiteral("Rijbewijs B"));
+        state->setScope(&scope);
+    }
+
+    void openRedo(const QList<Question> &questions)
+    {
+        state->setQuestions(questions);
+        state->setScope(&scope);
+    }
+
+    void choosePosition(int answerPosition)
+    {
+        state->choose(state->questions().at(state->index()).answers.at(answerPosition).answerId);
+    }
+
+    // Moves the clock and lets the timer's step run.
+    void pass(qint64 milliseconds)
+    {
+        clock->now += milliseconds;
+        state->tick();
+    }
+
+    Session session;
+    SessionScope scope { &session };
+    std::unique_ptr<QuizScreenState> state = std::make_unique<QuizScreenState>();
+    FakeClock *clock;
+    QSignalSpy replaced { scope.navigator(), &Navigator::replaceRequested };
+    QSignalSpy popped { scope.navigator(), &Navigator::popRequested };
+    QSignalSpy poppedToFirst { scope.navigator(), &Navigator::popToFirstRequested };
+};
+
+// A signed-in session on the stand-in service.
+void signIn(Session &session)
+{
+    QCoro::waitFor(session.restore());
+    QCoro::waitFor(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+}
+
+QJsonArray handedInAnswers(const ReceivedRequest &request)
+{
+    return QJsonDocument::fromJson(request.body)
+        .object()
+        .value(QStringLiteral("answers"))
+        .toArray();
+}
+
+} // namespace
+
+class QuizScreenStateTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void kindsOfRun_data();
+    void kindsOfRun();
+    void examAnswerOverwrittenIsHandedInOnce();
+    void exerciseFirstChoiceIsFinal();
+    void openQuestionsAreAskedAbout_data();
+    void openQuestionsAreAskedAbout();
+    void redoIsScoredHere();
+    void leaveGuard_data();
+    void leaveGuard();
+    void noLeavingWhileHandingIn();
+    void windowClose_data();
+    void windowClose();
+    void keyboard_data();
+    void keyboard();
+    void clockSurvivesJumpsAndSuspend_data();
+    void clockSurvivesJumpsAndSuspend();
+    void bootClockCountsLikeTheSystem();
+    void timeUpHandsInOnce_data();
+    void timeUpHandsInOnce();
+    void timeUpDuringHandIn();
+    void afterTimeUpNoChoosing();
+    void networkFailureKeepsTheRun();
+    void alreadySubmittedGoesHome();
+    void unmendableFailureEndsTheRun_data();
+    void unmendableFailureEndsTheRun();
+    void handInThroughTheServiceShowsTheResult();
+    void screenGoneWhileHandingIn();
+
+private:
+    std::unique_ptr<ServiceProcess> _service;
+};
+
+void QuizScreenStateTest::initTestCase()
+{
+    _service = std::make_unique<ServiceProcess>();
+}
+
+void QuizScreenStateTest::kindsOfRun_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<qint64>("maxTime");
+    QTest::addColumn<bool>("redo");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("timed");
+    QTest::addColumn<QStringList>("legend");
+    QTest::addColumn<QString>("finishLabel");
+    QTest::addColumn<QString>("overviewFinishLabel");
+
+    const QStringList judged { "Huidige", "Goed", "Fout", "Nog te doen" };
+    QTest::newRow("exercise") << "exercise" << qint64(0) << false << "Oefening" << false << judged
+                              << "Afronden"
+                              << "Ronde afronden";
+    QTest::newRow("timed exam") << "exam" << qint64(600) << false << "Proefexamen" << true
+                                << QStringList { "Huidige", "Beantwoord", "Nog te doen" }
+                                << "Afronden"
+                                << "Ronde afronden";
+    QTest::newRow("exam without clock")
+        << "exam" << qint64(0) << false << "Proefexamen" << false
+        << QStringList { "Huidige", "Beantwoord", "Nog te doen" } << "Afronden"
+        << "Ronde afronden";
+    QTest::newRow("negative time")
+        << "exam" << qint64(-5) << false << "Proefexamen" << false
+        << QStringList { "Huidige", "Beantwoord", "Nog te doen" } << "Afronden"
+        << "Ronde afronden";
+    QTest::newRow("redo") << "" << qint64(0) << true << "Foute vragen oefenen" << false << judged
+                          << "Klaar"
+                          << "Klaar";
+}
+
+void QuizScreenStateTest::kindsOfRun()
+{
+    QFETCH(QString, type);
+    QFETCH(qint64, maxTime);
+    QFETCH(bool, redo);
+    QFETCH(QString, title);
+    QFETCH(bool, timed);
+    QFETCH(QStringList, legend);
+    QFETCH(QString, finishLabel);
+    QFETCH(QString, overviewFinishLabel);
+
+    Quiz quiz;
+    if (redo)
+        quiz.openRedo(sampleQuestions(3));
+    else
+        quiz.open(sampleTest(type, 3, maxTime));
+
+    QCOMPARE(quiz.state->title(), title);
+    QCOMPARE(quiz.state->timed(), timed);
+    QCOMPARE(quiz.state->remaining(), timed ? int(maxTime) : 0);
+    QStringList legendTexts;
+    for (const QVariant &entry : quiz.state->legend())
+        legendTexts << entry.toMap().value(QStringLiteral("text")).toString();
+    QCOMPARE(legendTexts, legend);
+    QCOMPARE(quiz.state->finishLabel(), finishLabel);
+    QCOMPARE(quiz.state->overviewFinishLabel(), overviewFinishLabel);
+    QCOMPARE(quiz.state->positionText(), QStringLiteral("Vraag 1 / 3"));
+}
+
+void QuizScreenStateTest::examAnswerOverwrittenIsHandedInOnce()
+{
+    ScriptedServer server;
+    server.on(submitPath, ScriptedResponse::json(200, resultBody));
+    Quiz quiz(server.origin());
+    quiz.open(sampleTest(QStringLiteral("exam"), 3));
+
+    quiz.choosePosition(0);
+    quiz.choosePosition(2);
+    QCOMPARE(quiz.state->answeredCount(), 1);
+    QCOMPARE(quiz.state->answeredText(), QStringLiteral("1 van 3 beantwoord"));
+    QVERIFY(!quiz.state->revealed());
+    quiz.state->finish();
+    quiz.state->answerDialog(true);
+    QTRY_COMPARE(quiz.replaced.size(), 1);
+
+    QCOMPARE(server.requestsTo(submitPath).size(), 1);
+    const QJsonArray sent = handedInAnswers(server.requestsTo(submitPath).first());
+    QCOMPARE(sent.size(), 3);
+    QCOMPARE(sent.at(0).toObject().value(QStringLiteral("answerId")).toInteger(), 13);
+    QVERIFY(sent.at(1).toObject().value(QStringLiteral("answerId")).isNull());
+    const QVariantMap properties = quiz.replaced.first().at(1).toMap();
+    QCOMPARE(properties.value(QStringLiteral("detail")).value<ResultDetail>().userTestId, 41);
+}
+
+void QuizScreenStateTest::exerciseFirstChoiceIsFinal()
+{
+    Quiz quiz;
+    quiz.open(sampleTest(QStringLiteral("exercise"), 2));
+
+    quiz.choosePosition(1);
+    quiz.choosePosition(0);
+    QCOMPARE(quiz.state->answers(), (QHash<qint64, qint64> { { 1, 12 } }));
+    QVERIFY(quiz.state->revealed());
+    QVERIFY(!quiz.state->verdictCorrect());
+    QCOMPARE(quiz.state->explanation(), QStringLiteral("Omdat het zo is."));
+    QCOMPARE(quiz.state->index(), 0);
+}
+
+void QuizScreenStateTest::openQuestionsAreAskedAbout_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one open")
+        << 2 << "Je hebt 1 vraag nog niet beantwoord. Wil je toch je resultaat zien?";
+    QTest::newRow("two open")
+        << 1 << "Je hebt 2 vragen nog niet beantwoord. Wil je toch je resultaat zien?";
+    QTest::newRow("none open") << 3 << "";
+}
+
+void QuizScreenStateTest::openQuestionsAreAskedAbout()
+{
+    QFETCH(int, answered);
+    QFETCH(QString, text);
+
+    ScriptedServer server;
+    server.on(submitPath, ScriptedResponse::json(200, resultBody));
+    Quiz quiz(server.origin());
+    quiz.open(sampleTest(QStringLiteral("exam"), 3));
+    for (int position = 0; position < answered; ++position) {
+        quiz.state->go(position);
+        quiz.choosePosition(0);
+    }
+
+    quiz.state->finish();
+    QCOMPARE(quiz.state->dialogText(), text);
+    if (!text.isEmpty()) {
+        QCOMPARE(quiz.state->dialogTitle(), QStringLiteral("Wacht!"));
+        QCOMPARE(quiz.state->dialogCancelText(), QStringLiteral("Nee, verder"));
+        QCOMPARE(quiz.state->dialogConfirmText(), QStringLiteral("Ja, afronden"));
+        quiz.state->answerDialog(false);
+        QVERIFY(!quiz.state->busy());
+        QTest::qWait(50);
+        QVERIFY(server.requestsTo(submitPath).isEmpty());
+        quiz.state->finish();
+        quiz.state->answerDialog(true);
+    }
+    QTRY_COMPARE(quiz.replaced.size(), 1);
+    QCOMPARE(server.requestsTo(submitPath).size(), 1);
+}
+
+void QuizScreenStateTest::redoIsScoredHere()
+{
+    Quiz quiz;
+    QList<Question> questions { sampleQuestion(1), sampleQuestion(2),
+        sampleQuestion(3, 3, std::nullopt) };
+    quiz.openRedo(questions);
+    quiz.choosePosition(0);
+    quiz.state->go(1);
+    quiz.choosePosition(1);
+    quiz.state->go(2);
+    quiz.choosePosition(0);
+    quiz.state->go(1);
+    quiz.state->go(2);
+
+    quiz.state->finish();
+    QCOMPARE(quiz.state->dialogTitle(), QStringLiteral("Klaar!"));
+    QCOMPARE(quiz.state->dialogText(), QStringLiteral("Je had 1 van de 3 vragen goed."));
+    QCOMPARE(quiz.state->dialogConfirmText(), QStringLiteral("Terug"));
+    QVERIFY(quiz.state->mayLeave());
+    QCOMPARE(quiz.popped.size(), 0);
+    quiz.state->answerDialog(false);
+    QCOMPARE(quiz.popped.size(), 1);
+    QVERIFY(!quiz.state->busy());
+}
+
+void QuizScreenStateTest::leaveGuard_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("pops");
+
+    QTest::newRow("no answers: leaves at once") << false << false << 1;
+    QTest::newRow("answers, Doorgaan") << true << false << 0;
+    QTest::newRow("answers, Stoppen") << true << true << 1;
+}
+
+void QuizScreenStateTest::leaveGuard()
+{
+    QFETCH(bool, answer);
+    QFETCH(bool, confirm);
+    QFETCH(int, pops);
+
+    Quiz quiz;
+    quiz.open(sampleTest(QStringLiteral("exam"), 3, 600));
+    if (answer)
+        quiz.choosePosition(1);
+    QSignalSpy dialogs(quiz.state.get(), &QuizScreenState::dialogChanged);
+
+    quiz.state->confirmQuit();
+    quiz.state->confirmQuit();
+    if (answer) {
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(quiz.state->dialogTitle(), QStringLiteral("Stoppen?"));
+        QCOMPARE(quiz.state->dialogText(), QStringLiteral("Je antwoorden worden niet bewaard."));
+        QVERIFY(quiz.state->dialogDestructive());
+        quiz.state->answerDialog(confirm);
+    }
+    QCOMPARE(quiz.popped.size(), pops);
+    QCOMPARE(quiz.state->dialogTitle(), QString());
+    if (pops == 0) {
+        QCOMPARE(quiz.state->answers().size(), 1);
+        QVERIFY(quiz.state->choosing());
+    }
+}
+
+void QuizScreenStateTest::noLeavingWhileHandingIn()
+{
+    ScriptedServer server;
+    ScriptedResponse held = ScriptedResponse::json(200, resultBody);
+    held.held = true;
+    server.on(submitPath, held);
+    Quiz quiz(server.origin());
+    quiz.open(sampleTest(QStringLiteral("exercise"), 1));
+    quiz.choosePosition(0);
+    quiz.state->finish();
+    QVERIFY(quiz.state->busy());
+    QVERIFY(!quiz.state->mayLeave());
+
+    quiz.state->confirmQuit();
+    QCOMPARE(quiz.state->dialogTitle(), QString());
+    QVERIFY(!quiz.state->confirmWindowClose());
+    QCOMPARE(quiz.state->dialogTitle(), QString());
+    QCOMPARE(quiz.popped.size(), 0);
+    QTRY_COMPARE(server.requestsTo(submitPath).size(), 1);
+    server.releaseHeld();
+    QTRY_COMPARE(quiz.replaced.size(), 1);
+}
+
+void QuizScreenStateTest::windowClose_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("closesAtOnce");
+    QTest::addColumn<int>("confirmations");
+
+    QTest::newRow("no answers") << false << false << true << 0;
+    QTest::newRow("answers, Doorgaan") << true << false << false << 0;
+    QTest::newRow("answers, Stoppen") << true << true << false << 1;
+}
+
+void QuizScreenStateTest::windowClose()
+{
+    QFETCH(bool, answer);
+    QFETCH(bool, confirm);
+    QFETCH(bool, closesAtOnce);
+    QFETCH(int, confirmations);
+
+    Quiz quiz;
+    quiz.open(sampleTest(QStringLiteral("exercise"), 2, 600));
+    if (answer)
+        quiz.choosePosition(0);
+    QSignalSpy confirmed(quiz.state.get(), &QuizScreenState::windowCloseConfirmed);
+
+    QCOMPARE(quiz.state->confirmWindowClose(), closesAtOnce);
+    if (!closesAtOnce) {
+        QCOMPARE(quiz.state->dialogTitle(), QStringLiteral("Stoppen?"));
+        QCOMPARE(quiz.state->dialogConfirmText(), QStringLiteral("Stoppen"));
+        QCOMPARE(quiz.state->dialogCancelText(), QStringLiteral("Doorgaan"));
+        quiz.state->answerDialog(confirm);
+    }
+    QCOMPARE(confirmed.size(), confirmations);
+    // After "Stoppen" the window's second close goes through; after "Doorgaan" it asks again.
+    QCOMPARE(quiz.state->confirmWindowClose(), closesAtOnce || confirm);
+    QCOMPARE(quiz.popped.size(), 0);
+}
+
+void QuizScreenStateTest::keyboard_data()
+{
+    QTest::addColumn<int>("startAt");
+    QTest::addColumn<bool>("underDialog");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<qint64>("chosen");
+    QTest::addColumn<QString>("dialog");
+
+    // Three questions of eleven answers; on the first the answer with label C is chosen first.
+    QTest::newRow("B on an answered exercise question")
+        << 0 << false << int(Qt::Key_B) << 0 << qint64(13) << "";
+    QTest::newRow("J picks the tenth") << 1 << false << int(Qt::Key_J) << 1 << qint64(30) << "";
+    QTest::newRow("K picks nothing") << 1 << false << int(Qt::Key_K) << 1 << qint64(-1) << "";
+    QTest::newRow("4 picks D") << 1 << false << int(Qt::Key_4) << 1 << qint64(24) << "";
+    QTest::newRow("right arrow") << 0 << false << int(Qt::Key_Right) << 1 << qint64(-1) << "";
+    QTest::newRow("page down") << 0 << false << int(Qt::Key_PageDown) << 1 << qint64(-1) << "";
+    QTest::newRow("left arrow") << 2 << false << int(Qt::Key_Left) << 1 << qint64(-1) << "";
+    QTest::newRow("page up on the first")
+        << 0 << false << int(Qt::Key_PageUp) << 0 << qint64(-1) << "";
+    QTest::newRow("enter moves on") << 1 << false << int(Qt::Key_Return) << 2 << qint64(-1) << "";
+    QTest::newRow("enter on the last finishes")
+        << 2 << false << int(Qt::Key_Enter) << 2 << qint64(-1) << "Wacht!";
+    QTest::newRow("escape asks to leave")
+        << 1 << false << int(Qt::Key_Escape) << 1 << qint64(-1) << "Stoppen?";
+    QTest::newRow("inert under a dialog: letter")
+        << 1 << true << int(Qt::Key_A) << 1 << qint64(-1) << "Stoppen?";
+    QTest::newRow("inert under a dialog: arrow")
+        << 1 << true << int(Qt::Key_Right) << 1 << qint64(-1) << "Stoppen?";
+    QTest::newRow("inert under a dialog: enter")
+        << 1 << true << int(Qt::Key_Return) << 1 << qint64(-1) << "Stoppen?";
+}
+
+void QuizScreenStateTest::keyboard()
+{
+    QFETCH(int, startAt);
+    QFETCH(bool, underDialog);
+    QFETCH(int, key);
+    QFETCH(int, index);
+    QFETCH(qint64, chosen);
+    QFETCH(QString, dialog);
+
+    Quiz quiz;
+    StartedTest test = sampleTest(QStringLiteral("exercise"), 0);
+    test.questions = { sampleQuestion(1, 11), sampleQuestion(2, 11), sampleQuestion(3, 11) };
+    quiz.open(test);
+    quiz.choosePosition(2);
+    quiz.state->go(startAt);
+    if (underDialog)
+        quiz.state->confirmQuit();
+
+    quiz.state->handleKey(key);
+    QCOMPARE(quiz.state->index(), index);
+    const qint64 questionId = index + 1;
+    QCOMPARE(quiz.state->answers().value(questionId, -1), chosen == -1 && index == 0 ? 13 : chosen);
+    QCOMPARE(quiz.state->dialogTitle(), dialog);
+}
+
+void QuizScreenStateTest::clockSurvivesJumpsAndSuspend_data()
+{
+    QTest::addColumn<QList<qint64>>("steps");
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<bool>("timeUp");
+
+    QTest::newRow("a late tick does not drift")
+        << QList<qint64> { 1000, 1000, 3500 } << 594 << false;
+    QTest::newRow("0.9 s left counts as none") << QList<qint64> { 599'100 } << 0 << true;
+    QTest::newRow("a clock going back an hour")
+        << QList<qint64> { 2000, -3'600'000 } << 600 << false;
+    QTest::newRow("forward an hour: a suspend") << QList<qint64> { 2000, 3'600'000 } << 0 << true;
+    QTest::newRow("back and forward an hour")
+        << QList<qint64> { -3'600'000, 3'600'000, 10'000 } << 590 << false;
+}
+
+void QuizScreenStateTest::clockSurvivesJumpsAndSuspend()
+{
+    QFETCH(QList<qint64>, steps);
+    QFETCH(int, remaining);
+    QFETCH(bool, timeUp);
+
+    Quiz quiz;
+    quiz.open(sampleTest(QStringLiteral("exam"), 2, 600));
+    for (const qint64 step : steps)
+        quiz.pass(step);
+    QCOMPARE(quiz.state->remaining(), remaining);
+    QCOMPARE(quiz.state->timeUp(), timeUp);
+}
+
+void QuizScreenStateTest::bootClockCountsLikeTheSystem()
+{
+    timespec boot {};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    const qint64 expected = qint64(boot.tv_sec) * 1000 + boot.tv_nsec / 1000000;
+    const qint64 measured = BootClock().milliseconds();
+    QVERIFY(measured >= expected);
+    QVERIFY(measured - expected < 100);
+}
+
+void QuizScreenStateTest::timeUpHandsInOnce_data()
+{
+    QTest::addColumn<QString>("openFirst");
+
+    QTest::newRow("nothing open") << "";
+    QTest::newRow("Wacht! open") << "finish";
+    QTest::newRow("Stoppen? open") << "quit";
+}
+
+void QuizScreenStateTest::timeUpHandsInOnce()
+{
+    QFETCH(QString, openFirst);
+
+    ScriptedServer server;
+    server.on(submitPath, ScriptedResponse::json(200, resultBody));
+    Quiz quiz(server.origin());
+    quiz.open(sampleTest(QStringLiteral("exam"), 3, 60));
+    quiz.choosePosition(0);
+    if (openFirst == u"finish")
+        quiz.state->finish();
+    else if (openFirst == u"quit")
+        quiz.state->confirmQuit();
+    QSignalSpy overlaysClosed(quiz.state.get(), &QuizScreenState::closeOverlaysRequested);
+
+    quiz.pass(30'000);
+    QVERIFY(!quiz.state->timeUp());
+    quiz.pass(30'000);
+    QVERIFY(quiz.state->timeUp());
+    QCOMPARE(quiz.state->dialogTitle(), QString());
+    QVERIFY(overlaysClosed.size() >= 1);
+    QCOMPARE(quiz.scope.snackbar()->text(),
+        QStringLiteral("De tijd is om. Je examen wordt ingeleverd."));
+    QVERIFY(quiz.state->busy());
+    quiz.pass(1000);
+    quiz.state->answerDialog(true);
+    QTRY_COMPARE(quiz.replaced.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(server.requestsTo(submitPath).size(), 1);
+}
+
+void QuizScreenStateTest::timeUpDuringHandIn()
+{
+    ScriptedServer server;
+    ScriptedResponse held = ScriptedResponse::json(200, resultBody);
+    held.held = true;
+    server.on(submitPath, held);
+    Quiz quiz(server.origin());
+    quiz.open(sampleTest(QStringLiteral("exam"), 1, 60));
+    quiz.choosePosition(0);
+    quiz.state->finish();
+    QTRY_COMPARE(server.requestsTo(submitPath).size(), 1);
+
+    quiz.pass(61'000);
+    QVERIFY(quiz.state->timeUp());
+    QCOMPARE(quiz.scope.snackbar()->text(),
+        QStringLiteral("De tijd is om. Je examen wordt ingeleverd."));
+    server.releaseHeld();
+    QTRY_COMPARE(quiz.replaced.size(), 1);
+    QCOMPARE(server.requestsTo(submitPath).size(), 1);
+}
+
+void QuizScreenStateTest::afterTimeUpNoChoosing()
+{
+    Quiz quiz;
+    quiz.open(sampleTest(QStringLiteral("exam"), 3, 60));
+    quiz.choosePosition(0);
+    quiz.pass(60'000);
+    QTRY_VERIFY(!quiz.state->busy());
+
+    quiz.choosePosition(1);
+    quiz.state->go(1);
+    quiz.choosePosition(1);
+    QCOMPARE(quiz.state->answers(), (QHash<qint64, qint64> { { 1, 11 } }));
+    QCOMPARE(quiz.state->index(), 1);
+    QCOMPARE(quiz.state->remaining(), 0);
+    quiz.pass(5000);
+    QCOMPARE(quiz.state->remaining(), 0);
+}
+
+void QuizScreenStateTest::networkFailureKeepsTheRun()
+{
+    ScriptedServer server;
+    int calls = 0;
+    server.on(submitPath, [&calls](const ReceivedRequest &) {
+        ScriptedResponse response = ScriptedResponse::json(200, resultBody);
+        if (++calls == 1)
+            response.fault = ScriptedResponse::Fault::DropMidBody;
+        return response;
+    });
+    Quiz quiz(server.origin());
+    quiz.open(sampleTest(QStringLiteral("exam"), 3, 600));
+    quiz.choosePosition(1);
+    quiz.state->go(2);
+    quiz.choosePosition(0);
+
+    quiz.state->finish();
+    quiz.state->answerDialog(true);
+    QTRY_VERIFY(!quiz.state->busy());
+    QVERIFY(!quiz.scope.snackbar()->text().isEmpty());
+    QCOMPARE(quiz.state->answers(), (QHash<qint64, qint64> { { 1, 12 }, { 3, 31 } }));
+    QCOMPARE(quiz.state->index(), 2);
+    QVERIFY(quiz.state->choosing());
+    QVERIFY(!quiz.state->mayLeave());
+    QCOMPARE(quiz.replaced.size(), 0);
+
+    quiz.state->finish();
+    quiz.state->answerDialog(true);
+    QTRY_COMPARE(quiz.replaced.size(), 1);
+    QCOMPARE(server.requestsTo(submitPath).size(), 2);
+}
+
+void QuizScreenStateTest::alreadySubmittedGoesHome()
+{
+    Quiz quiz(_service->origin());
+    signIn(quiz.session);
+    const StartedTest test = QCoro::waitFor(quiz.session.api()->startExercise(101, { 21 }, 3));
+    QCoro::waitFor(quiz.session.api()->submit(test, {}));
+    quiz.open(test);
+    quiz.choosePosition(0);
+
+    quiz.state->finish();
+    quiz.state->answerDialog(true);
+    QTRY_COMPARE(quiz.poppedToFirst.size(), 1);
+    QCOMPARE(quiz.scope.snackbar()->text(),
+        QStringLiteral("Je antwoorden waren al ingeleverd. Je vindt je uitslag bij Scores."));
+    QVERIFY(quiz.state->mayLeave());
+    QVERIFY(!quiz.state->choosing());
+    QCOMPARE(quiz.replaced.size(), 0);
+}
+
+void QuizScreenStateTest::unmendableFailureEndsTheRun_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("invalid_attempt") << "invalid_attempt"
+                                     << "Deze toets is verlopen. Start een nieuwe.";
+    QTest::newRow("time_up") << "time_up"
+                             << "De tijd voor dit examen is om.";
+}
+
+void QuizScreenStateTest::unmendableFailureEndsTheRun()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+
+    // The service's own clock: a timed exam of one second, handed in two seconds later.
+    ServiceProcess service({ QStringLiteral("--exam-time"), QStringLiteral("1"),
+        QStringLiteral("--grace"), QStringLiteral("0") });
+    Quiz quiz(service.origin());
+    signIn(quiz.session);
+    StartedTest test = QCoro::waitFor(quiz.session.api()->startExam(102, std::nullopt, true));
+    if (failure == u"invalid_attempt")
+        test.attemptToken = QStringLiteral("nagemaakt");
+    else
+        QTest::qWait(2100);
+    test.maxTimeSeconds = 0;
+    quiz.open(test);
+    quiz.choosePosition(0);
+
+    quiz.state->finish();
+    quiz.state->answerDialog(true);
+    QTRY_COMPARE(quiz.popped.size(), 1);
+    QCOMPARE(quiz.scope.snackbar()->text(), message);
+    QVERIFY(quiz.state->mayLeave());
+    QVERIFY(!quiz.state->choosing());
+    QCOMPARE(quiz.poppedToFirst.size(), 0);
+}
+
+void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
+{
+    Quiz quiz(_service->origin());
+    signIn(quiz.session);
+    quiz.open(QCoro::waitFor(quiz.session.api()->startExercise(101, { 21 }, 5)));
+    for (int position = 0; position < 5; ++position) {
+        quiz.state->go(position);
+        quiz.choosePosition(0);
+    }
+    quiz.state->finish();
+    QVERIFY(quiz.state->busy());
+    QTRY_COMPARE(quiz.replaced.size(), 1);
+    const auto detail
+        = quiz.replaced.first().at(1).toMap().value(QStringLiteral("detail")).value<ResultDetail>();
+    QCOMPARE(detail.total, 5);
+    // The verdicts shown on the cells (the current one: its panel) are the service's score.
+    qint64 right = quiz.state->verdictCorrect() ? 1 : 0;
+    for (int row = 0; row < 4; ++row)
+        right += quiz.state->grid()->index(row).data(QuestionGridModel::CellStateRole).toString()
+            == u"right";
+    QCOMPARE(detail.correct, right);
+}
+
+void QuizScreenStateTest::screenGoneWhileHandingIn()
+{
+    ServiceProcess slow({ QStringLiteral("--latency"), QStringLiteral("300") });
+    Quiz quiz(slow.origin());
+    signIn(quiz.session);
+    quiz.open(QCoro::waitFor(quiz.session.api()->startExercise(101, { 21 }, 1)));
+    quiz.choosePosition(0);
+    quiz.state->finish();
+    QVERIFY(quiz.state->busy());
+
+    quiz.state.reset();
+    QTest::qWait(700);
+    QCOMPARE(quiz.replaced.size(), 0);
+    QCOMPARE(quiz.scope.snackbar()->text(), QString());
+}
+
+QTEST_MAIN(QuizScreenStateTest)
+#include "tst_quiz_screen_state.moc"

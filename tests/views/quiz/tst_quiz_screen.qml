@@ -1,0 +1,264 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Veltora
+import Veltora.Testing
+
+TestCase {
+    id: testCase
+
+    name: "QuizScreen"
+    when: windowShown
+
+    Component {
+        id: screenInWindow
+
+        Window {
+            property alias screen: screen
+            property alias run: screen.test
+            property alias redo: screen.questions
+
+            width: 1000
+            height: 800
+            visible: true
+
+            QuizScreen {
+                id: screen
+
+                anchors.fill: parent
+                productName: "Rijbewijs B"
+            }
+        }
+    }
+
+    Component {
+        id: chipComponent
+
+        TimerChip {}
+    }
+
+    Component {
+        id: htmlComponent
+
+        HtmlText {}
+    }
+
+    function showQuiz(width, properties) {
+        const window = createTemporaryObject(screenInWindow, testCase,
+                                             Object.assign({ width: width }, properties))
+        waitForRendering(window.contentItem)
+        window.screen.forceActiveFocus()
+        return window
+    }
+
+    function exercise(width) {
+        return showQuiz(width || 1000, { run: QuizSamples.test("exercise", 3, 0, 3, "") })
+    }
+
+    function options(window) {
+        const column = findChild(window.screen, "options")
+        const found = []
+        for (let i = 0; i < column.children.length; ++i) {
+            if (column.children[i].optionState !== undefined)
+                found.push(column.children[i])
+        }
+        return found
+    }
+
+    function looks(window) {
+        return options(window).map(option => option.optionState)
+    }
+
+    function test_layoutSwitch_data() {
+        return [
+            { tag: "999", width: 999, side: false },
+            { tag: "1000", width: 1000, side: true }
+        ]
+    }
+
+    function test_layoutSwitch(data) {
+        const window = exercise(data.width)
+        compare(findChild(window.screen, "sideColumn").visible, data.side)
+        compare(findChild(window.screen, "overviewButton").visible, !data.side)
+    }
+
+    function test_titles_data() {
+        return [
+            { tag: "exercise", kind: "exercise", title: "Oefening", legend: ["Huidige", "Goed", "Fout", "Nog te doen"] },
+            { tag: "exam", kind: "exam", title: "Proefexamen", legend: ["Huidige", "Beantwoord", "Nog te doen"] },
+            { tag: "redo", kind: "", title: "Foute vragen oefenen", legend: ["Huidige", "Goed", "Fout", "Nog te doen"] }
+        ]
+    }
+
+    function test_titles(data) {
+        const window = data.kind === "" ? showQuiz(1000, { redo: QuizSamples.redo(2) })
+                                        : showQuiz(1000, { run: QuizSamples.test(data.kind, 2, 0, 3, "") })
+        compare(findChild(window.screen, "title").text, data.title)
+        compare(findChild(window.screen, "subtitle").text, "Rijbewijs B")
+        const legend = findChild(findChild(window.screen, "sideColumn"), "legend")
+        const texts = []
+        for (let i = 0; i < legend.children.length; ++i) {
+            const entry = legend.children[i]
+            if (entry.modelData !== undefined)
+                texts.push(entry.modelData.text)
+        }
+        compare(texts, data.legend)
+    }
+
+    function test_optionLooks_data() {
+        return [
+            { tag: "exercise, wrong", kind: "exercise", key: Qt.Key_B, looks: ["correct", "wrong", "dimmed"],
+              frames: [Theme.green, Theme.errorRed, Theme.faintLine], verdict: true },
+            { tag: "exercise, right", kind: "exercise", key: Qt.Key_A, looks: ["correct", "dimmed", "dimmed"],
+              frames: [Theme.green, Theme.faintLine, Theme.faintLine], verdict: true },
+            { tag: "exam", kind: "exam", key: Qt.Key_B, looks: ["normal", "selected", "normal"],
+              frames: [Theme.line, Theme.brandRed, Theme.line], verdict: false }
+        ]
+    }
+
+    function test_optionLooks(data) {
+        const window = showQuiz(1000, { run: QuizSamples.test(data.kind, 3, 0, 3, "") })
+        compare(looks(window), ["normal", "normal", "normal"])
+        keyClick(data.key)
+        compare(looks(window), data.looks)
+        const found = options(window)
+        for (let i = 0; i < found.length; ++i)
+            tryVerify(() => Qt.colorEqual(findChild(found[i], "optionFrame").border.color, data.frames[i]))
+        compare(findChild(window.screen, "verdict").visible, data.verdict)
+        if (data.verdict)
+            compare(findChild(window.screen, "verdictText").text,
+                    data.key === Qt.Key_A ? "Goed — dat klopt" : "Helaas, dat is niet goed")
+    }
+
+    function test_accessibleNames() {
+        const window = exercise(1000)
+        keyClick(Qt.Key_B)
+        compare(options(window).map(option => option.Accessible.name),
+                ["Antwoord A: Antwoord 1, goed", "Antwoord B: Antwoord 2, fout", "Antwoord C: Antwoord 3"])
+        const grid = findChild(findChild(window.screen, "sideColumn"), "grid")
+        grid.forceLayout()
+        compare(grid.itemAtIndex(0).Accessible.name, "Vraag 1, beantwoord, fout, huidige")
+        compare(grid.itemAtIndex(1).Accessible.name, "Vraag 2, niet beantwoord")
+    }
+
+    function test_keyboard_data() {
+        return [
+            { tag: "right arrow", keys: [Qt.Key_Right], position: "Vraag 2 / 3", dialog: false },
+            { tag: "page down twice", keys: [Qt.Key_PageDown, Qt.Key_PageDown], position: "Vraag 3 / 3", dialog: false },
+            { tag: "enter moves on", keys: [Qt.Key_Return], position: "Vraag 2 / 3", dialog: false },
+            { tag: "left on the first", keys: [Qt.Key_Left], position: "Vraag 1 / 3", dialog: false },
+            { tag: "enter on the last asks", keys: [Qt.Key_End, Qt.Key_Right, Qt.Key_Right, Qt.Key_Return],
+              position: "Vraag 3 / 3", dialog: true },
+            { tag: "escape after an answer asks", keys: [Qt.Key_A, Qt.Key_Escape], position: "Vraag 1 / 3", dialog: true },
+            { tag: "inert under a dialog", keys: [Qt.Key_A, Qt.Key_Escape, Qt.Key_Right, Qt.Key_C],
+              position: "Vraag 1 / 3", dialog: true }
+        ]
+    }
+
+    function test_keyboard(data) {
+        const window = exercise(1000)
+        for (const key of data.keys)
+            keyClick(key)
+        compare(findChild(window.screen, "positionText").text, data.position)
+        tryCompare(findChild(window.screen, "quizDialog"), "visible", data.dialog)
+        compare(window.screen.quizState.answeredCount, data.keys.indexOf(Qt.Key_A) >= 0 ? 1 : 0)
+    }
+
+    function test_escapeInTheDialogAnswersNo() {
+        const window = exercise(1000)
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_Escape)
+        const dialog = findChild(window.screen, "quizDialog")
+        tryCompare(dialog, "visible", true)
+        compare(findChild(dialog.contentItem, "confirmButton").text, "Stoppen")
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        tryCompare(window.screen.quizState, "dialogOpen", false)
+        compare(window.screen.quizState.answeredCount, 1)
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", true)
+    }
+
+    function test_sheetClosesWhenTheWindowGrows() {
+        const window = exercise(700)
+        mouseClick(findChild(window.screen, "overviewButton"))
+        const sheet = findChild(window.screen, "overviewSheet")
+        tryCompare(sheet, "opened", true)
+        window.width = 1000
+        tryCompare(sheet, "visible", false)
+    }
+
+    function test_timeUpClosesTheSheetAndZoom() {
+        const window = exercise(700)
+        mouseClick(findChild(window.screen, "overviewButton"))
+        const sheet = findChild(window.screen, "overviewSheet")
+        tryCompare(sheet, "opened", true)
+        window.screen.quizState.closeOverlaysRequested()
+        tryCompare(sheet, "visible", false)
+    }
+
+    function test_lastQuestionButtons_data() {
+        return [
+            { tag: "exercise", run: () => QuizSamples.test("exercise", 2, 0, 3, ""), redo: false, label: "Afronden" },
+            { tag: "redo", run: () => QuizSamples.redo(2), redo: true, label: "Klaar" }
+        ]
+    }
+
+    function test_lastQuestionButtons(data) {
+        const window = data.redo ? showQuiz(1000, { redo: data.run() }) : showQuiz(1000, { run: data.run() })
+        verify(!findChild(window.screen, "previousButton").enabled)
+        verify(findChild(window.screen, "nextButton").visible)
+        verify(!findChild(window.screen, "finishButton").visible)
+        keyClick(Qt.Key_Right)
+        verify(findChild(window.screen, "previousButton").enabled)
+        verify(!findChild(window.screen, "nextButton").visible)
+        compare(findChild(window.screen, "finishButton").text, data.label)
+    }
+
+    function test_clockChip_data() {
+        return [
+            { tag: "1:01", text: "1:01", warning: false },
+            { tag: "1:00", text: "1:00", warning: true },
+            { tag: "0:00", text: "0:00", warning: true }
+        ]
+    }
+
+    function test_clockChip(data) {
+        const chip = createTemporaryObject(chipComponent, testCase, { text: data.text, warning: data.warning })
+        compare(chip.color, data.warning ? Theme.lightErrorRed : Theme.redTint)
+        const narrow = createTemporaryObject(chipComponent, testCase, { text: "1:11" })
+        const broad = createTemporaryObject(chipComponent, testCase, { text: "8:08" })
+        compare(narrow.implicitWidth, broad.implicitWidth)
+    }
+
+    function test_timedExamShowsTheChip() {
+        const window = showQuiz(1000, { run: QuizSamples.test("exam", 2, 90, 3, "") })
+        const chip = findChild(window.screen, "timerChip")
+        verify(chip.visible)
+        compare(chip.text, "1:30")
+        compare(chip.Accessible.name, "Nog 1 minuten 30 seconden")
+        verify(!chip.warning)
+    }
+
+    function test_failedImageShowsNothing() {
+        const window = showQuiz(1000, { run: QuizSamples.test("exercise", 1, 0, 3, "http://127.0.0.1:9/geen.png") })
+        const image = findChild(window.screen, "questionImage")
+        tryCompare(image, "status", Image.Error)
+        verify(!image.visible)
+        compare(image.height, 0)
+    }
+
+    function test_htmlTextLoadsNothingElse_data() {
+        return [
+            { tag: "file image", html: "<p>a<img src=\"file:///etc/hostname\"></p>", absent: "file:" },
+            { tag: "link", html: "<a href=\"https://kwaad.example.com\">klik</a>", absent: "href" },
+            { tag: "style sheet", html: "<link rel=stylesheet href=\"qrc:/x.css\"><p>x</p>", absent: "qrc:" }
+        ]
+    }
+
+    function test_htmlTextLoadsNothingElse(data) {
+        const text = createTemporaryObject(htmlComponent, testCase, { html: data.html, width: 300 })
+        compare(text.textFormat, Text.RichText)
+        verify(text.text.indexOf(data.absent) < 0, text.text)
+    }
+}
