@@ -3,7 +3,6 @@
 #include "state/credential_store.h"
 #include "state/detach.h"
 
-#include <QCoreApplication>
 #include <QQuickWindow>
 
 VeltoraApp::VeltoraApp(std::unique_ptr<CredentialStore> store, QString origin, QObject *parent)
@@ -16,12 +15,7 @@ VeltoraApp::VeltoraApp(std::unique_ptr<CredentialStore> store, QString origin, Q
     SessionScope::provide(&_scope);
 }
 
-VeltoraApp::~VeltoraApp()
-{
-    _engine.reset();
-    // Openers still waiting for a page hear that it closed, and end.
-    QCoreApplication::sendPostedEvents();
-}
+VeltoraApp::~VeltoraApp() = default;
 
 bool VeltoraApp::start(const QVariantMap &windowProperties)
 {

@@ -1,5 +1,7 @@
 #include "screens/navigator.h"
 
+#include <QCoreApplication>
+
 #include <qcoro/qcorosignal.h>
 
 namespace {
@@ -48,6 +50,18 @@ QCoro::Task<> Navigator::openReview(ResultDetail detail)
 {
     return push(screenPage("review/ReviewScreen.qml"),
         { { QStringLiteral("detail"), QVariant::fromValue(detail) } });
+}
+
+Navigator::~Navigator()
+{
+    // Openers still waiting for a page hear that it is gone, so their coroutines end too
+    // (the wait resumes through a queued call, which must be delivered before the page goes).
+    for (OpenPage *page : findChildren<OpenPage *>(Qt::FindDirectChildrenOnly)) {
+        const QPointer<OpenPage> open(page);
+        page->close();
+        if (open)
+            QCoreApplication::sendPostedEvents(page, QEvent::MetaCall);
+    }
 }
 
 void Navigator::pop()

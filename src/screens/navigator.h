@@ -26,6 +26,7 @@ class Navigator : public QObject
 
 public:
     using QObject::QObject;
+    ~Navigator() override;
 
     // The screens that can be opened. Each task ends when its page has left the stack.
     QCoro::Task<> openSetup(Product product, bool openAsExam);

@@ -3,13 +3,18 @@
 OpenPage::OpenPage(QObject *page, QObject *parent)
     : QObject(parent)
 {
-    connect(page, &QObject::destroyed, this, [this] {
-        _closed = true;
-        Q_EMIT closed();
-    });
+    connect(page, &QObject::destroyed, this, &OpenPage::close);
 }
 
 bool OpenPage::isClosed() const
 {
     return _closed;
+}
+
+void OpenPage::close()
+{
+    if (_closed)
+        return;
+    _closed = true;
+    Q_EMIT closed();
 }

@@ -12,6 +12,8 @@ public:
     OpenPage(QObject *page, QObject *parent);
 
     bool isClosed() const;
+    // Says it is closed, once; the navigator calls it for pages still open when it goes.
+    void close();
 
 Q_SIGNALS:
     void closed();
