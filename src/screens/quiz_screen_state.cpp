@@ -592,7 +592,8 @@ QCoro::Task<> QuizScreenState::_handIn(StartedTest test, QHash<qint64, qint64> a
     const OperationFailure &failure = *outcome->failure;
     if (failure.code == u"already_submitted") {
         _end();
-        showMessage(alreadySubmittedMessage);
+        // The demo has no scores to point to.
+        showMessage(session()->isDemo() ? failure.message : alreadySubmittedMessage);
         navigator()->popToFirst();
     } else if (endsTheRun(failure.code)) {
         _end();

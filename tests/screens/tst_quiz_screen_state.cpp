@@ -122,6 +122,7 @@ private Q_SLOTS:
     void timeUpDuringHandIn();
     void afterTimeUpNoChoosing();
     void networkFailureKeepsTheRun();
+    void alreadySubmittedGoesHome_data();
     void alreadySubmittedGoesHome();
     void unmendableFailureEndsTheRun_data();
     void unmendableFailureEndsTheRun();
@@ -615,11 +616,32 @@ void QuizScreenStateTest::networkFailureKeepsTheRun()
     QCOMPARE(server.requestsTo(submitPath).size(), 2);
 }
 
+void QuizScreenStateTest::alreadySubmittedGoesHome_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("account")
+        << false << "Je antwoorden waren al ingeleverd. Je vindt je uitslag bij Scores.";
+    // The demo has no Scores tab to point to.
+    QTest::newRow("demo") << true << "Deze toets is al ingeleverd.";
+}
+
 void QuizScreenStateTest::alreadySubmittedGoesHome()
 {
+    QFETCH(bool, demo);
+    QFETCH(QString, message);
     Quiz quiz(_service->origin());
-    signIn(quiz.session);
-    const StartedTest test = QCoro::waitFor(quiz.session.api()->startExercise(101, { 21 }, 3));
+    if (demo) {
+        QCoro::waitFor(quiz.session.restore());
+        QCoro::waitFor(quiz.session.startDemo());
+    } else {
+        signIn(quiz.session);
+    }
+    const qint64 product = demo ? 190 : 101;
+    const qint64 subject = demo ? 91 : 21;
+    const StartedTest test
+        = QCoro::waitFor(quiz.session.api()->startExercise(product, { subject }, 3));
     QCoro::waitFor(quiz.session.api()->submit(test, {}));
     quiz.open(test);
     quiz.choosePosition(0);
@@ -627,8 +649,7 @@ void QuizScreenStateTest::alreadySubmittedGoesHome()
     quiz.state->finish();
     quiz.state->answerDialog(true);
     QTRY_COMPARE(quiz.poppedToFirst.size(), 1);
-    QCOMPARE(quiz.scope.snackbar()->text(),
-        QStringLiteral("Je antwoorden waren al ingeleverd. Je vindt je uitslag bij Scores."));
+    QCOMPARE(quiz.scope.snackbar()->text(), message);
     QVERIFY(quiz.state->mayLeave());
     QVERIFY(!quiz.state->choosing());
     QCOMPARE(quiz.replaced.size(), 0);
