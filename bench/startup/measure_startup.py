@@ -23,7 +23,7 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GOALS = {"splash": 1.3, "login": 1.5, "memory": 1.25}
+GOALS = {"splash": 1.15, "login": 1.4, "memory": 1.2}
 SETTLE_SECONDS = 1.0
 TIMEOUT_SECONDS = 30.0
 

@@ -12,11 +12,23 @@ T.Control {
     default property alias content: hero.contentItem
     property string imageUrl
     property real overlayStrength: 0.7
+    // Whether a frame with the backdrop in it has been shown.
+    property bool shownOnce: false
 
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
 
     background: Item {
+        // A child here: any child of the control itself would become its content.
+        Connections {
+            target: hero.Window.window
+            enabled: !hero.shownOnce
+
+            function onFrameSwapped() {
+                hero.shownOnce = true;
+            }
+        }
+
         Shape {
             anchors.fill: parent
 
@@ -41,35 +53,37 @@ T.Control {
             }
         }
 
-        // Decodes at the width the window asks for, out of sight. The shown image moves to
-        // that width only once the frame is decoded, and then takes it from the image cache,
-        // so a resize never blanks it.
+        // Decodes at the size the backdrop covers, out of sight. The shown image moves to that
+        // size only once the frame is decoded, and then takes it from the image cache, so a
+        // resize never blanks it. Nothing is decoded before the first frame that shows the
+        // backdrop: that frame comes sooner without it, and the image fades in anyway.
         Image {
             id: decoder
 
             visible: false
-            source: hero.imageUrl
-            sourceSize.width: ImageDecode.heroWidth(hero.Window.width, Screen.devicePixelRatio)
+            source: hero.shownOnce ? hero.imageUrl : ""
+            sourceSize: Qt.size(ImageDecode.heroSide(hero.width, Screen.devicePixelRatio),
+                                ImageDecode.heroSide(hero.height, Screen.devicePixelRatio))
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             // Taken only once the frame is there (on a failure too, so that the shown image
-            // reports it as well): the width changes before the new decode begins.
+            // reports it as well): the size changes before the new decode begins.
             onStatusChanged: {
                 if (status === Image.Ready || status === Image.Error)
-                    shown.decodedWidth = sourceSize.width;
+                    shown.decodedSize = sourceSize;
             }
         }
 
         Image {
             id: shown
 
-            // The width of the last frame the decoder finished; 0 before the first.
-            property int decodedWidth
+            // The size of the last frame the decoder finished; empty before the first.
+            property size decodedSize
 
             objectName: "heroImage"
             anchors.fill: parent
-            source: decodedWidth > 0 ? hero.imageUrl : ""
-            sourceSize.width: decodedWidth
+            source: decodedSize.width > 0 ? hero.imageUrl : ""
+            sourceSize: decodedSize
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             opacity: status === Image.Ready ? 1 : 0

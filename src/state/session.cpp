@@ -121,11 +121,14 @@ QCoro::Task<> Session::restore()
 {
     const QPointer<Session> self(this);
     detach(_loadSite());
-    const std::optional<QString> email = co_await _read(emailKey);
+    // Both reads go out at once; what they change still happens in this order.
+    QCoro::Task<std::optional<QString>> readingEmail = _read(emailKey);
+    QCoro::Task<std::optional<QString>> readingToken = _read(tokenKey);
+    const std::optional<QString> email = co_await readingEmail;
     if (!self)
         co_return;
     _rememberedEmail = email;
-    const std::optional<QString> token = co_await _read(tokenKey);
+    const std::optional<QString> token = co_await readingToken;
     if (!self)
         co_return;
     if (token)
@@ -217,10 +220,12 @@ QCoro::Task<Session::Renewal> Session::_signInAgain()
 {
     const QPointer<Session> self(this);
     const quint64 turn = _beginTurn();
-    const std::optional<QString> email = co_await _read(emailKey);
+    QCoro::Task<std::optional<QString>> readingEmail = _read(emailKey);
+    QCoro::Task<std::optional<QString>> readingPassword = _read(passwordKey);
+    const std::optional<QString> email = co_await readingEmail;
     if (!self)
         co_return Renewal::Superseded;
-    const std::optional<QString> password = co_await _read(passwordKey);
+    const std::optional<QString> password = co_await readingPassword;
     if (!self || !email || !password)
         co_return Renewal::Refused;
     std::optional<TokenResponse> response;

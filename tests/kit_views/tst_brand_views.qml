@@ -25,6 +25,15 @@ TestCase {
     }
 
     Component {
+        id: splashComponent
+
+        BrandSplash {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    Component {
         id: orderComponent
 
         OrderButton {
@@ -53,6 +62,17 @@ TestCase {
         compare(hero.contentItem.width, 300);
     }
 
+    function test_splashShowsItsProgressOnlyOnANoticeableWait() {
+        const splash = createTemporaryObject(splashComponent, testCase);
+        const progress = findChild(splash, "splashProgress");
+        verify(!progress.running, "no spinning at first");
+        compare(progress.opacity, 0);
+        wait(200);
+        verify(!progress.running, "nor a moment later");
+        tryCompare(progress, "running", true, 1000);
+        tryCompare(progress, "opacity", 1, 1000);
+    }
+
     function test_heroWithoutImageRequestsNothing() {
         const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: "" });
         compare(heroImageOf(hero).status, Image.Null);
@@ -63,31 +83,30 @@ TestCase {
         const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: BrandInfo.markSource });
         const image = heroImageOf(hero);
         compare(image.opacity, 0, "transparent until the first frame");
+        compare(image.status, Image.Null, "nothing decoded before a frame shows the backdrop");
         tryCompare(image, "status", Image.Ready, 3000);
         verify(image.opacity < 1, "fades rather than jumps");
         tryCompare(image, "opacity", 1, 2000);
-        compare(image.sourceSize.width, ImageDecode.heroWidth(testCase.Window.width, Screen.devicePixelRatio));
+        compare(image.sourceSize, Qt.size(ImageDecode.heroSide(hero.width, Screen.devicePixelRatio),
+                                          ImageDecode.heroSide(hero.height, Screen.devicePixelRatio)));
     }
 
     function test_heroKeepsItsFrameAcrossDecodeSteps() {
         const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: BrandInfo.markSource });
         const image = heroImageOf(hero);
         tryCompare(image, "opacity", 1, 3000);
-        const window = testCase.Window.window;
-        const oldWidth = window.width;
-        const newWidth = oldWidth + 300;
-        const target = ImageDecode.heroWidth(newWidth, Screen.devicePixelRatio);
+        const newWidth = hero.width + 300;
+        const target = ImageDecode.heroSide(newWidth, Screen.devicePixelRatio);
         verify(target !== image.sourceSize.width, "the new width crosses a step");
         let blanked = false;
         const watch = () => { blanked = blanked || image.opacity < 1 || image.status !== Image.Ready; };
         image.opacityChanged.connect(watch);
         image.statusChanged.connect(watch);
-        window.width = newWidth;
+        hero.width = newWidth;
         tryCompare(image.sourceSize, "width", target, 3000);
         wait(100);
         image.opacityChanged.disconnect(watch);
         image.statusChanged.disconnect(watch);
-        window.width = oldWidth;
         verify(!blanked, "the shown frame stays while the next one is decoded");
     }
 

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <qcoro/qcorotimer.h>
+
 namespace {
 
 const QString emailKey = QStringLiteral("vt_email");
@@ -44,6 +46,39 @@ ScriptedResponse refusal(const QByteArray &code)
     return ScriptedResponse::json(401, R"({"code":")" + code + "\"}");
 }
 
+// A keyring that answers each read only when the test says so, in any order.
+class HeldReadsStore : public CredentialStore
+{
+public:
+    QHash<QString, QString> entries;
+    // Keys asked for and not answered yet, in the order they were asked for.
+    QStringList waiting;
+
+    void answer(const QString &key) { waiting.removeOne(key); }
+
+    QCoro::Task<std::optional<QString>> read(QString key) override
+    {
+        waiting.append(key);
+        while (waiting.contains(key))
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        if (!entries.contains(key))
+            co_return std::nullopt;
+        co_return entries.value(key);
+    }
+
+    QCoro::Task<> write(QString key, QString value) override
+    {
+        entries.insert(key, value);
+        co_return;
+    }
+
+    QCoro::Task<> remove(QString key) override
+    {
+        entries.remove(key);
+        co_return;
+    }
+};
+
 // A stand-in for the service's sign-in side: it issues numbered tokens and accepts exactly
 // those it issued (or was told to accept).
 struct SessionFixture
@@ -59,7 +94,8 @@ struct SessionFixture
     MemoryCredentialStore *store = nullptr;
     std::unique_ptr<Session> session;
 
-    explicit SessionFixture(std::optional<QString> origin = std::nullopt)
+    explicit SessionFixture(std::optional<QString> origin = std::nullopt,
+        std::unique_ptr<CredentialStore> otherStore = nullptr)
     {
         server.on(loginPath, [this](const ReceivedRequest &request) { return signIn(request); });
         server.on(demoPath, [this](const ReceivedRequest &) {
@@ -76,8 +112,12 @@ struct SessionFixture
         });
         server.on(sitePath,
             ScriptedResponse::json(200, R"({"heroImageUrl":"https://img.example/hero.jpg"})"));
-        auto ownedStore = std::make_unique<MemoryCredentialStore>();
-        store = ownedStore.get();
+        std::unique_ptr<CredentialStore> ownedStore = std::move(otherStore);
+        if (!ownedStore) {
+            auto memoryStore = std::make_unique<MemoryCredentialStore>();
+            store = memoryStore.get();
+            ownedStore = std::move(memoryStore);
+        }
         session
             = std::make_unique<Session>(std::move(ownedStore), origin.value_or(server.origin()));
         QObject::connect(session.get(), &Session::signedOut, [this] { ++signOuts; });
@@ -188,6 +228,7 @@ class TestSession : public QObject
 
 private Q_SLOTS:
     void restoreWithNoEntries();
+    void restoreAsksForItsEntriesAtOnce();
     void restoreWithStoredToken_data();
     void restoreWithStoredToken();
     void restoreWithRefusedTokenSignsInAutomatically();
@@ -241,6 +282,34 @@ void TestSession::restoreWithNoEntries()
     QTRY_COMPARE(fixture.session->heroImageUrl(), QStringLiteral("https://img.example/hero.jpg"));
     QCOMPARE(fixture.server.requests().size(), 1);
     QCOMPARE(fixture.server.requests().first().target, sitePath.toUtf8());
+}
+
+void TestSession::restoreAsksForItsEntriesAtOnce()
+{
+    auto heldStore = std::make_unique<HeldReadsStore>();
+    HeldReadsStore *store = heldStore.get();
+    store->entries
+        = { { emailKey, QStringLiteral("anna@example.com") }, { passwordKey, goodPassword } };
+    SessionFixture fixture(std::nullopt, std::move(heldStore));
+    QCoro::Task<> restoring = fixture.session->restore();
+
+    QTRY_COMPARE(store->waiting, (QStringList { emailKey, tokenKey }));
+    // The token's answer comes first, but nothing happens before the address is known.
+    store->answer(tokenKey);
+    QTest::qWait(20);
+    QCOMPARE(fixture.session->rememberedEmail(), std::nullopt);
+    QCOMPARE(fixture.requestsTo(loginPath), 0);
+    store->answer(emailKey);
+    QTRY_COMPARE(store->waiting, (QStringList { emailKey, passwordKey }));
+    QCOMPARE(fixture.session->rememberedEmail(), QStringLiteral("anna@example.com"));
+
+    store->answer(passwordKey);
+    QTest::qWait(20);
+    QCOMPARE(fixture.requestsTo(loginPath), 0);
+    store->answer(emailKey);
+    waitForValue(std::move(restoring));
+    QVERIFY(fixture.session->signedIn());
+    QCOMPARE(fixture.requestsTo(loginPath), 1);
 }
 
 void TestSession::restoreWithStoredToken_data()
