@@ -1,14 +1,15 @@
-// Measures the quiz page in the real application window (offscreen): the time from opening a
+// Measures the quiz page in the real application window: the time from opening a
 // run to its first frame for 5, 200 and 2,000 questions; the CPU time of a clock tick with the
 // frame it causes against a frame with nothing changed, and how many bindings follow the clock;
 // and the time from a key choosing an answer to the frame that shows the verdict.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/quiz/quiz_measure [rounds]
+//   xvfb-run -a -s "-screen 0 1400x1000x24" build/bench/quiz/quiz_measure [rounds]
 
 #include "app/veltora_app.h"
 #include "quiz_samples.h"
 #include "screens/quiz_screen_state.h"
 #include "state/memory_credential_store.h"
+#include "ui_driver.h"
 #include "widgets/fonts.h"
 
 #include <QElapsedTimer>
@@ -74,15 +75,16 @@ QuizScreenState *openQuiz(VeltoraApp &app, const StartedTest &test, double *mill
     QElapsedTimer timer;
     timer.start();
     app.scope().navigator()->openQuiz(test, QStringLiteral("Rijbewijs B"));
-    QuizScreenState *state = nullptr;
-    while (!state || swapped.isEmpty()) {
-        if (!state)
-            state = window->contentItem()->findChild<QuizScreenState *>();
-        swapped.wait(1000);
+    QQuickItem *page = nullptr;
+    while (!page || swapped.isEmpty()) {
+        if (!page)
+            page = named(window, QStringLiteral("quizScreen"));
+        if (swapped.isEmpty())
+            swapped.wait(1000);
     }
     *milliseconds = timer.nsecsElapsed() / 1e6;
-    qobject_cast<QQuickItem *>(state->parent())->forceActiveFocus();
-    return state;
+    page->forceActiveFocus();
+    return page->findChild<QuizScreenState *>();
 }
 
 void closeQuiz(VeltoraApp &app)
@@ -105,6 +107,11 @@ int main(int argc, char **argv)
         return 1;
     app.window()->resize(1280, 900);
     QTest::qWait(500);
+
+    // Once first, so that loading the page's types counts against none of the sizes.
+    double warmUp = 0;
+    openQuiz(app, sampleTest(QStringLiteral("exam"), 5, 3600), &warmUp);
+    closeQuiz(app);
 
     std::printf("push to first frame (median of %d)\n", rounds);
     double base = 0;
