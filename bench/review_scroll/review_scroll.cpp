@@ -1,7 +1,7 @@
 // The review list under the software renderer: the time to its first frame, and the worst
-// frame while it scrolls from top to bottom at a steady speed, for a test of 2,000 questions
-// beside one of 20. Goal: the worst frame of the long list at most 1.5 times that of the
-// short one.
+// frame (with the 99th percentile and the median beside it) while it scrolls from top to
+// bottom at a steady speed, for a test of 2,000 questions beside one of 20. Goal: the worst
+// frame of the long list at most 1.5 times that of the short one.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/bench/review_scroll/review_scroll [RUNS]
 #include "api/practice_records.h"
@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
@@ -54,8 +56,15 @@ QList<Question> sampleQuestions(int count)
 struct Figures
 {
     double firstFrameMs = 0;
-    double worstFrameMs = 0;
-    int frames = 0;
+    std::vector<double> frameMs;
+
+    // The frame at this fraction of the sorted frame times (1 = the worst).
+    double frameAt(double fraction) const
+    {
+        std::vector<double> sorted = frameMs;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, size_t(fraction * double(sorted.size())))];
+    }
 };
 
 Figures measure(QQmlEngine &engine, int count)
@@ -85,8 +94,7 @@ Figures measure(QQmlEngine &engine, int count)
         list->setProperty("contentY", y);
         clock.restart();
         window.grabWindow();
-        figures.worstFrameMs = std::max(figures.worstFrameMs, clock.nsecsElapsed() / 1e6);
-        ++figures.frames;
+        figures.frameMs.push_back(clock.nsecsElapsed() / 1e6);
     }
     return figures;
 }
@@ -108,11 +116,17 @@ int main(int argc, char *argv[])
     for (int run = 1; run <= runs; ++run) {
         const Figures shortList = measure(engine, 20);
         const Figures longList = measure(engine, 2000);
-        std::printf("run %d: first frame %.1f ms (20: %.1f ms); worst frame %.2f ms over %d "
-                    "frames (20: %.2f ms over %d frames); ratio %.2f (goal <= 1.5)\n",
-            run, longList.firstFrameMs, shortList.firstFrameMs, longList.worstFrameMs,
-            longList.frames, shortList.worstFrameMs, shortList.frames,
-            longList.worstFrameMs / shortList.worstFrameMs);
+        std::printf("run %d: first frame %.1f ms (20: %.1f ms)\n", run, longList.firstFrameMs,
+            shortList.firstFrameMs);
+        for (const auto &[name, fraction] : { std::pair { "worst frame", 1.0 },
+                 std::pair { "99th percentile", 0.99 }, std::pair { "median frame", 0.5 } }) {
+            const double longMs = longList.frameAt(fraction);
+            const double shortMs = shortList.frameAt(fraction);
+            std::printf("  %-16s %7.2f ms over %zu frames (20: %6.2f ms over %zu frames), "
+                        "ratio %.2f\n",
+                name, longMs, longList.frameMs.size(), shortMs, shortList.frameMs.size(),
+                longMs / shortMs);
+        }
     }
     return 0;
 }
