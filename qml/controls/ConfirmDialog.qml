@@ -30,6 +30,9 @@ T.Dialog {
         color: "white"
     }
 
+    // The keyboard starts on the cancel button, so Enter or Space never confirms by default.
+    onOpened: cancelButton.takeFocus()
+
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0.08, 0.09, 0.16, 0.45)
     }
@@ -65,6 +68,8 @@ T.Dialog {
             spacing: 8
 
             TextButton {
+                id: cancelButton
+
                 objectName: "cancelButton"
                 text: dialog.cancelText
                 onClicked: {

@@ -28,6 +28,11 @@ Item {
 
     signal clicked
 
+    // The root only lays the button out; the focus belongs to the button itself.
+    function takeFocus() {
+        button.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     implicitWidth: button.implicitWidth
     implicitHeight: buttonHeight
 

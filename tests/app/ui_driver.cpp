@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -23,12 +24,37 @@ QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &
     return nullptr;
 }
 
+// A user clicks what the window shows: wait for a frame, which lays out what changed before.
+void waitForFrame(QQuickWindow *window)
+{
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    window->update();
+    frames.wait(1000);
+}
+
 } // namespace
 
 QQuickItem *named(QQuickWindow *window, const QString &name)
 {
-    return findItem(
-        window->contentItem(), [&name](QQuickItem *item) { return item->objectName() == name; });
+    return named(window->contentItem(), name);
+}
+
+QQuickItem *named(QQuickItem *root, const QString &name)
+{
+    return findItem(root, [&name](QQuickItem *item) { return item->objectName() == name; });
+}
+
+QList<QQuickItem *> allNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(allNamed(child, name));
+    }
+    return found;
 }
 
 QQuickItem *showingText(QQuickItem *root, const QString &text)
@@ -39,20 +65,14 @@ QQuickItem *showingText(QQuickItem *root, const QString &text)
 
 int countNamed(QQuickItem *root, const QString &name)
 {
-    int count = 0;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        count += child->objectName() == name ? 1 : 0;
-        count += countNamed(child, name);
-    }
-    return count;
+    return int(allNamed(root, name).size());
 }
 
 bool click(QQuickItem *item)
 {
     if (!item)
         return false;
+    waitForFrame(item->window());
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
     return true;

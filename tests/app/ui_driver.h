@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QQuickItem;
@@ -9,6 +10,9 @@ class QQuickWindow;
 // mouse clicks and typed keys. Only visible items count.
 
 QQuickItem *named(QQuickWindow *window, const QString &name);
+QQuickItem *named(QQuickItem *root, const QString &name);
+// Every shown item called `name` under `root`, in tree order.
+QList<QQuickItem *> allNamed(QQuickItem *root, const QString &name);
 QQuickItem *showingText(QQuickItem *root, const QString &text);
 int countNamed(QQuickItem *root, const QString &name);
 

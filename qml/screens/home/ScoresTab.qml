@@ -134,6 +134,7 @@ Item {
                         StatTile {
                             objectName: "countTile"
                             Layout.fillWidth: true
+                            Layout.fillHeight: true
                             Layout.preferredWidth: 1
                             label: "Gemaakt"
                             value: scoresState.countText
@@ -145,6 +146,7 @@ Item {
                         StatTile {
                             objectName: "averageTile"
                             Layout.fillWidth: true
+                            Layout.fillHeight: true
                             Layout.preferredWidth: 1
                             label: "Gemiddelde score"
                             value: scoresState.averageText
@@ -156,6 +158,7 @@ Item {
                         StatTile {
                             objectName: "examsTile"
                             Layout.fillWidth: true
+                            Layout.fillHeight: true
                             Layout.preferredWidth: 1
                             label: "Examens voldoende"
                             value: scoresState.examsText

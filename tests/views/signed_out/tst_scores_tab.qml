@@ -233,6 +233,62 @@ TestCase {
         compare(loads.count, 0)
     }
 
+    function test_deleteByKeyboardThroughTheMenu_data() {
+        return [
+            { tag: "Enter, Enter", open: Qt.Key_Return, choose: Qt.Key_Return },
+            { tag: "Space, keypad Enter", open: Qt.Key_Space, choose: Qt.Key_Enter },
+            { tag: "Enter, Space", open: Qt.Key_Return, choose: Qt.Key_Space }
+        ]
+    }
+
+    // Tab to a row's menu, open it and choose "Verwijderen" without a mouse: the dialog asks,
+    // and neither Enter nor Escape can answer yes.
+    function test_deleteByKeyboardThroughTheMenu(data) {
+        const screen = openScores(false)
+        const second = row(screen, 1)
+        button(row(screen, 0)).forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        verify(part(second, "menuButton").activeFocus, "Tab reaches the second row's menu")
+        keyClick(data.open)
+        const entry = part(second, "deleteItem")
+        tryVerify(() => entry.activeFocus, 1000, "the entry takes the focus")
+        keyClick(data.choose)
+
+        const dialog = part(part(screen, "scoresTab"), "deleteDialog")
+        tryCompare(dialog, "opened", true)
+        compare(dialog.text.split("\n")[0], second.productName)
+        const focused = screen.Window.activeFocusItem
+        verify(focused, "a control of the dialog has the focus")
+        compare(focused.text, "Annuleren")
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Enter)
+        wait(100)
+        compare(loads.count, 0, "Enter does not delete")
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        wait(100)
+        compare(loads.count, 0, "Escape does not delete")
+        compare(part(screen, "scoresList").count, 5)
+    }
+
+    function test_tilesShareOneHeight_data() {
+        return [
+            { tag: "480, a label wraps", width: 480, wraps: true },
+            { tag: "1000", width: 1000, wraps: false }
+        ]
+    }
+
+    function test_tilesShareOneHeight(data) {
+        const screen = openScores(false, data.width)
+        const tiles = ["countTile", "averageTile", "examsTile"].map(name => part(screen, name))
+        const natural = tiles.map(tile => tile.implicitHeight)
+        compare(Math.max(...natural) > Math.min(...natural), data.wraps)
+        for (const tile of tiles)
+            compare(tile.height, Math.max(...natural), tile.objectName)
+    }
+
     function test_rowsKeepThePageInsets_data() {
         return [
             { tag: "699", width: 699, padding: 16 },

@@ -1,0 +1,73 @@
+import QtQuick
+import QtTest
+import Veltora
+import Veltora.Testing
+
+// The three figure tiles of the result screen keep one height when a label wraps.
+TestCase {
+    id: testCase
+
+    name: "ResultTiles"
+    when: windowShown
+
+    Component {
+        id: withDetail
+
+        Window {
+            id: window
+
+            property alias screen: screen
+            property var detail
+
+            height: 900
+            visible: true
+
+            ResultScreen {
+                id: screen
+
+                anchors.fill: parent
+                detail: window.detail
+            }
+        }
+    }
+
+    function init() {
+        TestSession.signIn("student@example.com")
+        tryCompare(SessionScope.session, "signedIn", true)
+    }
+
+    function cleanup() {
+        TestSession.signOut()
+        tryCompare(SessionScope.session, "signedIn", false)
+    }
+
+    function part(item, name) {
+        const found = findChild(item, name)
+        verify(found, name)
+        return found
+    }
+
+    function test_tilesShareOneHeight_data() {
+        return [
+            { tag: "480, the time label wraps", width: 480, wraps: true },
+            { tag: "1000, beside the subjects, the time label wraps", width: 1000, wraps: true },
+            { tag: "1400", width: 1400, wraps: false }
+        ]
+    }
+
+    function test_tilesShareOneHeight(data) {
+        const detail = TestRecords.resultDetail({
+            userTestId: 90001, date: "2026-02-12T10:00:00Z", productName: "Brisko Basis",
+            correct: 5, total: 8, percentage: 62.5, passed: false, durationSeconds: 300,
+            mainSubjects: [] })
+        const window = createTemporaryObject(withDetail, testCase,
+                                             { width: data.width, detail: detail })
+        verify(window)
+        waitForRendering(window.screen)
+        const tiles = ["correctTile", "wrongTile", "timeTile"].map(name => part(window.screen, name))
+        const natural = tiles.map(tile => tile.implicitHeight)
+        compare(Math.max(...natural) > Math.min(...natural), data.wraps)
+        for (const tile of tiles)
+            compare(tile.height, Math.max(...natural), tile.objectName)
+    }
+}
