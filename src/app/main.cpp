@@ -5,6 +5,7 @@
 #include "app/veltora_app.h"
 #include "app/window_geometry.h"
 #include "state/keychain_credential_store.h"
+#include "state/session.h"
 #include "widgets/fonts.h"
 
 #include <QGuiApplication>
@@ -28,6 +29,15 @@ void limitImageAtlas()
     }
 }
 
+// The faces the splash page does not use wait until its frame is up (see main), but never
+// past the end of the restore: connected before any screen, this runs before the first page
+// after the splash is built.
+void registerOtherFontsAfterSplash(VeltoraApp &veltora)
+{
+    QObject::connect(&veltora.session(), &Session::restoringChanged, &veltora, &registerFonts,
+        Qt::SingleShotConnection);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -40,13 +50,16 @@ int main(int argc, char *argv[])
     SingleInstance instance(DesktopIdentity::appId());
     if (const auto exitCode = instance.claim())
         return *exitCode;
-    registerFonts();
+    registerFirstFrameFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     VeltoraApp veltora(std::make_unique<KeychainCredentialStore>());
+    registerOtherFontsAfterSplash(veltora);
     WindowGeometry geometry;
     if (!veltora.start(geometry.initialProperties()))
         return 1;
+    QObject::connect(veltora.window(), &QQuickWindow::frameSwapped, &application, &registerFonts,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     geometry.follow(veltora.window());
     instance.raiseOnRequest(veltora.window());
     if (StartupProbe::requested())

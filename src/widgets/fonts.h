@@ -1,5 +1,9 @@
 #pragma once
 
 // Registers the packaged Inter, Bricolage Grotesque and Material Icons fonts with the font
-// database. Called once from main before the first window is created.
+// database. A face registered once is skipped after that.
+
+// The faces of the splash page only, so that its frame does not wait for the others.
+void registerFirstFrameFonts();
+// Every face the program uses.
 void registerFonts();

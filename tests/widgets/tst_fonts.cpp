@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QSet>
 #include <QTest>
 
 class FontsTest : public QObject
@@ -11,7 +12,24 @@ class FontsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { registerFonts(); }
+    void initTestCase()
+    {
+        registerFirstFrameFonts();
+        // The splash title's face, and no other yet.
+        QCOMPARE(QFontDatabase::families().contains(QStringLiteral("Bricolage Grotesque")), true);
+        QCOMPARE(QFontDatabase::families().contains(QStringLiteral("Inter")), false);
+        registerFonts();
+        registerFonts();
+    }
+
+    void registersEachFaceOnce()
+    {
+        for (const QString &family : { QStringLiteral("Inter"),
+                 QStringLiteral("Bricolage Grotesque"), QStringLiteral("Material Icons") }) {
+            const QStringList styles = QFontDatabase::styles(family);
+            QCOMPARE(QSet<QString>(styles.cbegin(), styles.cend()).size(), styles.size());
+        }
+    }
 
     void resolvesPackagedFaces_data()
     {
