@@ -448,7 +448,7 @@ void ScoresTabStateTest::resultGoneAlreadyReloadsAnyway()
 
     fixture.tab->answerDelete(oldest, true);
     QTRY_COMPARE(fixture.snack(), QStringLiteral("Resultaat niet gevonden."));
-    QTRY_VERIFY(fixture.loaded() && fixture.ids().size() == 4);
+    QTRY_VERIFY(fixture.loaded() && fixture.ids().size() == 6);
     QVERIFY(!fixture.ids().contains(oldest));
 }
 
@@ -477,7 +477,7 @@ void ScoresTabStateTest::rowIgnoresOpenAndDeleteWhileDeleting()
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().at(1).toMap().value(QStringLiteral("resultId")).toLongLong(), other);
 
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded() && fixture.ids().size() == 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded() && fixture.ids().size() == 6, 10000);
     QTest::qWait(700);
     QVERIFY(fixture.snack().isEmpty());
 }
@@ -493,8 +493,8 @@ void ScoresTabStateTest::olderLoadFinishingLateChangesNothing()
         seen << std::pair { fixture.tab->status(), int(fixture.ids().size()) };
     });
 
-    // The service answers in the order asked: the older load still sees five results, the
-    // deletion comes next, and the newer load sees four.
+    // The service answers in the order asked: the older load still sees seven results, the
+    // deletion comes next, and the newer load sees six.
     fixture.tab->reload();
     QTest::qWait(150);
     detach([](ApiClient *api, qint64 id) -> QCoro::Task<> { co_await api->deleteResult(id); }(
@@ -506,7 +506,7 @@ void ScoresTabStateTest::olderLoadFinishingLateChangesNothing()
     QTest::qWait(300);
     QCOMPARE(seen,
         (QList<std::pair<ScoresTabState::Status, int>> {
-            { ScoresTabState::Loading, 5 }, { ScoresTabState::Loaded, 4 } }));
+            { ScoresTabState::Loading, 7 }, { ScoresTabState::Loaded, 6 } }));
 }
 
 void ScoresTabStateTest::closedWhileRequestsRun()
