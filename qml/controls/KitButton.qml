@@ -11,6 +11,8 @@ Item {
 
     property alias text: button.text
     property string iconName
+    // An icon after the label, for actions that lead onwards ("Volgende  ›").
+    property string trailingIconName
     property bool busy
 
     property color fillColor: "transparent"
@@ -44,7 +46,7 @@ Item {
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
         leftPadding: root.iconName !== "" ? root.sidePadding - 8 : root.sidePadding
-        rightPadding: root.sidePadding
+        rightPadding: root.trailingIconName !== "" ? root.sidePadding - 8 : root.sidePadding
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: root.buttonHeight
         font.family: Theme.bodyFamily
@@ -98,6 +100,15 @@ Item {
                     font: button.font
                     color: root.shownLabelColor
                     opacity: root.busy && root.iconName === "" ? 0 : 1
+                }
+
+                AppIcon {
+                    objectName: "trailingIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.trailingIconName !== ""
+                    name: root.trailingIconName
+                    size: 18
+                    color: root.shownLabelColor
                 }
             }
 

@@ -1,25 +1,21 @@
 // Renders the quiz in the real application against the stand-in service and saves the views
-// worth looking at as PNGs, for a person to compare with what the quiz should look like.
+// worth looking at as PNGs, for a person to compare with what the quiz should look like: an
+// exercise after a wrong answer, the zoomed image, a timed exam with its question grid, the
+// clock in its last minute and the grid's bottom sheet.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
-#include "app/veltora_app.h"
 #include "screens/quiz_screen_state.h"
-#include "state/memory_credential_store.h"
-#include "state/session.h"
-#include "support/service_process.h"
+#include "screenshot_rig.h"
+#include "state/detach.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <cstdio>
+#include <qcoro/qcorotask.h>
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
@@ -39,29 +35,28 @@ private:
     qint64 _shift;
 };
 
-struct Shots
+QuizScreenState *openQuiz(ScreenshotRig &rig, const StartedTest &test, const QString &product)
 {
-    QQuickWindow *window;
-    QString folder;
+    detach(rig.app().scope().navigator()->openQuiz(test, product));
+    QQuickItem *page = rig.await(QStringLiteral("quizScreen"));
+    if (!page)
+        return nullptr;
+    // Keys go to the quiz once its arrival has ended.
+    QTest::qWait(800);
+    page->forceActiveFocus();
+    return page->findChild<QuizScreenState *>();
+}
 
-    void shoot(const QString &name, int width) const
-    {
-        window->resize(width, 900);
-        QTest::qWait(1200);
-        const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
-        window->grabWindow().save(path);
-        std::printf("%s\n", qPrintable(path));
-    }
-
-    QuizScreenState *open(VeltoraApp &app, const StartedTest &test) const
-    {
-        app.scope().navigator()->openQuiz(test, QStringLiteral("Rijbewijs B"));
-        QTest::qWaitFor([this] { return named(window, QStringLiteral("quizScreen")) != nullptr; });
-        QQuickItem *page = named(window, QStringLiteral("quizScreen"));
-        page->forceActiveFocus();
-        return page->findChild<QuizScreenState *>();
-    }
-};
+// Scrolls the question to its end, where the verdict and the explanation stand.
+void scrollQuestionToEnd(const ScreenshotRig &rig)
+{
+    QQuickItem *scroll = named(rig.window(), QStringLiteral("questionScroll"));
+    auto *flickable = scroll ? scroll->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!flickable)
+        return;
+    const qreal end = flickable->property("contentHeight").toReal() - flickable->height();
+    flickable->setProperty("contentY", qMax(0.0, end));
+}
 
 int keyForWrongAnswer(const Question &question)
 {
@@ -72,50 +67,57 @@ int keyForWrongAnswer(const Question &question)
     return Qt::Key_A;
 }
 
+bool shootExercise(ScreenshotRig &rig)
+{
+    Session &session = rig.app().session();
+    StartedTest exercise = QCoro::waitFor(session.api()->startExercise(101, { 21 }, 5));
+    Question &first = exercise.questions.first();
+    if (!first.imageUrl)
+        first.imageUrl = rig.origin() + QStringLiteral("/images/main_verkeer.png");
+    QuizScreenState *state = openQuiz(rig, exercise, QStringLiteral("Brisko Basis"));
+    if (!state)
+        return false;
+    QTest::keyClick(rig.window(), Qt::Key(keyForWrongAnswer(first)));
+    rig.shootAtEveryWidth(
+        QStringLiteral("quiz/exercise-wrong-answer"), [&rig] { scrollQuestionToEnd(rig); });
+    state->zoom(*first.imageUrl);
+    rig.shootAtEveryWidth(QStringLiteral("quiz/zoom"));
+    QTest::keyClick(rig.window(), Qt::Key_Escape);
+    rig.app().scope().navigator()->popToFirst();
+    QTest::qWait(800);
+    return true;
+}
+
+bool shootExam(ScreenshotRig &rig)
+{
+    Session &session = rig.app().session();
+    const StartedTest exam = QCoro::waitFor(session.api()->startExam(102, std::nullopt, true));
+    QuizScreenState *state = openQuiz(rig, exam, QStringLiteral("Brisko Examentraining"));
+    if (!state)
+        return false;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(rig.window(), Qt::Key_A);
+        QTest::keyClick(rig.window(), Qt::Key_Right);
+    }
+    rig.shootAtEveryWidth(QStringLiteral("quiz/exam-side-column"));
+    state->setClock(std::make_unique<ShiftedClock>((exam.maxTimeSeconds - 47) * 1000));
+    state->tick();
+    rig.shootAtEveryWidth(QStringLiteral("quiz/clock-last-minute"));
+    rig.window()->resize(480, 900);
+    QTest::qWait(300);
+    click(named(rig.window(), QStringLiteral("overviewButton")));
+    rig.shoot(QStringLiteral("quiz/sheet-480"), 480);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QGuiApplication application(argc, argv);
-    if (argc < 2)
-        return 2;
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    ServiceProcess service;
-    VeltoraApp app(std::make_unique<MemoryCredentialStore>(), service.origin());
-    app.start();
-    QCoro::waitFor(
-        app.session().login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
-    const Shots shots { app.window(), QString::fromLocal8Bit(argv[1]) };
-    QDir().mkpath(shots.folder);
-
-    StartedTest exercise = QCoro::waitFor(app.session().api()->startExercise(101, { 21 }, 5));
-    if (!exercise.questions.first().imageUrl)
-        exercise.questions.first().imageUrl
-            = service.origin() + QStringLiteral("/images/main_verkeer.png");
-    QuizScreenState *state = shots.open(app, exercise);
-    QTest::keyClick(shots.window, Qt::Key(keyForWrongAnswer(exercise.questions.first())));
-    shots.shoot(QStringLiteral("exercise-wrong-answer-1280"), 1280);
-    shots.shoot(QStringLiteral("exercise-wrong-answer-480"), 480);
-    state->zoom(*exercise.questions.first().imageUrl);
-    shots.shoot(QStringLiteral("zoom-1280"), 1280);
-    app.scope().navigator()->popToFirst();
-    QTest::qWait(500);
-
-    const StartedTest exam
-        = QCoro::waitFor(app.session().api()->startExam(102, std::nullopt, true));
-    state = shots.open(app, exam);
-    for (int step = 0; step < 6; ++step) {
-        QTest::keyClick(shots.window, Qt::Key_A);
-        QTest::keyClick(shots.window, Qt::Key_Right);
-    }
-    shots.shoot(QStringLiteral("exam-side-column-1280"), 1280);
-    state->setClock(std::make_unique<ShiftedClock>((exam.maxTimeSeconds - 47) * 1000));
-    state->tick();
-    shots.shoot(QStringLiteral("clock-last-minute-1280"), 1280);
-    shots.window->resize(480, 900);
-    QTest::qWait(300);
-    click(named(shots.window, QStringLiteral("overviewButton")));
-    shots.shoot(QStringLiteral("sheet-480"), 480);
-    return 0;
+    ScreenshotRig rig(argc, argv, "quiz_shots");
+    if (!rig.startSignedIn())
+        return rig.fail("no home screen");
+    if (!shootExercise(rig))
+        return rig.fail("no exercise");
+    return shootExam(rig) ? 0 : rig.fail("no exam");
 }

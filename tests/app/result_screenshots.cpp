@@ -2,70 +2,31 @@
 // the stand-in service and saves each at the narrow and the wide width as a PNG, for a
 // person to look at: a passed exam and a failed exercise with a main subject opened, and the
 // review under each filter. The sample questions all carry an explanation, so a review card
-// without one is shown on its own list beside them.
+// without one is shown on its own list above them.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/result_screenshots OUTPUT_FOLDER
 #include "api/api_client.h"
-#include "app/veltora_app.h"
 #include "screens/review_question_model.h"
+#include "screenshot_rig.h"
 #include "state/detach.h"
-#include "state/memory_credential_store.h"
-#include "state/session.h"
-#include "support/service_process.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <qcoro/qcorotask.h>
 
-#include <cstdio>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
 namespace {
-
-const QList<int> widths = { 480, 1280 };
-
-void save(QQuickWindow *window, const QString &folder, const QString &name)
-{
-    for (int width : widths) {
-        window->resize(width, 900);
-        QTest::qWait(1200);
-        const QString path
-            = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(width));
-        window->grabWindow().save(path);
-        std::printf("%s\n", qPrintable(path));
-    }
-}
-
-bool await(QQuickWindow *window, const QString &name)
-{
-    return QTest::qWaitFor([&] { return named(window, name) != nullptr; }, 10000);
-}
-
-// The first tile header on the page whose main subject has subjects.
-QQuickItem *openableTile(QQuickWindow *window)
-{
-    QQuickItem *found = nullptr;
-    const QList<QQuickItem *> all = window->contentItem()->findChildren<QQuickItem *>();
-    for (QQuickItem *item : all) {
-        if (item->objectName() == u"tileHeader" && item->isVisible() && item->isEnabled())
-            return item;
-    }
-    return found;
-}
 
 // The first result of that kind with that outcome, else the first of that kind.
 std::optional<ResultSummary> firstResult(Session &session, bool exam, bool passed)
@@ -83,105 +44,100 @@ std::optional<ResultSummary> firstResult(Session &session, bool exam, bool passe
     return fallback;
 }
 
-bool shootResult(
-    VeltoraApp &app, const ResultSummary &result, const QString &folder, const QString &name)
+bool shootResult(ScreenshotRig &rig, const ResultSummary &result, const QString &name)
 {
-    QQuickWindow *window = app.window();
-    detach(app.scope().navigator()->openResult(result.userTestId));
-    if (!await(window, QStringLiteral("scoreCard")))
+    detach(rig.app().scope().navigator()->openResult(result.userTestId));
+    if (!rig.await(QStringLiteral("scoreCard")))
         return false;
-    if (QQuickItem *tile = openableTile(window))
-        click(tile);
-    save(window, folder, name);
+    // Clicks land where the page is once its arrival has ended.
+    QTest::qWait(800);
+    // Every main subject of the samples has subjects, so the first one opens.
+    click(named(rig.window(), QStringLiteral("tileHeader")));
+    rig.shootAtEveryWidth(name);
     return true;
 }
 
-bool shootReview(QQuickWindow *window, const QString &folder)
+bool shootReview(const ScreenshotRig &rig)
 {
-    if (!click(named(window, QStringLiteral("reviewButton")))
-        || !await(window, QStringLiteral("reviewCard")))
+    if (!click(named(rig.window(), QStringLiteral("reviewButton")))
+        || !rig.await(QStringLiteral("reviewCard")))
         return false;
-    save(window, folder, QStringLiteral("review-wrong"));
+    rig.shootAtEveryWidth(QStringLiteral("review/wrong"));
     for (const char *filter : { "right", "all" }) {
-        if (!click(named(window, QStringLiteral("segment_") + QLatin1String(filter))))
+        if (!click(named(rig.window(), QStringLiteral("segment_") + QLatin1String(filter))))
             return false;
-        save(window, folder, QStringLiteral("review-") + QLatin1String(filter));
+        rig.shootAtEveryWidth(QStringLiteral("review/") + QLatin1String(filter));
     }
     return true;
 }
 
-// Cards of an unanswered question and of one without explanation.
-bool shootCardsOnTheirOwn(QQmlEngine *engine, const QString &folder)
+QList<Question> questionsWithAndWithoutExplanation()
 {
     const QJsonArray answers { QJsonObject { { "answerId", 1 }, { "text", "Links" } },
         QJsonObject { { "answerId", 2 }, { "text", "Rechts" } },
         QJsonObject { { "answerId", 3 }, { "text", "Rechtdoor" } } };
-    ReviewQuestionModel model;
-    model.setQuestions({ Question::fromJson({ { "questionId", 1 }, { "text", "Waar rijd je heen?" },
-                             { "mainSubjectName", "Verkeer" }, { "subjectName", "Voorrang" },
-                             { "answers", answers }, { "correctAnswerId", 2 },
-                             { "feedback", "Rechts gaat <b>voor</b>." } }),
+    return { Question::fromJson({ { "questionId", 1 }, { "text", "Waar rijd je heen?" },
+                 { "mainSubjectName", "Verkeer" }, { "subjectName", "Voorrang" },
+                 { "answers", answers }, { "correctAnswerId", 2 },
+                 { "feedback", "Rechts gaat <b>voor</b>." } }),
         Question::fromJson({ { "questionId", 2 }, { "text", "En hier?" }, { "answers", answers },
-            { "correctAnswerId", 3 }, { "givenAnswerId", 1 } }) });
-    QQuickWindow window;
-    window.setColor(QColor(0xF1F3F9));
-    QQmlComponent component(
-        engine, QUrl(QStringLiteral("qrc:/Veltora/screens/review/ReviewList.qml")));
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        { { QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(&model)) } }));
-    auto *list = qobject_cast<QQuickItem *>(made.get());
-    if (!list)
-        return false;
-    list->setParentItem(window.contentItem());
-    QObject::connect(
-        &window, &QQuickWindow::widthChanged, list, [&] { list->setSize(window.size()); });
-    QObject::connect(
-        &window, &QQuickWindow::heightChanged, list, [&] { list->setSize(window.size()); });
-    window.show();
-    save(&window, folder, QStringLiteral("review-cards-unanswered-no-explanation"));
-    return true;
+            { "correctAnswerId", 3 }, { "givenAnswerId", 1 } }) };
 }
 
-int fail(const char *step)
+std::unique_ptr<QQuickItem> made(QQmlComponent &component, const QVariantMap &properties = {})
 {
-    std::fprintf(stderr, "result_screenshots: %s\n", step);
-    return 1;
+    return std::unique_ptr<QQuickItem>(
+        qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
+}
+
+// The review's list with cards of an unanswered question and of one without explanation,
+// laid on the page background over the whole window.
+bool shootCardsOnTheirOwn(const ScreenshotRig &rig)
+{
+    ReviewQuestionModel model;
+    model.setQuestions(questionsWithAndWithoutExplanation());
+    QQmlEngine *engine = qmlEngine(named(rig.window(), QStringLiteral("reviewScreen")));
+    QQmlComponent backdropComponent(engine);
+    backdropComponent.setData("import QtQuick\nRectangle { color: \"#F1F3F9\"; z: 1000 }", {});
+    QQmlComponent listComponent(
+        engine, QUrl(QStringLiteral("qrc:/Veltora/screens/review/ReviewList.qml")));
+    const std::unique_ptr<QQuickItem> backdrop = made(backdropComponent);
+    const std::unique_ptr<QQuickItem> list = made(listComponent,
+        { { QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(&model)) } });
+    if (!backdrop || !list)
+        return false;
+    QQuickItem *window = rig.window()->contentItem();
+    backdrop->setParentItem(window);
+    list->setParentItem(backdrop.get());
+    rig.shootAtEveryWidth(QStringLiteral("review/cards-unanswered-no-explanation"), [&] {
+        backdrop->setSize(window->size());
+        list->setSize(window->size());
+    });
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(folder);
+    ScreenshotRig rig(argc, argv, "result_screenshots");
+    if (!rig.startSignedIn())
+        return rig.fail("no home screen");
 
-    ServiceProcess service;
-    VeltoraApp veltora(std::make_unique<MemoryCredentialStore>(), service.origin());
-    if (!veltora.start())
-        return fail("the window did not load");
-    QQuickWindow *window = veltora.window();
-    QCoro::waitFor(
-        veltora.session().login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
-    if (!await(window, QStringLiteral("homeScreen")))
-        return fail("no home screen");
-
-    const std::optional<ResultSummary> passedExam = firstResult(veltora.session(), true, true);
-    const std::optional<ResultSummary> failedExercise
-        = firstResult(veltora.session(), false, false);
+    Session &session = rig.app().session();
+    const std::optional<ResultSummary> passedExam = firstResult(session, true, true);
+    const std::optional<ResultSummary> failedExercise = firstResult(session, false, false);
     if (!passedExam || !failedExercise)
-        return fail("no exam or exercise among the sample results");
-    if (!shootResult(veltora, *passedExam, folder, QStringLiteral("result-passed-exam")))
-        return fail("no result page for the exam");
-    veltora.scope().navigator()->pop();
+        return rig.fail("no exam or exercise among the sample results");
+    if (!shootResult(rig, *passedExam, QStringLiteral("result/passed-exam")))
+        return rig.fail("no result page for the exam");
+    rig.app().scope().navigator()->pop();
     QTest::qWait(500);
-    if (!shootResult(veltora, *failedExercise, folder, QStringLiteral("result-failed-exercise")))
-        return fail("no result page for the exercise");
-    if (!shootReview(window, folder))
-        return fail("no review");
-    if (!shootCardsOnTheirOwn(qmlEngine(named(window, QStringLiteral("reviewScreen"))), folder))
-        return fail("no cards on their own");
+    if (!shootResult(rig, *failedExercise, QStringLiteral("result/failed-exercise")))
+        return rig.fail("no result page for the exercise");
+    if (!shootReview(rig))
+        return rig.fail("no review");
+    if (!shootCardsOnTheirOwn(rig))
+        return rig.fail("no cards on their own");
     return 0;
 }

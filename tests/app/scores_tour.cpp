@@ -3,100 +3,55 @@
 // notice as PNG files, for a person to look at.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/scores_tour OUTPUT_FOLDER
-#include "app/veltora_app.h"
+#include "screenshot_rig.h"
 #include "state/detach.h"
-#include "state/memory_credential_store.h"
-#include "support/service_process.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <cstdio>
-#include <functional>
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
 namespace {
 
-QQuickItem *awaitItem(QQuickWindow *window, const QString &name)
+bool openScores(const ScreenshotRig &rig, const QString &shown)
 {
-    QQuickItem *item = nullptr;
-    QTest::qWaitFor([&] { return (item = named(window, name)) != nullptr; }, 10000);
-    return item;
+    return click(rig.await(QStringLiteral("destination1"))) && rig.await(shown);
 }
 
-// Shows the scores tab at each width, waits for `shown`, runs `prepare` there and saves the
-// window.
-void shoot(QQuickWindow *window, const QString &folder, const QString &name, const QString &shown,
-    const std::function<void()> &prepare = {})
+// The dialog stays open across a change of width; it is opened where it is not.
+void askToDelete(const ScreenshotRig &rig)
 {
-    for (const int width : { 480, 1280 }) {
-        window->resize(width, 900);
-        QTest::qWait(300);
-        click(named(window, QStringLiteral("destination1")));
-        awaitItem(window, shown);
-        if (prepare)
-            prepare();
-        QTest::qWait(1200);
-        const QString path
-            = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(width));
-        window->grabWindow().save(path);
-        std::printf("%s\n", qPrintable(path));
-        QTest::keyClick(window, Qt::Key_Escape);
-    }
-}
-
-int fail(const char *step)
-{
-    std::fprintf(stderr, "scores_tour: %s\n", step);
-    return 1;
+    if (named(rig.window(), QStringLiteral("confirmButton")))
+        return;
+    click(rig.await(QStringLiteral("menuButton")));
+    click(rig.await(QStringLiteral("deleteItem")));
+    rig.await(QStringLiteral("confirmButton"));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(folder);
+    ScreenshotRig rig(argc, argv, "scores_tour");
+    if (!rig.start())
+        return rig.fail("the window did not load");
+    if (!rig.signInThroughForm(QStringLiteral("student@example.com"))
+        || !rig.await(QStringLiteral("homeScreen")))
+        return rig.fail("no home screen");
 
-    ServiceProcess service;
-    VeltoraApp veltora(std::make_unique<MemoryCredentialStore>(), service.origin());
-    if (!veltora.start())
-        return fail("the window did not load");
-    QQuickWindow *window = veltora.window();
-    window->requestActivate();
-    QTest::qWaitForWindowActive(window);
+    if (!openScores(rig, QStringLiteral("scoresList")))
+        return rig.fail("no scores");
+    rig.shootAtEveryWidth(QStringLiteral("scores/results"));
+    rig.shootAtEveryWidth(QStringLiteral("scores/delete"), [&rig] { askToDelete(rig); });
+    QTest::keyClick(rig.window(), Qt::Key_Escape);
 
-    if (!awaitItem(window, QStringLiteral("loginScreen"))
-        || !type(named(window, QStringLiteral("emailField")), QStringLiteral("student@example.com"))
-        || !type(named(window, QStringLiteral("passwordField")), QStringLiteral("oefenen"))
-        || !click(named(window, QStringLiteral("signInButton")))
-        || !awaitItem(window, QStringLiteral("homeScreen")))
-        return fail("no home screen");
-    const QString list = QStringLiteral("scoresList");
-    shoot(window, folder, QStringLiteral("scores"), list);
-    shoot(window, folder, QStringLiteral("scores-delete"), list, [window] {
-        click(awaitItem(window, QStringLiteral("menuButton")));
-        click(awaitItem(window, QStringLiteral("deleteItem")));
-        awaitItem(window, QStringLiteral("confirmButton"));
-    });
-
-    detach(veltora.session().logout());
-    if (!awaitItem(window, QStringLiteral("demoButton"))
-        || !click(named(window, QStringLiteral("demoButton")))
-        || !awaitItem(window, QStringLiteral("homeScreen")))
-        return fail("no demo");
-    shoot(window, folder, QStringLiteral("scores-demo"), QStringLiteral("demoNotice"));
+    detach(rig.app().session().logout());
+    if (!click(rig.await(QStringLiteral("demoButton"))) || !rig.await(QStringLiteral("homeScreen"))
+        || !openScores(rig, QStringLiteral("demoNotice")))
+        return rig.fail("no demo");
+    rig.shootAtEveryWidth(QStringLiteral("scores/demo"));
     return 0;
 }

@@ -1,161 +1,84 @@
 // Walks the real application through its sign-in, home and setup screens against the stand-in
 // service and saves each at the narrow and the wide width as a PNG, for a person to look at.
 //
-//     xvfb-run -a -s "-screen 0 1600x1200x24" build/tests/app/screenshot_tour OUTPUT_FOLDER
-#include "app/veltora_app.h"
-#include "state/memory_credential_store.h"
-#include "state/session.h"
-#include "support/service_process.h"
+//     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/screenshot_tour OUTPUT_FOLDER
+#include "screenshot_rig.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QImage>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <cstdio>
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
 namespace {
 
-const QList<int> widths = { 480, 1280 };
-
-class Tour
+// Opens the setup screen with a product card's button and waits for its content.
+bool openSetup(const ScreenshotRig &rig, const QString &button)
 {
-public:
-    Tour(QQuickWindow *window, QString folder)
-        : _window(window)
-        , _folder(std::move(folder))
-    {
-    }
+    if (!click(named(rig.window(), button)) || !rig.await(QStringLiteral("content")))
+        return false;
+    // Clicks land where the page is once its arrival has ended.
+    QTest::qWait(800);
+    return true;
+}
 
-    // Waits for the item named so; false after ten seconds without it.
-    bool await(const QString &name) const
-    {
-        return QTest::qWaitFor([this, &name] { return named(_window, name) != nullptr; }, 10000);
-    }
-
-    void shootAtEveryWidth(const QString &name) const
-    {
-        for (int width : widths)
-            shoot(QStringLiteral("%1-%2").arg(name).arg(width), width);
-    }
-
-    void shoot(const QString &name, int width) const
-    {
-        _window->resize(width, 900);
-        // Long enough for the hero image to arrive and fade in.
-        QTest::qWait(1500);
-        const QString path = QDir(_folder).filePath(name + QStringLiteral(".png"));
-        _window->grabWindow().save(path);
-        std::printf("%s\n", qPrintable(path));
-    }
-
-    bool signIn(const QString &email) const
-    {
-        return type(named(_window, QStringLiteral("emailField")), email)
-            && type(named(_window, QStringLiteral("passwordField")), QStringLiteral("oefenen"))
-            && click(named(_window, QStringLiteral("signInButton")));
-    }
-
-    // Opens the setup screen with a product card's button and waits for its content.
-    bool openSetup(const QString &button) const
-    {
-        if (!click(named(_window, button)) || !await(QStringLiteral("content")))
-            return false;
-        // Clicks land where the page is once its arrival has ended.
-        QTest::qWait(800);
-        return true;
-    }
-
-    // Back to the page below, once the page on top has gone.
-    void back() const
-    {
-        click(named(_window, QStringLiteral("backButton")));
-        QTest::qWait(800);
-    }
-
-    bool signOut() const
-    {
-        if (!click(named(_window, QStringLiteral("railSignOutButton"))))
-            return false;
-        QQuickItem *confirm = nullptr;
-        QTest::qWaitFor([this, &confirm] {
-            confirm = named(_window, QStringLiteral("confirmButton"));
-            return confirm != nullptr;
-        });
-        return click(confirm) && await(QStringLiteral("loginScreen"));
-    }
-
-private:
-    QQuickWindow *_window;
-    QString _folder;
-};
-
-int fail(const char *step)
+// Back to the page below, once the page on top has gone.
+void back(const ScreenshotRig &rig)
 {
-    std::fprintf(stderr, "screenshot_tour: %s\n", step);
-    return 1;
+    click(named(rig.window(), QStringLiteral("backButton")));
+    QTest::qWait(800);
+}
+
+bool signOut(const ScreenshotRig &rig)
+{
+    return click(named(rig.window(), QStringLiteral("railSignOutButton")))
+        && click(rig.await(QStringLiteral("confirmButton")))
+        && rig.await(QStringLiteral("loginScreen"));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(folder);
+    ScreenshotRig rig(argc, argv, "screenshot_tour");
+    if (!rig.start())
+        return rig.fail("the window did not load");
+    QQuickWindow *window = rig.window();
 
-    ServiceProcess service;
-    VeltoraApp veltora(std::make_unique<MemoryCredentialStore>(), service.origin());
-    if (!veltora.start())
-        return fail("the window did not load");
-    QQuickWindow *window = veltora.window();
-    window->requestActivate();
-    QTest::qWaitForWindowActive(window);
-    const Tour tour(window, folder);
+    if (!rig.await(QStringLiteral("loginScreen")))
+        return rig.fail("no login screen");
+    rig.shootAtEveryWidth(QStringLiteral("login/login"));
 
-    if (!tour.await(QStringLiteral("loginScreen")))
-        return fail("no login screen");
-    tour.shootAtEveryWidth(QStringLiteral("login"));
+    if (!rig.signInThroughForm(QStringLiteral("verlopen@example.com"))
+        || !rig.await(QStringLiteral("orderButton")))
+        return rig.fail("no sign-in error");
+    rig.shootAtEveryWidth(QStringLiteral("login/login-error"));
 
-    if (!tour.signIn(QStringLiteral("verlopen@example.com"))
-        || !tour.await(QStringLiteral("orderButton")))
-        return fail("no sign-in error");
-    tour.shootAtEveryWidth(QStringLiteral("login-error"));
+    if (!rig.signInThroughForm(QStringLiteral("student@example.com"))
+        || !rig.await(QStringLiteral("homeScreen")))
+        return rig.fail("no home screen");
+    rig.shootAtEveryWidth(QStringLiteral("home/home-account"));
 
-    if (!tour.signIn(QStringLiteral("student@example.com"))
-        || !tour.await(QStringLiteral("homeScreen")))
-        return fail("no home screen");
-    tour.shootAtEveryWidth(QStringLiteral("home-account"));
-
-    if (!tour.openSetup(QStringLiteral("practiseButton")))
-        return fail("no setup screen");
+    if (!openSetup(rig, QStringLiteral("practiseButton")))
+        return rig.fail("no setup screen");
     click(named(window, QStringLiteral("expandButton")));
     click(named(window, QStringLiteral("subjectCheckBox")));
-    tour.shootAtEveryWidth(QStringLiteral("setup-exercise"));
-    tour.back();
-    if (!tour.openSetup(QStringLiteral("examButton")))
-        return fail("no exam setup");
+    rig.shootAtEveryWidth(QStringLiteral("setup/exercise"));
+    back(rig);
+    if (!openSetup(rig, QStringLiteral("examButton")))
+        return rig.fail("no exam setup");
     click(named(window, QStringLiteral("radioTile")));
-    tour.shootAtEveryWidth(QStringLiteral("setup-exam"));
-    tour.back();
+    rig.shootAtEveryWidth(QStringLiteral("setup/exam"));
+    back(rig);
     click(named(window, QStringLiteral("railSignOutButton")));
-    tour.shoot(QStringLiteral("home-account-sign-out-1280"), 1280);
+    rig.shoot(QStringLiteral("home/home-account-sign-out-1280"), 1280);
     QTest::keyClick(window, Qt::Key_Escape);
 
-    if (!tour.signOut() || !click(named(window, QStringLiteral("demoButton")))
-        || !tour.await(QStringLiteral("homeScreen")))
-        return fail("no demo");
-    tour.shootAtEveryWidth(QStringLiteral("home-demo"));
+    if (!signOut(rig) || !click(named(window, QStringLiteral("demoButton")))
+        || !rig.await(QStringLiteral("homeScreen")))
+        return rig.fail("no demo");
+    rig.shootAtEveryWidth(QStringLiteral("home/home-demo"));
     return 0;
 }

@@ -304,15 +304,16 @@ void ScoresTabStateTest::bothSitesJoinedNewestFirst()
     QCOMPARE(fixture.tab->status(), ScoresTabState::Loading);
     QTRY_VERIFY(fixture.loaded());
 
-    // The sample history, 5, 26, 50, 75 and 150 hours old, alternates between the sites.
+    // The sample history, 5, 26, 50, 75, 100, 150 and 200 hours old, starts by alternating
+    // between the sites.
     QStringList products;
     for (const QVariantMap &row : modelRows(*fixture.tab->results()))
         products << row.value(QStringLiteral("productName")).toString();
     QCOMPARE(products,
         QStringList({ "Calmira Topografie", "Brisko Examentraining", "Brisko Basis",
-            "Calmira Topografie", "Brisko Basis" }));
-    QCOMPARE(fixture.tab->countText(), QStringLiteral("5"));
-    QCOMPARE(fixture.tab->examsText().right(1), QStringLiteral("3"));
+            "Calmira Topografie", "Brisko Basis", "Brisko Basis", "Brisko Basis" }));
+    QCOMPARE(fixture.tab->countText(), QStringLiteral("7"));
+    QCOMPARE(fixture.tab->examsText(), QStringLiteral("3 / 4"));
     QVERIFY(fixture.tab->error().isEmpty());
     QVERIFY(!fixture.tab->empty());
 }
@@ -325,9 +326,9 @@ void ScoresTabStateTest::filterAsksNothing()
     QSignalSpy loads(fixture.tab.get(), &ScoresTabState::loadChanged);
 
     fixture.tab->chooseFilter(QStringLiteral("exam"));
-    QCOMPARE(fixture.tab->results()->rowCount(), 3);
+    QCOMPARE(fixture.tab->results()->rowCount(), 4);
     fixture.tab->chooseFilter(QStringLiteral("exercise"));
-    QCOMPARE(fixture.tab->results()->rowCount(), 2);
+    QCOMPARE(fixture.tab->results()->rowCount(), 3);
     fixture.tab->chooseFilter(QStringLiteral("everything"));
     QCOMPARE(fixture.tab->filter(), QStringLiteral("exercise"));
     QCOMPARE(fixture.tab->countText() + fixture.tab->examsText(), tilesBefore);
@@ -338,7 +339,7 @@ void ScoresTabStateTest::filterAsksNothing()
     fixture.tab->reload();
     QTRY_VERIFY(loads.size() == 2 && fixture.loaded());
     QCOMPARE(fixture.tab->filter(), QStringLiteral("exercise"));
-    QCOMPARE(fixture.tab->results()->rowCount(), 2);
+    QCOMPARE(fixture.tab->results()->rowCount(), 3);
 }
 
 void ScoresTabStateTest::demoAsksNothing()
@@ -374,8 +375,8 @@ void ScoresTabStateTest::failingSiteFailsTheLoadAndRetryRecovers()
     QTRY_VERIFY(fixture.loaded());
     QVERIFY(fixture.tab->error().isEmpty());
     QCOMPARE(fixture.tab->filter(), QStringLiteral("exam"));
-    QCOMPARE(fixture.tab->results()->rowCount(), 3);
-    QCOMPARE(fixture.tab->countText(), QStringLiteral("5"));
+    QCOMPARE(fixture.tab->results()->rowCount(), 4);
+    QCOMPARE(fixture.tab->countText(), QStringLiteral("7"));
 }
 
 void ScoresTabStateTest::deleteReloadsWithoutTheRow()
@@ -396,9 +397,9 @@ void ScoresTabStateTest::deleteReloadsWithoutTheRow()
     fixture.tab->answerDelete(newest, true);
     QTRY_COMPARE(statuses,
         (QList<ScoresTabState::Status> { ScoresTabState::Loading, ScoresTabState::Loaded }));
-    QCOMPARE(fixture.ids().size(), 4);
+    QCOMPARE(fixture.ids().size(), 6);
     QVERIFY(!fixture.ids().contains(newest));
-    QCOMPARE(fixture.tab->countText(), QStringLiteral("4"));
+    QCOMPARE(fixture.tab->countText(), QStringLiteral("6"));
     QVERIFY(fixture.snack().isEmpty());
 }
 
@@ -447,7 +448,7 @@ void ScoresTabStateTest::resultGoneAlreadyReloadsAnyway()
 
     fixture.tab->answerDelete(oldest, true);
     QTRY_COMPARE(fixture.snack(), QStringLiteral("Resultaat niet gevonden."));
-    QTRY_VERIFY(fixture.loaded() && fixture.ids().size() == 4);
+    QTRY_VERIFY(fixture.loaded() && fixture.ids().size() == 6);
     QVERIFY(!fixture.ids().contains(oldest));
 }
 
@@ -476,7 +477,7 @@ void ScoresTabStateTest::rowIgnoresOpenAndDeleteWhileDeleting()
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().at(1).toMap().value(QStringLiteral("resultId")).toLongLong(), other);
 
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded() && fixture.ids().size() == 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded() && fixture.ids().size() == 6, 10000);
     QTest::qWait(700);
     QVERIFY(fixture.snack().isEmpty());
 }
@@ -492,8 +493,8 @@ void ScoresTabStateTest::olderLoadFinishingLateChangesNothing()
         seen << std::pair { fixture.tab->status(), int(fixture.ids().size()) };
     });
 
-    // The service answers in the order asked: the older load still sees five results, the
-    // deletion comes next, and the newer load sees four.
+    // The service answers in the order asked: the older load still sees seven results, the
+    // deletion comes next, and the newer load sees six.
     fixture.tab->reload();
     QTest::qWait(150);
     detach([](ApiClient *api, qint64 id) -> QCoro::Task<> { co_await api->deleteResult(id); }(
@@ -505,7 +506,7 @@ void ScoresTabStateTest::olderLoadFinishingLateChangesNothing()
     QTest::qWait(300);
     QCOMPARE(seen,
         (QList<std::pair<ScoresTabState::Status, int>> {
-            { ScoresTabState::Loading, 5 }, { ScoresTabState::Loaded, 4 } }));
+            { ScoresTabState::Loading, 7 }, { ScoresTabState::Loaded, 6 } }));
 }
 
 void ScoresTabStateTest::closedWhileRequestsRun()

@@ -34,6 +34,14 @@ Rectangle {
             enabled: !bar.quiz.isFirst
             opacity: enabled ? 1 : 0.4
             onClicked: bar.quiz.go(bar.quiz.index - 1)
+
+            background: Rectangle {
+                objectName: "outline"
+                radius: width / 2
+                color: "white"
+                border.width: parent.visualFocus ? 2 : 1.5
+                border.color: parent.visualFocus ? Theme.brandRed : Theme.line
+            }
         }
 
         Item {
@@ -62,6 +70,7 @@ Rectangle {
             objectName: "nextButton"
             visible: !bar.quiz.isLast
             text: "Volgende"
+            trailingIconName: "chevron_right"
             onClicked: bar.quiz.go(bar.quiz.index + 1)
         }
     }

@@ -95,6 +95,7 @@ Page {
                     objectName: "subtitle"
                     visible: text !== ""
                     text: quiz.productName
+                    textFormat: Text.PlainText
                     color: Theme.textMuted
                     font.family: Theme.bodyFamily
                     font.pixelSize: 12

@@ -45,8 +45,10 @@ ColumnLayout {
             spacing: 10
 
             Text {
+                objectName: "name"
                 Layout.fillWidth: true
                 text: tile.name
+                textFormat: Text.PlainText
                 color: Theme.ink
                 wrapMode: Text.Wrap
                 font.family: Theme.bodyFamily
@@ -102,13 +104,20 @@ ColumnLayout {
             Layout.leftMargin: 16
             spacing: 6
 
-            RowLayout {
+            // Not a row layout: after the window narrows, a layout can keep the height the
+            // wrapped name had for a moment, and the rows run into each other.
+            Item {
                 Layout.fillWidth: true
-                spacing: 10
+                implicitHeight: Math.max(subjectName.implicitHeight, tally.implicitHeight)
 
                 Text {
-                    Layout.fillWidth: true
+                    id: subjectName
+
+                    objectName: "subjectName"
+                    width: parent.width - tally.width - 10
+                    anchors.verticalCenter: parent.verticalCenter
                     text: subjectRow.name
+                    textFormat: Text.PlainText
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                     font.family: Theme.bodyFamily
@@ -116,6 +125,11 @@ ColumnLayout {
                 }
 
                 Text {
+                    id: tally
+
+                    objectName: "tally"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     text: subjectRow.tally
                     color: Theme.textMuted
                     font.family: Theme.bodyFamily

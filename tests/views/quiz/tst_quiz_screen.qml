@@ -38,6 +38,14 @@ TestCase {
     }
 
     Component {
+        id: plainTextComponent
+
+        Text {
+            textFormat: Text.PlainText
+        }
+    }
+
+    Component {
         id: htmlComponent
 
         HtmlText {}
@@ -80,6 +88,28 @@ TestCase {
         const window = exercise(data.width)
         compare(findChild(window.screen, "sideColumn").visible, data.side)
         compare(findChild(window.screen, "overviewButton").visible, !data.side)
+    }
+
+    // The subject trail (and the stripe beside it) keeps to its one line when the window
+    // narrows, above the question.
+    function test_trailAfterNarrowing() {
+        const window = showQuiz(1280, { run: QuizSamples.test("exam", 2, 0, 3, "") })
+        window.width = 480
+        waitForRendering(window.contentItem)
+        const trail = findChild(window.screen, "trail")
+        compare(trail.lineCount, 1)
+        compare(trail.height, trail.implicitHeight)
+        const questionText = findChild(window.screen, "questionText")
+        verify(questionText.mapToItem(trail, 0, 0).y >= trail.height)
+    }
+
+    function test_productNameIsPlainText() {
+        const window = showQuiz(1000, { run: QuizSamples.test("exam", 2, 0, 3, "") })
+        window.screen.productName = "<b>Rijbewijs</b> B"
+        const subtitle = findChild(window.screen, "subtitle")
+        const typed = createTemporaryObject(plainTextComponent, testCase,
+                                            { text: subtitle.text, font: subtitle.font })
+        compare(subtitle.implicitWidth, typed.implicitWidth)
     }
 
     function test_titles_data() {
@@ -195,6 +225,19 @@ TestCase {
         tryCompare(sheet, "opened", true)
         window.screen.quizState.closeOverlaysRequested()
         tryCompare(sheet, "visible", false)
+    }
+
+    // "Vorige vraag" is an outlined icon button; "Volgende" carries its chevron after the text.
+    function test_movingButtonsLook() {
+        const window = exercise(480)
+        const previous = findChild(window.screen, "previousButton")
+        verify(previous.background.border.width > 0)
+        compare(previous.background.border.color, Theme.line)
+        const next = findChild(window.screen, "nextButton")
+        const chevron = findChild(next, "trailingIcon")
+        verify(chevron.visible)
+        compare(chevron.name, "chevron_right")
+        verify(chevron.mapToItem(next, 0, 0).x > findChild(next, "label").mapToItem(next, 0, 0).x)
     }
 
     function test_lastQuestionButtons_data() {

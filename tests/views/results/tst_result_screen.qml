@@ -55,6 +55,20 @@ TestCase {
         }
     }
 
+    Component {
+        id: plainText
+
+        Text {
+            textFormat: Text.PlainText
+        }
+    }
+
+    // The text stands as the service sent it, tags and all, not as formatted text.
+    function shownAsTyped(text) {
+        const typed = createTemporaryObject(plainText, testCase, { text: text.text, font: text.font })
+        return typed.implicitWidth === text.implicitWidth
+    }
+
     function signIn() {
         TestSession.signIn("student@example.com")
         tryCompare(SessionScope.session, "signedIn", true)
@@ -136,6 +150,28 @@ TestCase {
         }
     }
 
+    // After the window narrows, the subjects card's title keeps "zwakste eerst" on its line
+    // and an opened main subject's rows keep their figures beside their names.
+    function test_subjectsCardAfterNarrowing() {
+        signIn()
+        const screen = showDetail(failedExercise(), 1280)
+        const tile = subjectTiles(screen)[1]
+        mouseClick(part(tile, "tileHeader"))
+        tryCompare(tile, "expanded", true)
+        waitForRendering(screen)
+        screen.Window.window.width = 480
+        waitForRendering(screen)
+        const trailing = part(part(screen, "subjectsCard"), "trailing")
+        const title = trailing.parent.children[0]
+        compare(title.lineCount, 1)
+        compare(title.height, title.implicitHeight)
+        verify(Math.abs(trailing.mapToItem(title, 0, 0).y) < title.height)
+        const name = part(tile, "subjectName")
+        compare(name.lineCount, 1)
+        compare(name.height, name.implicitHeight)
+        verify(Math.abs(part(tile, "tally").mapToItem(name, 0, 0).y) < name.height)
+    }
+
     function test_failedExercise() {
         signIn()
         const screen = showDetail(failedExercise(), 480)
@@ -189,6 +225,20 @@ TestCase {
         tryCompare(withSubjects, "expanded", true)
         verify(!part(withoutSubjects, "tileHeader").activeFocusOnTab)
         compare(header.Accessible.name, "Spelling, 3 van 4 goed, 75 procent, voldoende")
+    }
+
+    function test_namesArePlainText() {
+        signIn()
+        const exercise = failedExercise()
+        exercise.mainSubjects = [mainSubject("<i>Spelling</i>", 3, 4, 1)]
+        const screen = showDetail(exercise, 1000)
+        const tile = subjectTiles(screen)[0]
+        mouseClick(part(tile, "tileHeader"))
+        tryCompare(tile, "expanded", true)
+        compare(part(tile, "name").text, "<i>Spelling</i>")
+        verify(shownAsTyped(part(tile, "name")))
+        compare(part(tile, "subjectName").text, "<i>Spelling</i> 1")
+        verify(shownAsTyped(part(tile, "subjectName")))
     }
 
     function test_loadById() {

@@ -87,9 +87,9 @@ TestCase {
     function test_tilesAndRows() {
         const screen = openScores(false)
         const list = part(screen, "scoresList")
-        compare(list.count, 5)
-        compare(part(screen, "countTile").value, "5")
-        compare(part(screen, "countTile").Accessible.name, "Gemaakt, 5")
+        compare(list.count, 7)
+        compare(part(screen, "countTile").value, "7")
+        compare(part(screen, "countTile").Accessible.name, "Gemaakt, 7")
         verify(part(screen, "averageTile").value.endsWith("%"))
         verify(part(screen, "averageTile").Accessible.name.startsWith("Gemiddelde score, "))
         compare(part(screen, "examsTile").Accessible.name,
@@ -105,9 +105,9 @@ TestCase {
 
     function test_filterSegments_data() {
         return [
-            { tag: "Examens by Enter", segment: "segment_exam", key: Qt.Key_Return, rows: 3 },
-            { tag: "Oefeningen by Space", segment: "segment_exercise", key: Qt.Key_Space, rows: 2 },
-            { tag: "Alles", segment: "segment_all", key: Qt.Key_Enter, rows: 5 }
+            { tag: "Examens by Enter", segment: "segment_exam", key: Qt.Key_Return, rows: 4 },
+            { tag: "Oefeningen by Space", segment: "segment_exercise", key: Qt.Key_Space, rows: 3 },
+            { tag: "Alles", segment: "segment_all", key: Qt.Key_Enter, rows: 7 }
         ]
     }
 
@@ -119,7 +119,7 @@ TestCase {
         keyClick(data.key)
         compare(part(screen, "scoresList").count, data.rows)
         verify(segment.Accessible.checked)
-        compare(part(screen, "countTile").value, "5")
+        compare(part(screen, "countTile").value, "7")
         compare(loads.count, 0)
     }
 
@@ -208,7 +208,7 @@ TestCase {
         tryCompare(dialog, "visible", false)
         wait(100)
         compare(loads.count, 0)
-        compare(part(screen, "scoresList").count, 5)
+        compare(part(screen, "scoresList").count, 7)
     }
 
     function test_keyboardThroughRowsAndMenus() {
