@@ -26,7 +26,7 @@ struct SignedIn
             session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
     }
 
-    // The student's earlier results on the first site, newest last as the service lists them.
+    // The student's earlier results on the first site, newest first as the service lists them.
     QList<ResultSummary> results()
     {
         return waitForValue(session.api()->results(session.siteIds().constFirst()));

@@ -211,7 +211,7 @@ void ReviewScreenStateTest::explanationOnlyWhenNotBlank()
 void ReviewScreenStateTest::loadsOnceAndFilters()
 {
     SignedIn signedIn(_service->origin());
-    // The sample exercise of ten questions, one of them unanswered.
+    // The newest sample result on the first site.
     const ResultSummary earlier = signedIn.results().constFirst();
     ReviewScreenState state;
     QAbstractItemModelTester tester(

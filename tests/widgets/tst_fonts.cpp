@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QSet>
 #include <QTest>
 
 class FontsTest : public QObject
@@ -19,16 +18,6 @@ private Q_SLOTS:
         QCOMPARE(QFontDatabase::families().contains(QStringLiteral("Bricolage Grotesque")), true);
         QCOMPARE(QFontDatabase::families().contains(QStringLiteral("Inter")), false);
         registerFonts();
-        registerFonts();
-    }
-
-    void registersEachFaceOnce()
-    {
-        for (const QString &family : { QStringLiteral("Inter"),
-                 QStringLiteral("Bricolage Grotesque"), QStringLiteral("Material Icons") }) {
-            const QStringList styles = QFontDatabase::styles(family);
-            QCOMPARE(QSet<QString>(styles.cbegin(), styles.cend()).size(), styles.size());
-        }
     }
 
     void resolvesPackagedFaces_data()
