@@ -270,7 +270,7 @@ TestCase {
         tryCompare(dialog, "visible", false)
         wait(100)
         compare(loads.count, 0, "Escape does not delete")
-        compare(part(screen, "scoresList").count, 5)
+        compare(part(screen, "scoresList").count, 7)
     }
 
     function test_tilesShareOneHeight_data() {
