@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import QtQuick.Templates as T
 import Veltora
 
@@ -29,27 +28,29 @@ T.Control {
             }
         }
 
-        Shape {
+        // The diagonal gradient, from the top-left corner to the bottom-right one: a vertical
+        // gradient turned onto the diagonal, as long as it and as wide as the backdrop seen
+        // across it, clipped to the backdrop. It shares its look with the tint below, so the
+        // first frame needs no drawing of its own for it.
+        Item {
             anchors.fill: parent
+            clip: true
 
-            ShapePath {
-                strokeColor: "transparent"
-                fillGradient: LinearGradient {
-                    x1: 0
-                    y1: 0
-                    x2: hero.width
-                    y2: hero.height
+            Rectangle {
+                objectName: "heroGradient"
+                readonly property real diagonal: Math.hypot(hero.width, hero.height)
+                readonly property real across: diagonal > 0 ? 2 * hero.width * hero.height / diagonal : 0
 
+                x: (hero.width - width) / 2
+                y: (hero.height - height) / 2
+                // A pixel over on each side, so that no corner shows through.
+                width: across + 2
+                height: diagonal + 2
+                rotation: -Math.atan2(hero.width, hero.height) * 180 / Math.PI
+                gradient: Gradient {
                     GradientStop { position: 0; color: Theme.brightRed }
                     GradientStop { position: 1; color: Theme.darkRed }
                 }
-
-                startX: 0
-                startY: 0
-                PathLine { x: hero.width; y: 0 }
-                PathLine { x: hero.width; y: hero.height }
-                PathLine { x: 0; y: hero.height }
-                PathLine { x: 0; y: 0 }
             }
         }
 

@@ -73,6 +73,27 @@ TestCase {
         tryCompare(progress, "opacity", 1, 1000);
     }
 
+    function test_heroGradientRunsCornerToCorner_data() {
+        return [
+            { tag: "wide", width: 640, height: 200 },
+            { tag: "tall", width: 300, height: 700 },
+            { tag: "square", width: 400, height: 400 }
+        ]
+    }
+
+    function test_heroGradientRunsCornerToCorner(data) {
+        const hero = createTemporaryObject(heroComponent, testCase, { width: data.width, height: data.height });
+        const gradient = findChild(hero, "heroGradient");
+        const corner = (x, y) => gradient.mapFromItem(hero, x, y);
+        for (const point of [corner(0, 0), corner(data.width, 0), corner(0, data.height), corner(data.width, data.height)]) {
+            verify(point.x >= 0 && point.x <= gradient.width, "every corner lies under the gradient");
+            verify(point.y >= 0 && point.y <= gradient.height, "every corner lies under the gradient");
+        }
+        // Bright red at the top-left corner, dark red at the bottom-right one.
+        fuzzyCompare(corner(0, 0).y, 1, 0.01);
+        fuzzyCompare(corner(data.width, data.height).y, gradient.height - 1, 0.01);
+    }
+
     function test_heroWithoutImageRequestsNothing() {
         const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: "" });
         compare(heroImageOf(hero).status, Image.Null);
