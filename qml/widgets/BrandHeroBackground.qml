@@ -54,37 +54,36 @@ T.Control {
             }
         }
 
-        // Decodes at the size the backdrop covers, out of sight. The shown image moves to that
-        // size only once the frame is decoded, and then takes it from the image cache, so a
-        // resize never blanks it. Nothing is decoded before the first frame that shows the
-        // backdrop: that frame comes sooner without it, and the image fades in anyway.
+        // Decodes at the width the window asks for, out of sight. The shown image moves to
+        // that width only once the frame is decoded, and then takes it from the image cache,
+        // so a resize never blanks it. Nothing is decoded before the first frame that shows the
+        // backdrop: that frame comes sooner without the work, and the image fades in anyway.
         Image {
             id: decoder
 
             visible: false
             source: hero.shownOnce ? hero.imageUrl : ""
-            sourceSize: Qt.size(ImageDecode.heroSide(hero.width, Screen.devicePixelRatio),
-                                ImageDecode.heroSide(hero.height, Screen.devicePixelRatio))
+            sourceSize.width: ImageDecode.heroWidth(hero.Window.width, Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             // Taken only once the frame is there (on a failure too, so that the shown image
-            // reports it as well): the size changes before the new decode begins.
+            // reports it as well): the width changes before the new decode begins.
             onStatusChanged: {
                 if (status === Image.Ready || status === Image.Error)
-                    shown.decodedSize = sourceSize;
+                    shown.decodedWidth = sourceSize.width;
             }
         }
 
         Image {
             id: shown
 
-            // The size of the last frame the decoder finished; empty before the first.
-            property size decodedSize
+            // The width of the last frame the decoder finished; 0 before the first.
+            property int decodedWidth
 
             objectName: "heroImage"
             anchors.fill: parent
-            source: decodedSize.width > 0 ? hero.imageUrl : ""
-            sourceSize: decodedSize
+            source: decodedWidth > 0 ? hero.imageUrl : ""
+            sourceSize.width: decodedWidth
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             opacity: status === Image.Ready ? 1 : 0

@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr qint64 heroMinimumSide = 320;
-constexpr qint64 heroMaximumSide = 2000;
-// Every new decode size reloads the image; while a window edge is dragged it changes only
+constexpr qint64 heroMinimumWidth = 320;
+constexpr qint64 heroMaximumWidth = 2000;
+// Every new decode width reloads the image; while a window edge is dragged it changes only
 // at these steps.
-constexpr qint64 heroSideStep = 256;
+constexpr qint64 heroWidthStep = 256;
 
 } // namespace
 
@@ -19,10 +19,10 @@ int ImageDecode::width(qreal size, qreal devicePixelRatio) const
     return int(roundHalfAwayFromZero(size * devicePixelRatio));
 }
 
-int ImageDecode::heroSide(qreal length, qreal devicePixelRatio) const
+int ImageDecode::heroWidth(qreal windowWidth, qreal devicePixelRatio) const
 {
-    const qint64 devicePixels = roundHalfAwayFromZero(length * devicePixelRatio);
-    // Rounded up, so that the image is never shown larger than it was decoded.
-    const qint64 stepped = (devicePixels + heroSideStep - 1) / heroSideStep * heroSideStep;
-    return int(std::clamp(stepped, heroMinimumSide, heroMaximumSide));
+    const qint64 devicePixels = roundHalfAwayFromZero(windowWidth * devicePixelRatio);
+    // Rounded up, so that the image is never shown wider than it was decoded.
+    const qint64 stepped = (devicePixels + heroWidthStep - 1) / heroWidthStep * heroWidthStep;
+    return int(std::clamp(stepped, heroMinimumWidth, heroMaximumWidth));
 }

@@ -16,7 +16,7 @@ public:
 
     // A RoundedImage of `size` logical pixels.
     Q_INVOKABLE int width(qreal size, qreal devicePixelRatio) const;
-    // One side of the area the hero image covers: its length in device pixels rounded up to a
-    // multiple of 256, held in 320..2000.
-    Q_INVOKABLE int heroSide(qreal length, qreal devicePixelRatio) const;
+    // The hero image: the window's width in device pixels rounded up to a multiple of 256,
+    // held in 320..2000.
+    Q_INVOKABLE int heroWidth(qreal windowWidth, qreal devicePixelRatio) const;
 };

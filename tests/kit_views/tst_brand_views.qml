@@ -108,26 +108,28 @@ TestCase {
         tryCompare(image, "status", Image.Ready, 3000);
         verify(image.opacity < 1, "fades rather than jumps");
         tryCompare(image, "opacity", 1, 2000);
-        compare(image.sourceSize, Qt.size(ImageDecode.heroSide(hero.width, Screen.devicePixelRatio),
-                                          ImageDecode.heroSide(hero.height, Screen.devicePixelRatio)));
+        compare(image.sourceSize.width, ImageDecode.heroWidth(testCase.Window.width, Screen.devicePixelRatio));
     }
 
     function test_heroKeepsItsFrameAcrossDecodeSteps() {
         const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: BrandInfo.markSource });
         const image = heroImageOf(hero);
         tryCompare(image, "opacity", 1, 3000);
-        const newWidth = hero.width + 300;
-        const target = ImageDecode.heroSide(newWidth, Screen.devicePixelRatio);
+        const window = testCase.Window.window;
+        const oldWidth = window.width;
+        const newWidth = oldWidth + 300;
+        const target = ImageDecode.heroWidth(newWidth, Screen.devicePixelRatio);
         verify(target !== image.sourceSize.width, "the new width crosses a step");
         let blanked = false;
         const watch = () => { blanked = blanked || image.opacity < 1 || image.status !== Image.Ready; };
         image.opacityChanged.connect(watch);
         image.statusChanged.connect(watch);
-        hero.width = newWidth;
+        window.width = newWidth;
         tryCompare(image.sourceSize, "width", target, 3000);
         wait(100);
         image.opacityChanged.disconnect(watch);
         image.statusChanged.disconnect(watch);
+        window.width = oldWidth;
         verify(!blanked, "the shown frame stays while the next one is decoded");
     }
 

@@ -31,12 +31,12 @@ class BrandViewHelpersTest : public QObject
 private Q_SLOTS:
     void decodesHeroAtCoarseSteps_data()
     {
-        QTest::addColumn<qreal>("length");
+        QTest::addColumn<qreal>("windowWidth");
         QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<int>("side");
-        QTest::newRow("short side held at 320") << 100.0 << 1.0 << 320;
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow window held at 320") << 100.0 << 1.0 << 320;
         QTest::newRow("one step held at 320") << 256.0 << 1.0 << 320;
-        QTest::newRow("long side held at 2000") << 2400.0 << 2.0 << 2000;
+        QTest::newRow("large window held at 2000") << 2400.0 << 2.0 << 2000;
         QTest::newRow("last step held at 2000") << 1900.0 << 1.0 << 2000;
         QTest::newRow("in between, up to the step") << 800.0 << 1.5 << 1280;
         QTest::newRow("on a step") << 1280.0 << 1.0 << 1280;
@@ -49,10 +49,10 @@ private Q_SLOTS:
 
     void decodesHeroAtCoarseSteps()
     {
-        QFETCH(qreal, length);
+        QFETCH(qreal, windowWidth);
         QFETCH(qreal, ratio);
-        QFETCH(int, side);
-        QCOMPARE(ImageDecode().heroSide(length, ratio), side);
+        QFETCH(int, width);
+        QCOMPARE(ImageDecode().heroWidth(windowWidth, ratio), width);
     }
 
     void tintsByOverlayStrength_data()
