@@ -12,19 +12,14 @@ ColumnLayout {
     required property QuizScreenState quiz
     property var afterTap: function () {}
 
-    function lookOf(cellState) {
-        switch (cellState) {
-        case "current":
-            return { line: Theme.brandRed, fill: Theme.brandRed, number: "white" };
-        case "right":
-            return { line: Theme.green, fill: Theme.lightGreen, number: Theme.green };
-        case "wrong":
-            return { line: Theme.errorRed, fill: Theme.lightErrorRed, number: Theme.errorRed };
-        case "answered":
-            return { line: Theme.redTint, fill: Theme.redTint, number: Theme.deepRed };
-        }
-        return { line: Theme.line, fill: "white", number: Theme.textSecondary };
-    }
+    // The colours of a cell in each state, made once and shared by every cell.
+    readonly property var looks: ({
+        current: { line: Theme.brandRed, fill: Theme.brandRed, number: "white" },
+        right: { line: Theme.green, fill: Theme.lightGreen, number: Theme.green },
+        wrong: { line: Theme.errorRed, fill: Theme.lightErrorRed, number: Theme.errorRed },
+        answered: { line: Theme.redTint, fill: Theme.redTint, number: Theme.deepRed },
+        open: { line: Theme.line, fill: "white", number: Theme.textSecondary }
+    })
 
     spacing: 12
 
@@ -64,7 +59,7 @@ ColumnLayout {
         Accessible.name: "Alle vragen"
 
         delegate: GridCell {
-            look: overview.lookOf(cellState)
+            look: overview.looks[cellState] ?? overview.looks.open
             onClicked: {
                 overview.quiz.go(index);
                 overview.afterTap();
@@ -90,7 +85,7 @@ ColumnLayout {
                     width: 12
                     height: 12
                     radius: 6
-                    readonly property var look: overview.lookOf(parent.modelData.look)
+                    readonly property var look: overview.looks[parent.modelData.look] ?? overview.looks.open
                     color: parent.modelData.look === "right" || parent.modelData.look === "wrong"
                         ? look.line : look.fill
                     border.color: Theme.line
