@@ -50,6 +50,8 @@ ColumnLayout {
         clip: true
         cellWidth: 46
         cellHeight: 46
+        // Cells are made as they scroll in; none ahead of time delays the page's first frame.
+        cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         activeFocusOnTab: true
         keyNavigationEnabled: true
