@@ -1,7 +1,9 @@
 // The review list under the software renderer: the time to its first frame, and the worst
 // frame (with the 99th percentile and the median beside it) while it scrolls from top to
 // bottom at a steady speed, for a test of 2,000 questions beside one of 20. Goal: the worst
-// frame of the long list at most 1.5 times that of the short one.
+// frame of the long list at most 1.5 times that of the short one. Since a scroll a hundred
+// times longer meets more of the machine's own hiccups, the worst frame of stretches as long
+// as the short scroll is reported beside it.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/bench/review_scroll/review_scroll [RUNS]
 #include "api/practice_records.h"
@@ -59,6 +61,19 @@ struct Figures
     std::vector<double> frameMs;
 
     // The frame at this fraction of the sorted frame times (1 = the worst).
+    // The worst frame of each run of `length` frames in a row, the median of those: the worst
+    // frame of a scroll as long as another, without the odd outlier that a longer scroll meets
+    // more often whatever it shows.
+    double worstPerStretch(size_t length) const
+    {
+        std::vector<double> worsts;
+        for (size_t start = 0; start + length <= frameMs.size(); start += length)
+            worsts.push_back(*std::max_element(
+                frameMs.begin() + qsizetype(start), frameMs.begin() + qsizetype(start + length)));
+        std::sort(worsts.begin(), worsts.end());
+        return worsts[worsts.size() / 2];
+    }
+
     double frameAt(double fraction) const
     {
         std::vector<double> sorted = frameMs;
@@ -127,6 +142,12 @@ int main(int argc, char *argv[])
                 name, longMs, longList.frameMs.size(), shortMs, shortList.frameMs.size(),
                 longMs / shortMs);
         }
+        const size_t stretch = shortList.frameMs.size();
+        const double stretchMs = longList.worstPerStretch(stretch);
+        std::printf("  worst of %zu in a row %6.2f ms (median over %zu stretches; 20: %6.2f ms), "
+                    "ratio %.2f\n",
+            stretch, stretchMs, longList.frameMs.size() / stretch, shortList.frameAt(1.0),
+            stretchMs / shortList.frameAt(1.0));
     }
     return 0;
 }
