@@ -29,9 +29,9 @@ void limitImageAtlas()
     }
 }
 
-// The faces the splash page does not use wait until its frame is up (see main), but never
-// past the end of the restore: connected before any screen, this runs before the first page
-// after the splash is built.
+// The faces the splash page does not use are registered once its first frame is up, or at the
+// end of the restore if that comes first: connected before any screen, this runs before the
+// first page after the splash is built.
 void registerOtherFontsAfterSplash(VeltoraApp &veltora)
 {
     QObject::connect(&veltora.session(), &Session::restoringChanged, &veltora, &registerFonts,
@@ -58,6 +58,7 @@ int main(int argc, char *argv[])
     WindowGeometry geometry;
     if (!veltora.start(geometry.initialProperties()))
         return 1;
+    // The other half of registerOtherFontsAfterSplash: the window exists only now.
     QObject::connect(veltora.window(), &QQuickWindow::frameSwapped, &application, &registerFonts,
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     geometry.follow(veltora.window());
