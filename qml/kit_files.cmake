@@ -30,6 +30,7 @@ set(VELTORA_KIT_QML
   widgets/SubjectCrumb.qml
   widgets/HtmlText.qml
   widgets/RoundedImage.qml
+  widgets/CardImage.qml
   widgets/ErrorView.qml
   widgets/BrandHeroBackground.qml
   widgets/BrandLogo.qml

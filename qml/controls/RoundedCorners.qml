@@ -2,12 +2,14 @@ import QtQuick
 import Veltora
 
 // Laid over a rectangular view, rounds its corners by covering what lies outside the rounded
-// outline with the page background: the look of a clip to rounded corners without an
-// offscreen layer. A side marked square keeps its two corners square.
+// outline with the colour around the view (the page background unless set): the look of a
+// clip to rounded corners without an offscreen layer, under every scene-graph backend. A side
+// marked square keeps its two corners square.
 Item {
     id: corners
 
     property real radius: 16
+    property color color: Theme.pageBackground
     property bool squareRight
     property bool squareBottom
 
@@ -25,6 +27,6 @@ Item {
         radius: corners.radius + band
         color: "transparent"
         border.width: band
-        border.color: Theme.pageBackground
+        border.color: corners.color
     }
 }

@@ -14,20 +14,37 @@ T.Control {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     background: Item {
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 3
-            anchors.bottomMargin: -3
-            radius: 18
-            color: Qt.rgba(0.08, 0.09, 0.16, 0.04)
-        }
+        id: frame
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 1
-            anchors.bottomMargin: -1
-            radius: 17
-            color: Qt.rgba(0.08, 0.09, 0.16, 0.04)
+        // The shadow shows only along the bottom edge, so only that strip is drawn: the
+        // software renderer would otherwise blend two card-sized translucent layers under the
+        // card on every frame.
+        Item {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: -3
+            height: Math.min(frame.height, 20) + 3
+            clip: true
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: frame.height
+                radius: 18
+                color: Qt.rgba(0.08, 0.09, 0.16, 0.04)
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 2
+                height: frame.height
+                radius: 17
+                color: Qt.rgba(0.08, 0.09, 0.16, 0.04)
+            }
         }
 
         Rectangle {

@@ -59,6 +59,39 @@ TestCase {
         }
     }
 
+    Component {
+        id: cardImageInColumn
+
+        ColumnLayout {
+            property alias image: image
+
+            spacing: 0
+
+            CardImage {
+                id: image
+
+                maxHeight: 52
+            }
+        }
+    }
+
+    Component {
+        id: cardOnPage
+
+        Rectangle {
+            width: 240
+            height: 160
+            color: Theme.pageBackground
+
+            AppCard {
+                x: 20
+                y: 20
+                width: 200
+                height: 100
+            }
+        }
+    }
+
     function test_crumbTakesNoRoomWhenBothNamesAreBlank_data() {
         return [
             { tag: "both blank", main: "  ", subject: "", shown: false },
@@ -125,6 +158,55 @@ TestCase {
         verify(Qt.colorEqual(shot.pixel(26, 1), blue), "and reaches the edges");
         for (const [x, y] of [[1, 1], [50, 1], [1, 50], [50, 50]])
             verify(!Qt.colorEqual(shot.pixel(x, y), blue), `corner ${x},${y} is cut off`);
+    }
+
+    // The shadow is drawn only as a strip along the bottom edge; it must still be seen there,
+    // under the rounded corners too, and nowhere else.
+    function test_cardShadowShowsOnlyUnderTheBottomEdge() {
+        const page = createTemporaryObject(cardOnPage, testCase);
+        waitForRendering(page);
+        const shot = grabImage(page);
+        const darker = (x, y) => shot.pixel(x, y).hslLightness < Theme.pageBackground.hslLightness - 0.01;
+        verify(darker(120, 121), "under the middle of the bottom edge");
+        verify(darker(120, 122), "three pixels deep");
+        verify(darker(32, 120), "under the bottom left corner");
+        verify(!darker(120, 124), "no deeper than three pixels");
+        for (const [x, y] of [[120, 18], [18, 70], [222, 70], [22, 22], [5, 5]])
+            verify(Qt.colorEqual(shot.pixel(x, y), Theme.pageBackground), `no shadow at ${x},${y}`);
+        verify(Qt.colorEqual(shot.pixel(120, 70), "white"), "the card itself is white");
+    }
+
+    function test_cardImageFitsWithinItsHeight_data() {
+        return [
+            { tag: "narrower than the height allows", width: 40, url: "solid_square.png", height: 40, painted: 40 },
+            { tag: "held to the most height", width: 200, url: "solid_square.png", height: 52, painted: 52 },
+            { tag: "no image", width: 200, url: "", height: 0, painted: 0 },
+            { tag: "not loaded", width: 200, url: "missing.png", height: 0, painted: 0 }
+        ];
+    }
+
+    function test_cardImageFitsWithinItsHeight(data) {
+        const column = createTemporaryObject(cardImageInColumn, testCase, { width: data.width });
+        column.image.source = data.url === "" ? "" : Qt.resolvedUrl(data.url);
+        tryVerify(() => column.image.status !== Image.Loading, 3000);
+        tryCompare(column.image, "height", data.height);
+        compare(column.image.visible, data.height > 0);
+        compare(column.image.paintedWidth, data.painted);
+    }
+
+    // Also run under the software renderer, where a layer mask would leave them square.
+    function test_cardImageCornersAreRound() {
+        const blue = "#1E40AF";
+        const column = createTemporaryObject(cardImageInColumn, testCase, { width: 100 });
+        column.image.source = Qt.resolvedUrl("solid_square.png");
+        tryCompare(column.image, "status", Image.Ready, 3000);
+        waitForRendering(column);
+        const shot = grabImage(column);
+        for (const [x, y] of [[26, 26], [26, 1], [1, 26], [50, 26]])
+            verify(Qt.colorEqual(shot.pixel(x, y), blue), `the picture reaches ${x},${y}`);
+        for (const [x, y] of [[1, 1], [50, 1], [1, 50], [50, 50]])
+            verify(!Qt.colorEqual(shot.pixel(x, y), blue), `corner ${x},${y} is cut off`);
+        verify(!Qt.colorEqual(shot.pixel(80, 26), blue), "nothing beside the picture");
     }
 
     function test_bodyPaddingFollowsTheWindowWidth_data() {

@@ -28,19 +28,10 @@ AppCard {
             font.pixelSize: Breakpoints.isWide(Window.width) ? 21 : 18
         }
 
-        Image {
-            id: picture
-
+        CardImage {
             objectName: "questionImage"
-            Layout.fillWidth: true
-            Layout.preferredHeight: status === Image.Ready && implicitWidth > 0
-                ? Math.min(320, width * implicitHeight / implicitWidth) : 0
-            visible: card.quiz.imageUrl !== "" && status === Image.Ready
             source: card.quiz.imageUrl
-            sourceSize.width: 1200
-            fillMode: Image.PreserveAspectFit
-            horizontalAlignment: Image.AlignLeft
-            asynchronous: true
+            maxHeight: 320
             Accessible.role: Accessible.Button
             Accessible.name: "Afbeelding vergroten"
 

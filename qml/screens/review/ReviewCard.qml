@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Veltora
 
 // One reviewed question: its number in the test and verdict, its subject trail, text and
@@ -67,28 +66,10 @@ PageBody {
                 font.weight: Font.DemiBold
             }
 
-            Image {
-                id: image
-
+            CardImage {
                 objectName: "questionImage"
-                Layout.fillWidth: true
-                Layout.preferredHeight: status === Image.Ready
-                    ? Math.min(240, width * implicitHeight / Math.max(1, implicitWidth)) : 0
-                visible: card.imageUrl !== "" && status === Image.Ready
                 source: card.imageUrl
-                sourceSize.width: 1200
-                fillMode: Image.PreserveAspectFit
-                horizontalAlignment: Image.AlignLeft
-                asynchronous: true
-                // The software renderer draws no layer effects; there the corners stay square.
-                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-                layer.effect: OpacityMask {
-                    maskSource: Rectangle {
-                        width: image.width
-                        height: image.height
-                        radius: 12
-                    }
-                }
+                maxHeight: 240
             }
 
             Repeater {
