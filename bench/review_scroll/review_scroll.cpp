@@ -2,8 +2,10 @@
 // frame (with the 99th percentile and the median beside it) while it scrolls from top to
 // bottom at a steady speed, for a test of 2,000 questions beside one of 20. Goal: the worst
 // frame of the long list at most 1.5 times that of the short one. Since a scroll a hundred
-// times longer meets more of the machine's own hiccups, the worst frame of stretches as long
-// as the short scroll is reported beside it.
+// times longer meets more of the machine's own hiccups, two figures that leave those out are
+// reported beside it: the worst frame of stretches as long as the short scroll, and the worst
+// frame when each frame counts with the least time it took over three passes (a hiccup does
+// not come back at the same frame; what the list costs there does).
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/bench/review_scroll/review_scroll [RUNS]
 #include "api/practice_records.h"
@@ -114,6 +116,23 @@ Figures measure(QQmlEngine &engine, int count)
     return figures;
 }
 
+constexpr int passes = 3;
+
+// Each frame with the least time it took over the passes, which all scroll the same way.
+Figures leastOfEachFrame(QQmlEngine &engine, int count, const Figures &firstPass)
+{
+    Figures least = firstPass;
+    for (int pass = 2; pass <= passes; ++pass) {
+        const Figures next = measure(engine, count);
+        if (next.frameMs.size() != least.frameMs.size())
+            qFatal("the passes scrolled differently");
+        least.firstFrameMs = std::min(least.firstFrameMs, next.firstFrameMs);
+        for (size_t frame = 0; frame < least.frameMs.size(); ++frame)
+            least.frameMs[frame] = std::min(least.frameMs[frame], next.frameMs[frame]);
+    }
+    return least;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -148,6 +167,11 @@ int main(int argc, char *argv[])
                     "ratio %.2f\n",
             stretch, stretchMs, longList.frameMs.size() / stretch, shortList.frameAt(1.0),
             stretchMs / shortList.frameAt(1.0));
+        const double leastLongMs = leastOfEachFrame(engine, 2000, longList).frameAt(1.0);
+        const double leastShortMs = leastOfEachFrame(engine, 20, shortList).frameAt(1.0);
+        std::printf(
+            "  worst frame, each the least of %d passes %6.2f ms (20: %6.2f ms), ratio %.2f\n",
+            passes, leastLongMs, leastShortMs, leastLongMs / leastShortMs);
     }
     return 0;
 }
