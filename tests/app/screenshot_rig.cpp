@@ -55,8 +55,9 @@ QQuickWindow *ScreenshotRig::window() const
 QQuickItem *ScreenshotRig::await(const QString &name) const
 {
     QQuickItem *item = nullptr;
-    QTest::qWaitFor([&] { return (item = named(window(), name)) != nullptr; }, 10000);
-    return item;
+    return QTest::qWaitFor([&] { return (item = named(window(), name)) != nullptr; }, 10000)
+        ? item
+        : nullptr;
 }
 
 bool ScreenshotRig::signInThroughForm(const QString &email) const

@@ -47,7 +47,9 @@ std::unique_ptr<SetupScreenState> ScriptedPractice::open(bool openAsExam, bool l
     state->setProduct(product);
     state->setOpenAsExam(openAsExam);
     state->setScope(&scope);
-    QTest::qWaitFor([&state] { return state->loaded() || !state->loadError().isEmpty(); });
+    // Callers check what the load ended in, which also shows a load that never ended.
+    static_cast<void>(
+        QTest::qWaitFor([&state] { return state->loaded() || !state->loadError().isEmpty(); }));
     return state;
 }
 
