@@ -62,7 +62,6 @@ struct Figures
     double firstFrameMs = 0;
     std::vector<double> frameMs;
 
-    // The frame at this fraction of the sorted frame times (1 = the worst).
     // The worst frame of each run of `length` frames in a row, the median of those: the worst
     // frame of a scroll as long as another, without the odd outlier that a longer scroll meets
     // more often whatever it shows.
@@ -76,6 +75,7 @@ struct Figures
         return worsts[worsts.size() / 2];
     }
 
+    // The frame at this fraction of the sorted frame times (1 = the worst).
     double frameAt(double fraction) const
     {
         std::vector<double> sorted = frameMs;

@@ -64,6 +64,7 @@ T.Control {
             visible: false
             source: hero.shownOnce ? hero.imageUrl : ""
             sourceSize.width: ImageDecode.heroWidth(hero.Window.width, Screen.devicePixelRatio)
+            // The same as the shown image's: the fill mode is part of the image cache's key.
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             // Taken only once the frame is there (on a failure too, so that the shown image

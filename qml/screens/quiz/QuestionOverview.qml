@@ -21,6 +21,10 @@ ColumnLayout {
         open: { line: Theme.line, fill: "white", number: Theme.textSecondary }
     })
 
+    function lookOf(cellState) {
+        return looks[cellState] ?? looks.open;
+    }
+
     spacing: 12
 
     Text {
@@ -61,7 +65,7 @@ ColumnLayout {
         Accessible.name: "Alle vragen"
 
         delegate: GridCell {
-            look: overview.looks[cellState] ?? overview.looks.open
+            look: overview.lookOf(cellState)
             onClicked: {
                 overview.quiz.go(index);
                 overview.afterTap();
@@ -87,7 +91,7 @@ ColumnLayout {
                     width: 12
                     height: 12
                     radius: 6
-                    readonly property var look: overview.looks[parent.modelData.look] ?? overview.looks.open
+                    readonly property var look: overview.lookOf(parent.modelData.look)
                     color: parent.modelData.look === "right" || parent.modelData.look === "wrong"
                         ? look.line : look.fill
                     border.color: Theme.line
