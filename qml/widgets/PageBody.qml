@@ -11,7 +11,9 @@ T.Control {
     default property alias content: body.contentItem
     property real maxWidth: 1000
 
-    readonly property real sideGap: Math.max(0, (width - maxWidth) / 2)
+    // Whole pixels: an edge on a half pixel shows as a blurred or stray line under the
+    // software renderer.
+    readonly property real sideGap: Math.max(0, Math.floor((width - maxWidth) / 2))
 
     padding: Breakpoints.isWide(Window.width) ? 24 : 16
     leftPadding: sideGap + padding

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/desktop_identity.h"
+#include "app/scene_graph_backend.h"
 #include "app/single_instance.h"
 #include "app/startup_probe.h"
 #include "app/veltora_app.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     if (const auto exitCode = CommandLine::handle(argc, argv))
         return *exitCode;
     limitImageAtlas();
+    SceneGraphBackend::choose();
     QGuiApplication application(argc, argv);
     DesktopIdentity::apply();
     SingleInstance instance(DesktopIdentity::appId());

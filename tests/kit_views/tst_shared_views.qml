@@ -221,7 +221,18 @@ TestCase {
         const body = createTemporaryObject(bodyComponent, testCase);
         compare(body.padding, data.padding);
         compare(body.contentItem.width, 400 - 2 * data.padding);
-        compare(body.contentItem.x, (body.width - 400) / 2 + data.padding);
+        compare(body.contentItem.x, Math.floor((body.width - 400) / 2) + data.padding);
         compare(body.height, 50 + 2 * data.padding);
+    }
+
+    function test_bodyContentStartsOnAWholePixel_data() {
+        return [{ tag: "even", width: 700 }, { tag: "odd", width: 701 }];
+    }
+
+    function test_bodyContentStartsOnAWholePixel(data) {
+        const body = createTemporaryObject(bodyComponent, testCase);
+        body.width = data.width;
+        verify(Number.isInteger(body.contentItem.x), `content at ${body.contentItem.x}`);
+        verify(Number.isInteger(body.contentItem.width), `content ${body.contentItem.width} wide`);
     }
 }

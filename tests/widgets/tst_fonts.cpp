@@ -1,9 +1,12 @@
 #include "widgets/fonts.h"
+#include "widgets/kit_assets.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QResource>
 #include <QTest>
 
 class FontsTest : public QObject
@@ -39,6 +42,19 @@ private Q_SLOTS:
         const QFontInfo info(font);
         QCOMPARE(info.family(), family);
         QCOMPARE(int(info.weight()), weight);
+    }
+
+    // Registered straight from the program's own image: a compressed face would be unpacked
+    // into memory for as long as the program runs.
+    void facesAreStoredUncompressed()
+    {
+        const QDir folder(kitAssetPath(QStringLiteral("assets/fonts")));
+        const QStringList faces = folder.entryList({ QStringLiteral("*.ttf") });
+        QVERIFY(!faces.isEmpty());
+        for (const QString &name : faces) {
+            const QResource face(folder.filePath(name));
+            QVERIFY2(face.compressionAlgorithm() == QResource::NoCompression, qPrintable(name));
+        }
     }
 
     void drawsIconsByLigatureName()
