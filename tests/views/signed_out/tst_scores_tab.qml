@@ -301,7 +301,7 @@ TestCase {
         const screen = openScores(false, data.width)
         const list = part(screen, "scoresList")
         const tile = part(screen, "countTile")
-        const inset = Math.max(0, (list.width - 1000) / 2) + data.padding
+        const inset = Math.max(0, Math.floor((list.width - 1000) / 2)) + data.padding
         compare(tile.mapToItem(list, 0, 0).x, inset)
         compare(button(row(screen, 0)).mapToItem(list, 0, 0).x, inset + 1)
     }
