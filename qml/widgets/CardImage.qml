@@ -9,7 +9,6 @@ Image {
     id: image
 
     property real maxHeight: 240
-    property real radius: 12
 
     Layout.fillWidth: true
     Layout.preferredHeight: status === Image.Ready && implicitWidth > 0
@@ -25,7 +24,7 @@ Image {
         y: (image.height - image.paintedHeight) / 2
         width: image.paintedWidth
         height: image.paintedHeight
-        radius: image.radius
+        radius: 12
         color: "white"
     }
 }

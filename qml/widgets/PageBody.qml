@@ -11,11 +11,9 @@ T.Control {
     default property alias content: body.contentItem
     property real maxWidth: 1000
 
-    // Whole pixels: an edge on a half pixel shows as a blurred or stray line under the
-    // software renderer.
-    readonly property real sideGap: Math.max(0, Math.floor((width - maxWidth) / 2))
+    readonly property real sideGap: Breakpoints.pageSideGap(width, maxWidth)
 
-    padding: Breakpoints.isWide(Window.width) ? 24 : 16
+    padding: Breakpoints.pagePadding(Window.width)
     leftPadding: sideGap + padding
     rightPadding: sideGap + padding
     implicitWidth: implicitContentWidth + 2 * padding

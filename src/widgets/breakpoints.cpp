@@ -1,5 +1,9 @@
 #include "widgets/breakpoints.h"
 
+#include <QtMath>
+
+#include <algorithm>
+
 namespace {
 
 constexpr qreal wideWidth = 700;
@@ -15,4 +19,14 @@ bool Breakpoints::isWide(qreal windowWidth) const
 bool Breakpoints::isLarge(qreal windowWidth) const
 {
     return windowWidth >= largeWidth;
+}
+
+int Breakpoints::pagePadding(qreal windowWidth) const
+{
+    return isWide(windowWidth) ? 24 : 16;
+}
+
+qreal Breakpoints::pageSideGap(qreal width, qreal maxWidth) const
+{
+    return std::max<qreal>(0, qFloor((width - maxWidth) / 2));
 }

@@ -10,7 +10,8 @@ Item {
 
     readonly property bool wide: Breakpoints.isWide(Window.width)
     // The side distance of the centred page body, which the rows of the list keep too.
-    readonly property real inset: Math.max(0, Math.floor((width - 1000) / 2)) + (wide ? 24 : 16)
+    readonly property real inset: Breakpoints.pageSideGap(width, 1000)
+        + Breakpoints.pagePadding(Window.width)
 
     ScoresTabState {
         id: scoresState
