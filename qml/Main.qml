@@ -22,8 +22,7 @@ ApplicationWindow {
 
     // A page with unsaved work may hold the window open to ask first.
     onClosing: close => {
-        const page = pageStack.currentItem;
-        if (page && typeof page.confirmWindowClose === "function" && !page.confirmWindowClose())
+        if (pageStack.screenPage && !pageStack.screenPage.confirmWindowClose())
             close.accepted = false;
     }
 
@@ -39,6 +38,6 @@ ApplicationWindow {
     SnackBarHost {
         anchors.fill: parent
         snackbar: SessionScope.snackbar
-        bottomBarHeight: pageStack.currentItem?.bottomBarHeight ?? 0
+        bottomBarHeight: pageStack.bottomBarHeight
     }
 }

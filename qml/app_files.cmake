@@ -1,107 +1,29 @@
-# Main.qml and the screens, one folder per screen (paths relative to qml/).
-set(VELTORA_APP_QML
-  Main.qml
-  screens/root/PageStack.qml
-  screens/root/Root.qml
-  screens/login/LoginScreen.qml
-  screens/login/LoginCard.qml
-  screens/login/BrandPanel.qml
-  screens/login/FeatureLine.qml
-  screens/login/LoginForm.qml
-  screens/login/ErrorBox.qml
-  screens/home/HomeScreen.qml
-  screens/home/ProductsTab.qml
-  screens/home/ProductGrid.qml
-  screens/home/ProductCard.qml
-  screens/home/DemoBanner.qml
-  screens/result/ResultScreen.qml
-  screens/result/BackBar.qml
-  screens/result/ScoreCard.qml
-  screens/result/ResultTiles.qml
-  screens/result/ActionsCard.qml
-  screens/result/SubjectsCard.qml
-  screens/result/SubjectResultTile.qml
-  screens/review/ReviewScreen.qml
-  screens/review/ReviewList.qml
-  screens/review/ReviewHeader.qml
-  screens/review/ReviewFilter.qml
-  screens/review/ReviewCard.qml
-  screens/review/AnswerRow.qml
+# Main.qml and the screens, one folder each (paths relative to qml/).
+set(VELTORA_APP_QML Main.qml screens/ScreenPage.qml)
 
-  screens/home/ScoresTab.qml
-  screens/home/ResultRow.qml
+# Lists one screen's folder once: `veltora_screen(quiz QuizScreen.qml PARTS QuestionCard.qml ...)`.
+# The pages are the module's types; the parts stay out of its type list and are found by the
+# pages from their own folder, so that two screens may each have a part of the same name.
+function(veltora_screen folder)
+  cmake_parse_arguments(PARSE_ARGV 1 screen "" "" "PARTS")
+  list(TRANSFORM screen_UNPARSED_ARGUMENTS PREPEND screens/${folder}/ OUTPUT_VARIABLE pages)
+  list(TRANSFORM screen_PARTS PREPEND screens/${folder}/ OUTPUT_VARIABLE parts)
+  set_source_files_properties(${parts} PROPERTIES QT_QML_SKIP_QMLDIR_ENTRY TRUE)
+  set(VELTORA_APP_QML ${VELTORA_APP_QML} ${pages} ${parts} PARENT_SCOPE)
+endfunction()
 
-  screens/setup/SetupScreen.qml
-  screens/setup/TypeCard.qml
-  screens/setup/TypeOption.qml
-  screens/setup/SetupSubjectsCard.qml
-  screens/setup/MainSubjectTile.qml
-  screens/setup/SubjectRow.qml
-  screens/setup/NumberCard.qml
-  screens/setup/ExamCard.qml
-  screens/setup/RadioTile.qml
-  screens/setup/SummaryCard.qml
-  screens/setup/BottomBar.qml
-  screens/setup/StartButton.qml
-
-  screens/quiz/QuizScreen.qml
-  screens/quiz/QuestionCard.qml
-  screens/quiz/AnswerOption.qml
-  screens/quiz/Verdict.qml
-  screens/quiz/QuestionOverview.qml
-  screens/quiz/GridCell.qml
-  screens/quiz/TimerChip.qml
-  screens/quiz/ProgressStrip.qml
-  screens/quiz/QuizBottomBar.qml
-  screens/quiz/QuizDialog.qml
-  screens/quiz/ZoomDialog.qml
-)
-
-# Parts of one screen, not for use elsewhere.
-set_source_files_properties(
-  screens/root/Root.qml
-  screens/login/LoginCard.qml
-  screens/login/BrandPanel.qml
-  screens/login/FeatureLine.qml
-  screens/login/LoginForm.qml
-  screens/login/ErrorBox.qml
-  screens/home/ProductGrid.qml
-  screens/home/ProductCard.qml
-  screens/home/DemoBanner.qml
-  screens/result/BackBar.qml
-  screens/result/ScoreCard.qml
-  screens/result/ResultTiles.qml
-  screens/result/ActionsCard.qml
-  screens/result/SubjectsCard.qml
-  screens/result/SubjectResultTile.qml
-  screens/review/ReviewList.qml
-  screens/review/ReviewHeader.qml
-  screens/review/ReviewFilter.qml
-  screens/review/ReviewCard.qml
-  screens/review/AnswerRow.qml
-
-  screens/home/ResultRow.qml
-
-  screens/setup/TypeCard.qml
-  screens/setup/TypeOption.qml
-  screens/setup/SetupSubjectsCard.qml
-  screens/setup/MainSubjectTile.qml
-  screens/setup/SubjectRow.qml
-  screens/setup/NumberCard.qml
-  screens/setup/ExamCard.qml
-  screens/setup/RadioTile.qml
-  screens/setup/SummaryCard.qml
-  screens/setup/BottomBar.qml
-  screens/setup/StartButton.qml
-
-  screens/quiz/QuestionCard.qml
-  screens/quiz/AnswerOption.qml
-  screens/quiz/Verdict.qml
-  screens/quiz/QuestionOverview.qml
-  screens/quiz/GridCell.qml
-  screens/quiz/TimerChip.qml
-  screens/quiz/ProgressStrip.qml
-  screens/quiz/QuizBottomBar.qml
-  screens/quiz/QuizDialog.qml
-  screens/quiz/ZoomDialog.qml
-  PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
+veltora_screen(root PageStack.qml Root.qml)
+veltora_screen(login LoginScreen.qml PARTS
+  LoginCard.qml BrandPanel.qml FeatureLine.qml LoginForm.qml ErrorBox.qml)
+veltora_screen(home HomeScreen.qml PARTS
+  ProductsTab.qml ProductGrid.qml ProductCard.qml DemoBanner.qml ScoresTab.qml ResultRow.qml)
+veltora_screen(setup SetupScreen.qml PARTS
+  TypeCard.qml TypeOption.qml SubjectsCard.qml MainSubjectTile.qml SubjectRow.qml NumberCard.qml
+  ExamCard.qml RadioTile.qml SummaryCard.qml BottomBar.qml StartButton.qml)
+veltora_screen(quiz QuizScreen.qml PARTS
+  QuestionCard.qml AnswerOption.qml Verdict.qml QuestionOverview.qml GridCell.qml TimerChip.qml
+  ProgressStrip.qml BottomBar.qml ZoomDialog.qml)
+veltora_screen(result ResultScreen.qml PARTS
+  ScoreCard.qml ResultTiles.qml ActionsCard.qml SubjectsCard.qml SubjectResultTile.qml)
+veltora_screen(review ReviewScreen.qml PARTS
+  ReviewList.qml ReviewHeader.qml ReviewFilter.qml ReviewCard.qml AnswerRow.qml)

@@ -20,6 +20,7 @@ set(VELTORA_KIT_QML
   controls/SegmentedButton.qml
   controls/PullDownRefresh.qml
   widgets/PageBody.qml
+  widgets/BackBar.qml
   widgets/AppCard.qml
   widgets/PageHeader.qml
   widgets/SectionTitle.qml

@@ -7,7 +7,7 @@
 
 #include "app/veltora_app.h"
 #include "quiz_samples.h"
-#include "screens/quiz_screen_state.h"
+#include "screens/quiz/quiz_screen_state.h"
 #include "state/memory_credential_store.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
@@ -84,7 +84,7 @@ QuizScreenState *openQuiz(VeltoraApp &app, const StartedTest &test, double *mill
     }
     *milliseconds = timer.nsecsElapsed() / 1e6;
     page->forceActiveFocus();
-    return page->findChild<QuizScreenState *>();
+    return page->property("quiz").value<QuizScreenState *>();
 }
 
 void closeQuiz(VeltoraApp &app)
@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     QuizScreenState *state = openQuiz(app, sampleTest(QStringLiteral("exam"), 2000, 3600), &opened);
     auto clock = std::make_unique<SteppedClock>();
     SteppedClock *stepped = clock.get();
-    state->setClock(std::move(clock));
+    state->clock()->setClock(std::move(clock));
     QTest::qWait(300);
     std::vector<double> idle;
     std::vector<double> ticks;
@@ -144,7 +144,7 @@ int main(int argc, char **argv)
         idle.push_back(cpuMilliseconds() - start);
         stepped->now += 1000;
         start = cpuMilliseconds();
-        state->tick();
+        state->clock()->tick();
         nextFrame(app.window());
         ticks.push_back(cpuMilliseconds() - start);
     }
@@ -152,7 +152,7 @@ int main(int argc, char **argv)
                 "ratio %.2f\n",
         median(ticks), median(idle), median(ticks) / median(idle));
     std::printf("bindings that follow the clock: %d\n",
-        ReceiverCount::of(state, SIGNAL(remainingChanged())));
+        ReceiverCount::of(state->clock(), SIGNAL(remainingChanged())));
     closeQuiz(app);
 
     state = openQuiz(app, sampleTest(QStringLiteral("exercise"), 200, 0), &opened);

@@ -9,7 +9,7 @@
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/bench/review_scroll/review_scroll [RUNS]
 #include "api/practice_records.h"
-#include "screens/review_question_model.h"
+#include "screens/review/review_question_model.h"
 #include "widgets/fonts.h"
 
 #include <QElapsedTimer>

@@ -3,18 +3,18 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Veltora
 
-// A modal question with two answers: answered(true) only from the filled confirm button,
-// answered(false) from the cancel button. Escape or a click beside it closes it without an
-// answer.
+// Shows the confirmation of a state object's prompt while it is showing, and gives it the
+// student's answer: yes only from the filled confirm button; no from the cancel button, Escape
+// or a click beside the dialog. It opens with the safe button focused, so that Enter or Space
+// never confirms by default.
 T.Dialog {
     id: dialog
 
-    property string text
-    property string cancelText
-    property string confirmText
-    property color confirmColor: Theme.brandRed
-
-    signal answered(bool yes)
+    required property ConfirmationPrompt prompt
+    readonly property string text: prompt.confirmation.text
+    readonly property string cancelText: prompt.confirmation.cancelText
+    readonly property string confirmText: prompt.confirmation.confirmText
+    readonly property color confirmColor: prompt.confirmation.destructive ? Theme.errorRed : Theme.brandRed
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
@@ -24,14 +24,33 @@ T.Dialog {
     modal: true
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     focus: true
+    title: prompt.confirmation.title
+
+    Component.onCompleted: if (prompt.showing)
+        open()
+    onOpened: (cancelButton.visible ? cancelButton : confirmButton).takeFocus()
+    // A button's answer closes it through the prompt. Closed otherwise (Escape, a click beside
+    // it), the prompt still waits once the event is handled: that is a no.
+    onClosed: Qt.callLater(() => {
+        if (dialog.prompt?.showing && !dialog.visible)
+            dialog.prompt.answer(false);
+    })
+
+    Connections {
+        target: dialog.prompt
+
+        function onChanged() {
+            if (dialog.prompt.showing)
+                dialog.open();
+            else
+                dialog.close();
+        }
+    }
 
     background: Rectangle {
         radius: 28
         color: "white"
     }
-
-    // The keyboard starts on the cancel button, so Enter or Space never confirms by default.
-    onOpened: cancelButton.takeFocus()
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0.08, 0.09, 0.16, 0.45)
@@ -71,21 +90,18 @@ T.Dialog {
                 id: cancelButton
 
                 objectName: "cancelButton"
+                visible: dialog.cancelText !== ""
                 text: dialog.cancelText
-                onClicked: {
-                    dialog.close();
-                    dialog.answered(false);
-                }
+                onClicked: dialog.prompt.answer(false)
             }
 
             FilledButton {
+                id: confirmButton
+
                 objectName: "confirmButton"
                 text: dialog.confirmText
                 fillColor: dialog.confirmColor
-                onClicked: {
-                    dialog.close();
-                    dialog.answered(true);
-                }
+                onClicked: dialog.prompt.answer(true)
             }
         }
     }

@@ -46,6 +46,7 @@ public:
     bool canDoExam = false;
 
     static Product fromJson(const QJsonObject &json);
+    bool operator==(const Product &) const = default;
 };
 
 struct TokenResponse

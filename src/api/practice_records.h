@@ -62,6 +62,7 @@ public:
     std::optional<bool> isCorrect;
 
     static Answer fromJson(const QJsonObject &json);
+    bool operator==(const Answer &) const = default;
 };
 
 struct Question
@@ -81,6 +82,7 @@ public:
     std::optional<qint64> correctAnswerId;
 
     static Question fromJson(const QJsonObject &json);
+    bool operator==(const Question &) const = default;
 
     // The service's correct answer id, else the first answer flagged correct, else none.
     std::optional<qint64> correctId() const;
@@ -100,6 +102,7 @@ public:
     QList<Question> questions;
 
     static StartedTest fromJson(const QJsonObject &json);
+    bool operator==(const StartedTest &) const = default;
 
     bool isExam() const;
 };

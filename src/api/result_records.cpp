@@ -4,6 +4,8 @@
 
 using namespace JsonReading;
 
+bool SubjectResult::operator==(const SubjectResult &) const = default;
+
 SubjectResult SubjectResult::fromJson(const QJsonObject &json)
 {
     return {

@@ -26,6 +26,8 @@ public:
     QList<SubjectResult> subjects;
 
     static SubjectResult fromJson(const QJsonObject &json);
+    // Out of line: a type that holds a list of itself cannot default it in its own body.
+    bool operator==(const SubjectResult &) const;
 };
 
 struct ResultSummary
@@ -43,6 +45,7 @@ public:
     bool passed = false;
 
     static ResultSummary fromJson(const QJsonObject &json);
+    bool operator==(const ResultSummary &) const = default;
 
     bool isExam() const;
 };
@@ -57,4 +60,5 @@ public:
     QList<SubjectResult> mainSubjects;
 
     static ResultDetail fromJson(const QJsonObject &json);
+    bool operator==(const ResultDetail &) const = default;
 };

@@ -1,55 +1,63 @@
 #include "screens/navigator.h"
 
+#include "screens/quiz/quiz_screen_state.h"
+#include "screens/result/result_screen_state.h"
+#include "screens/review/review_screen_state.h"
+#include "screens/setup/setup_screen_state.h"
+
 #include <QCoreApplication>
+#include <QQmlEngine>
 
 #include <qcoro/qcorosignal.h>
 
-namespace {
-
-QUrl screenPage(const char *path)
+Navigator::Navigator(SessionScope *scope)
+    : _scope(scope)
 {
-    return QUrl(QStringLiteral("qrc:/Veltora/screens/") + QLatin1String(path));
 }
-
-} // namespace
 
 QCoro::Task<> Navigator::openSetup(Product product, bool openAsExam)
 {
-    return push(screenPage("setup/SetupScreen.qml"),
-        { { QStringLiteral("product"), QVariant::fromValue(product) },
-            { QStringLiteral("openAsExam"), openAsExam } });
+    auto *setup = new SetupScreenState;
+    setup->setProduct(product);
+    setup->setOpenAsExam(openAsExam);
+    return _open(Placement::OnTop, "setup/SetupScreen.qml", "setup", setup);
 }
 
 QCoro::Task<> Navigator::openQuiz(StartedTest test, QString productName)
 {
-    return push(screenPage("quiz/QuizScreen.qml"),
-        { { QStringLiteral("test"), QVariant::fromValue(test) },
-            { QStringLiteral("productName"), productName } });
+    auto *quiz = new QuizScreenState;
+    quiz->setTest(test);
+    quiz->setProductName(productName);
+    return _open(Placement::OnTop, "quiz/QuizScreen.qml", "quiz", quiz);
 }
 
 QCoro::Task<> Navigator::openRedo(QList<Question> questions, QString productName)
 {
-    return push(screenPage("quiz/QuizScreen.qml"),
-        { { QStringLiteral("questions"), QVariant::fromValue(questions) },
-            { QStringLiteral("productName"), productName } });
+    auto *quiz = new QuizScreenState;
+    quiz->setRedo(questions);
+    quiz->setProductName(productName);
+    return _open(Placement::OnTop, "quiz/QuizScreen.qml", "quiz", quiz);
 }
 
 QCoro::Task<> Navigator::showResult(ResultDetail detail)
 {
-    return replace(screenPage("result/ResultScreen.qml"),
-        { { QStringLiteral("detail"), QVariant::fromValue(detail) } });
+    auto *result = new ResultScreenState;
+    result->setDetail(detail);
+    return _open(Placement::InPlace, "result/ResultScreen.qml", "result", result);
 }
 
 QCoro::Task<> Navigator::openResult(qint64 resultId)
 {
-    return push(
-        screenPage("result/ResultScreen.qml"), { { QStringLiteral("resultId"), resultId } });
+    auto *result = new ResultScreenState;
+    result->setResultId(resultId);
+    return _open(Placement::OnTop, "result/ResultScreen.qml", "result", result);
 }
 
 QCoro::Task<> Navigator::openReview(ResultDetail detail)
 {
-    return push(screenPage("review/ReviewScreen.qml"),
-        { { QStringLiteral("detail"), QVariant::fromValue(detail) } });
+    auto *review = new ReviewScreenState;
+    review->setDetail(detail);
+    return _open(Placement::OnTop, "review/ReviewScreen.qml", "review", review);
 }
 
 Navigator::~Navigator()
@@ -92,6 +100,23 @@ void Navigator::pageOpened(int request, QObject *page)
 {
     if (page)
         _openedPages.insert(request, new OpenPage(page, this));
+}
+
+QCoro::Task<> Navigator::_open(
+    Placement placement, const char *page, const char *name, ScreenState *state)
+{
+    // Kept by the navigator until its page has gone, so that no binding of the page outlives it.
+    state->setParent(this);
+    QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
+    state->setScope(_scope);
+    const QUrl url(QStringLiteral("qrc:/Veltora/screens/") + QLatin1String(page));
+    const QVariantMap properties { { QLatin1String(name), QVariant::fromValue(state) } };
+    QCoro::Task<> open
+        = placement == Placement::OnTop ? push(url, properties) : replace(url, properties);
+    const QPointer<ScreenState> opened(state);
+    co_await std::move(open);
+    if (opened)
+        opened->deleteLater();
 }
 
 QCoro::Task<> Navigator::_untilClosed(int request)

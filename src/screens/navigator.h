@@ -14,10 +14,14 @@
 
 #include <qcoro/qcorotask.h>
 
+class ScreenState;
+class SessionScope;
+
 // Typed requests to the page stack above the root switch. State objects call them; the QML
 // page stack (PageStack.qml) carries them out and reports each page it opened, so that an
-// opener can wait until its page is closed. A screen that can be opened gets one method
-// here that names its arguments and hands its records over as values.
+// opener can wait until its page is closed. A screen that can be opened gets one method here
+// that names its arguments: it makes the screen's state object with them and hands it to the
+// page as the page's one required property.
 class Navigator : public QObject
 {
     Q_OBJECT
@@ -25,7 +29,8 @@ class Navigator : public QObject
     QML_UNCREATABLE("The application's one navigator comes with SessionScope.")
 
 public:
-    using QObject::QObject;
+    // The scope handed to every state object it makes.
+    explicit Navigator(SessionScope *scope);
     ~Navigator() override;
 
     // The screens that can be opened. Each task ends when its page has left the stack.
@@ -59,8 +64,15 @@ Q_SIGNALS:
     void popToFirstRequested();
 
 private:
+    enum class Placement { OnTop, InPlace };
+
+    // Opens the screen at `page` (under qml/screens/) with `state` as its property `name`;
+    // the state object lives as long as the page.
+    QCoro::Task<> _open(
+        Placement placement, const char *page, const char *name, ScreenState *state);
     QCoro::Task<> _untilClosed(int request);
 
+    SessionScope *_scope;
     int _lastRequest = 0;
     // Handed from pageOpened to the wait that the same request starts right after.
     QHash<int, QPointer<OpenPage>> _openedPages;

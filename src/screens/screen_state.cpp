@@ -1,6 +1,6 @@
 #include "screens/screen_state.h"
 
-#include "widgets/snackbar.h"
+#include "screens/snackbar.h"
 
 SessionScope *ScreenState::scope() const
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "screens/navigator.h"
+#include "screens/order_page.h"
+#include "screens/snackbar.h"
 #include "state/session.h"
-#include "widgets/order_page.h"
-#include "widgets/snackbar.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,7 +39,7 @@ public:
 
 private:
     QPointer<Session> _session;
-    Navigator _navigator;
+    Navigator _navigator { this };
     Snackbar _snackbar;
     OrderPage _orderPage { &_snackbar };
     static inline QPointer<SessionScope> _provided;

@@ -5,7 +5,7 @@
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
-#include "screens/quiz_screen_state.h"
+#include "screens/quiz/quiz_screen_state.h"
 #include "screenshot_rig.h"
 #include "state/detach.h"
 #include "ui_driver.h"
@@ -44,7 +44,7 @@ QuizScreenState *openQuiz(ScreenshotRig &rig, const StartedTest &test, const QSt
     // Keys go to the quiz once its arrival has ended.
     QTest::qWait(800);
     page->forceActiveFocus();
-    return page->findChild<QuizScreenState *>();
+    return page->property("quiz").value<QuizScreenState *>();
 }
 
 // Scrolls the question to its end, where the verdict and the explanation stand.
@@ -100,8 +100,8 @@ bool shootExam(ScreenshotRig &rig)
         QTest::keyClick(rig.window(), Qt::Key_Right);
     }
     rig.shootAtEveryWidth(QStringLiteral("quiz/exam-side-column"));
-    state->setClock(std::make_unique<ShiftedClock>((exam.maxTimeSeconds - 47) * 1000));
-    state->tick();
+    state->clock()->setClock(std::make_unique<ShiftedClock>((exam.maxTimeSeconds - 47) * 1000));
+    state->clock()->tick();
     rig.shootAtEveryWidth(QStringLiteral("quiz/clock-last-minute"));
     rig.window()->resize(480, 900);
     QTest::qWait(300);

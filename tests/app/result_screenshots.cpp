@@ -6,7 +6,7 @@
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/result_screenshots OUTPUT_FOLDER
 #include "api/api_client.h"
-#include "screens/review_question_model.h"
+#include "screens/review/review_question_model.h"
 #include "screenshot_rig.h"
 #include "state/detach.h"
 #include "ui_driver.h"

@@ -1,11 +1,13 @@
 #include "api/account_records.h"
 #include "api/practice_records.h"
 #include "app/veltora_app.h"
+#include "screens/quiz/quiz_screen_state.h"
 #include "state/memory_credential_store.h"
 #include "support/service_process.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void initTestCase();
     void recordsArriveIntactAndWaitsEndWithTheirPage();
     void signOutClosesEveryPage();
+    void aScreensStateLivesAsLongAsItsPage();
 
 private:
     std::unique_ptr<ServiceProcess> _service;
@@ -141,6 +144,31 @@ void NavigationTest::signOutClosesEveryPage()
     QCOMPARE(pageStack->property("depth").toInt(), 1);
     QTRY_VERIFY(lower->ended && upper->ended);
     QTRY_VERIFY(named(veltora.window(), QStringLiteral("loginScreen")));
+}
+
+// A typed opener hands the page the state it made, which goes once the page has gone.
+void NavigationTest::aScreensStateLivesAsLongAsItsPage()
+{
+    VeltoraApp veltora(std::make_unique<MemoryCredentialStore>(), _service->origin());
+    QVERIFY(veltora.start());
+    QTRY_VERIFY(!veltora.session().restoring());
+    QCoro::waitFor(veltora.session().startDemo());
+    QQuickItem *pageStack = named(veltora.window(), QStringLiteral("pageStack"));
+
+    const auto open = tracked(
+        veltora.scope().navigator()->openQuiz(sampleTest(), QStringLiteral("Brisko Basis")));
+    QTRY_VERIFY(named(veltora.window(), QStringLiteral("quizScreen")));
+    auto *page = pageStack->property("currentItem").value<QQuickItem *>();
+    const QPointer<QuizScreenState> quiz = page->property("quiz").value<QuizScreenState *>();
+    QVERIFY(quiz);
+    QCOMPARE(quiz->test(), sampleTest());
+    QCOMPARE(quiz->productName(), QStringLiteral("Brisko Basis"));
+    QCOMPARE(quiz->scope(), &veltora.scope());
+
+    veltora.scope().navigator()->pop();
+    QTRY_VERIFY(open->ended);
+    QTRY_VERIFY(!quiz);
+    QCOMPARE(pageStack->property("depth").toInt(), 1);
 }
 
 QTEST_MAIN(NavigationTest)

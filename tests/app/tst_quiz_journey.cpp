@@ -1,6 +1,8 @@
 #include "api/api_client.h"
 #include "app/veltora_app.h"
+#include "screens/result/result_screen_state.h"
 #include "state/memory_credential_store.h"
+#include "support/opened_screen.h"
 #include "support/service_process.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
@@ -90,8 +92,7 @@ void QuizJourneyTest::exerciseByKeyboardOnly()
     QTRY_COMPARE(replaced.size(), 1);
     QCOMPARE(replaced.first().at(0).toUrl().path(),
         QStringLiteral("/Veltora/screens/result/ResultScreen.qml"));
-    const auto detail
-        = replaced.first().at(1).toMap().value(QStringLiteral("detail")).value<ResultDetail>();
+    const ResultDetail detail = openedScreen<ResultScreenState>(replaced.first())->detail();
     QCOMPARE(detail.total, 5);
     QVERIFY(!detail.isExam());
 }
@@ -120,8 +121,7 @@ void QuizJourneyTest::timedExamHandedInByTheClock()
     QVERIFY(!named(app.window(), QStringLiteral("dialogText")));
     QCOMPARE(app.veltora.scope().snackbar()->text(),
         QStringLiteral("De tijd is om. Je examen wordt ingeleverd."));
-    const auto detail
-        = replaced.first().at(1).toMap().value(QStringLiteral("detail")).value<ResultDetail>();
+    const ResultDetail detail = openedScreen<ResultScreenState>(replaced.first())->detail();
     QVERIFY(detail.isExam());
     QCOMPARE(detail.total, test.questions.size());
 }

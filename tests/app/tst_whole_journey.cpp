@@ -1,6 +1,10 @@
 #include "api/practice_records.h"
 #include "app/veltora_app.h"
+#include "screens/quiz/quiz_screen_state.h"
+#include "screens/result/result_screen_state.h"
+#include "screens/setup/setup_screen_state.h"
 #include "state/keychain_credential_store.h"
+#include "support/opened_screen.h"
 #include "support/service_process.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
@@ -82,7 +86,7 @@ private:
     QQuickItem *waitFor(const QString &name);
     QQuickItem *waitForPage(const QString &name);
     void pressKey(Qt::Key key);
-    QObject *quizState();
+    QuizScreenState *quizState();
     void answer(const QList<Question> &questions, const QList<int> &wrong);
     void turnWheel(QQuickItem *item, int notches);
     QList<int> reviewNumbersShown();
@@ -119,10 +123,10 @@ void WholeJourneyTest::pressKey(Qt::Key key)
     QTest::keyClick(window(), key);
 }
 
-QObject *WholeJourneyTest::quizState()
+QuizScreenState *WholeJourneyTest::quizState()
 {
     QQuickItem *quiz = waitForPage(QStringLiteral("quizScreen"));
-    return quiz ? quiz->findChild<QObject *>(QStringLiteral("quizState")) : nullptr;
+    return quiz ? quiz->property("quiz").value<QuizScreenState *>() : nullptr;
 }
 
 // Answers `questions` in order by their letter keys, going on with Enter; after the last
@@ -238,8 +242,10 @@ void WholeJourneyTest::setUpAnExercise()
 
     QQuickItem *setup = waitForPage(QStringLiteral("setupScreen"));
     QVERIFY(setup);
-    QCOMPARE(setup->property("product").value<Product>().name, product);
-    QVERIFY2(!setup->property("openAsExam").toBool(), "an exercise, not an exam");
+    const auto *setupState = setup->property("setup").value<SetupScreenState *>();
+    QVERIFY(setupState);
+    QCOMPARE(setupState->product().name, product);
+    QVERIFY2(!setupState->openAsExam(), "an exercise, not an exam");
     QTRY_VERIFY2(namedWith(window(), QStringLiteral("mainSubjectTile"), "name", subject),
         "the subjects show");
     QQuickItem *tile = namedWith(window(), QStringLiteral("mainSubjectTile"), "name", subject);
@@ -259,9 +265,9 @@ void WholeJourneyTest::setUpAnExercise()
 
 void WholeJourneyTest::answerByKeyboardSomeWrong()
 {
-    QObject *state = quizState();
+    const QuizScreenState *state = quizState();
     QVERIFY(state);
-    const auto test = state->property("test").value<StartedTest>();
+    const StartedTest test = state->test();
     QCOMPARE(test.questions.size(), questionCount);
     answer(test.questions, wrongOnPurpose);
 }
@@ -276,9 +282,7 @@ void WholeJourneyTest::resultReplacesTheQuiz()
         QStringLiteral("%1 van de %2 goed").arg(right).arg(questionCount));
     QCOMPARE(textOf(named(window(), QStringLiteral("verdictLine"))),
         QStringLiteral("Je had 2 vragen fout. Oefen ze meteen opnieuw."));
-    const auto detail
-        = _replaced->first().at(1).toMap().value(QStringLiteral("detail")).value<ResultDetail>();
-    _resultId = detail.userTestId;
+    _resultId = openedScreen<ResultScreenState>(_replaced->first())->detail().userTestId;
     QVERIFY(_resultId != 0);
 }
 
@@ -304,10 +308,10 @@ void WholeJourneyTest::reviewKeepsTheNumbersOfTheTest()
 void WholeJourneyTest::redoTheWrongOnes()
 {
     QVERIFY(click(waitFor(QStringLiteral("redoButton"))));
-    QObject *state = quizState();
+    const QuizScreenState *state = quizState();
     QVERIFY(state);
-    QTRY_VERIFY(state->property("isRedo").toBool());
-    const auto questions = state->property("questions").value<QList<Question>>();
+    QTRY_COMPARE(state->title(), QStringLiteral("Foute vragen oefenen"));
+    const QList<Question> questions = state->run().questions();
     QCOMPARE(questions.size(), int(wrongOnPurpose.size()));
     // The second goes wrong again.
     answer(questions, { 2 });

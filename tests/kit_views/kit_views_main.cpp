@@ -1,3 +1,4 @@
+#include "screens/confirmation_prompt.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
@@ -5,12 +6,50 @@
 
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QVariantList>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
+
+// A confirmation prompt that a test asks through, recording every answer it gets. With
+// `askAgain` set, a yes asks the same once more, as a state object may do at once.
+class PromptProbe : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(ConfirmationPrompt *prompt READ prompt CONSTANT)
+    Q_PROPERTY(QVariantList answers READ answers NOTIFY answered)
+
+public:
+    ConfirmationPrompt *prompt() { return &_prompt; }
+    QVariantList answers() const { return _answers; }
+
+    Q_INVOKABLE void ask(const QString &title, const QString &cancelText,
+        const QString &confirmText, bool destructive, bool askAgain = false)
+    {
+        _answers.clear();
+        const Confirmation confirmation { title, QStringLiteral("Weet je het zeker?"), cancelText,
+            confirmText, destructive };
+        _prompt.ask(confirmation, [this, confirmation, askAgain](bool yes) {
+            _answers << yes;
+            Q_EMIT answered();
+            if (yes && askAgain)
+                _prompt.ask(confirmation, [this](bool again) {
+                    _answers << again;
+                    Q_EMIT answered();
+                });
+        });
+    }
+
+Q_SIGNALS:
+    void answered();
+
+private:
+    ConfirmationPrompt _prompt;
+    QVariantList _answers;
+};
 
 // The program's fonts and style, the module from its resources, and a scope whose session
 // is never signed in (the kit's views need only its snack bar and shop page opener).
@@ -27,6 +66,7 @@ public Q_SLOTS:
             std::make_unique<MemoryCredentialStore>(), QStringLiteral("http://127.0.0.1:9"));
         _scope = std::make_unique<SessionScope>(_session.get());
         SessionScope::provide(_scope.get());
+        qmlRegisterSingletonInstance("Veltora.Testing", 1, 0, "PromptProbe", &_probe);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
@@ -34,6 +74,7 @@ public Q_SLOTS:
 private:
     std::unique_ptr<Session> _session;
     std::unique_ptr<SessionScope> _scope;
+    PromptProbe _probe;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(kit_views, KitViewsSetup)

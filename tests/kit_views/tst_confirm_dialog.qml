@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Veltora
+import Veltora.Testing
 
 TestCase {
     id: testCase
@@ -15,57 +16,83 @@ TestCase {
         id: dialogComponent
 
         ConfirmDialog {
-            title: "Uitloggen?"
-            text: "Je moet daarna opnieuw inloggen."
-            cancelText: "Annuleren"
-            confirmText: "Uitloggen"
+            prompt: PromptProbe.prompt
         }
     }
 
-    SignalSpy {
-        id: answers
-
-        signalName: "answered"
+    function openDialog(cancelText, destructive, askAgain) {
+        const dialog = createTemporaryObject(dialogComponent, testCase)
+        PromptProbe.ask("Stoppen?", cancelText, "Stoppen", destructive, askAgain ?? false)
+        tryCompare(dialog, "opened", true)
+        // Its buttons are laid out with the texts of this question by the next frame.
+        waitForRendering(dialog.contentItem)
+        return dialog
     }
 
-    function openDialog() {
-        const dialog = createTemporaryObject(dialogComponent, testCase);
-        answers.target = dialog;
-        answers.clear();
-        dialog.open();
-        tryCompare(dialog, "opened", true);
-        return dialog;
+    function cleanup() {
+        PromptProbe.prompt.answer(false)
     }
 
     function test_buttonsAnswer_data() {
         return [
             { tag: "confirm", button: "confirmButton", yes: true },
             { tag: "cancel", button: "cancelButton", yes: false }
-        ];
+        ]
     }
 
     function test_buttonsAnswer(data) {
-        const dialog = openDialog();
-        mouseClick(findChild(dialog.contentItem, data.button));
-        compare(answers.count, 1);
-        compare(answers.signalArguments[0][0], data.yes);
-        tryCompare(dialog, "visible", false);
+        const dialog = openDialog("Doorgaan", true)
+        mouseClick(findChild(dialog.contentItem, data.button))
+        compare(PromptProbe.answers, [data.yes])
+        tryCompare(dialog, "visible", false)
+        wait(50)
+        compare(PromptProbe.answers, [data.yes])
     }
 
-    function test_closingOtherwiseAnswersNothing_data() {
+    function test_closingOtherwiseAnswersNo_data() {
         return [
             { tag: "escape", escape: true },
             { tag: "click beside it", escape: false }
-        ];
+        ]
     }
 
-    function test_closingOtherwiseAnswersNothing(data) {
-        const dialog = openDialog();
+    function test_closingOtherwiseAnswersNo(data) {
+        const dialog = openDialog("Doorgaan", true)
         if (data.escape)
-            keyClick(Qt.Key_Escape);
+            keyClick(Qt.Key_Escape)
         else
-            mouseClick(testCase, 5, 5);
-        tryCompare(dialog, "visible", false);
-        compare(answers.count, 0);
+            mouseClick(testCase, 5, 5)
+        tryCompare(dialog, "visible", false)
+        tryCompare(PromptProbe, "answers", [false])
+        verify(!PromptProbe.prompt.showing)
+    }
+
+    // Enter or Space never confirms by default: the safe button has the focus, or the only one.
+    function test_opensOnTheSafeButton_data() {
+        return [
+            { tag: "destructive", cancel: "Annuleren", destructive: true, focused: "Annuleren", color: Theme.errorRed },
+            { tag: "plain", cancel: "Nee, verder", destructive: false, focused: "Nee, verder", color: Theme.brandRed },
+            { tag: "one button", cancel: "", destructive: false, focused: "Stoppen", color: Theme.brandRed }
+        ]
+    }
+
+    function test_opensOnTheSafeButton(data) {
+        const dialog = openDialog(data.cancel, data.destructive)
+        tryVerify(() => testCase.Window.activeFocusItem && testCase.Window.activeFocusItem.text === data.focused)
+        compare(findChild(dialog.contentItem, "cancelButton").visible, data.cancel !== "")
+        verify(Qt.colorEqual(dialog.confirmColor, data.color))
+        compare(dialog.text, "Weet je het zeker?")
+    }
+
+    // A yes that asks again at once leaves the new question open, unanswered.
+    function test_askedAgainStaysOpen() {
+        const dialog = openDialog("Doorgaan", false, true)
+        mouseClick(findChild(dialog.contentItem, "confirmButton"))
+        wait(50)
+        compare(PromptProbe.answers, [true])
+        verify(PromptProbe.prompt.showing)
+        tryCompare(dialog, "visible", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(PromptProbe, "answers", [true, false])
     }
 }

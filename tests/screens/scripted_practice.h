@@ -2,7 +2,7 @@
 
 #include "api/account_records.h"
 #include "screens/session_scope.h"
-#include "screens/setup_screen_state.h"
+#include "screens/setup/setup_screen_state.h"
 #include "state/session.h"
 #include "support/scripted_server.h"
 

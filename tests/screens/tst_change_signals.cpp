@@ -1,12 +1,12 @@
 #include "quiz_samples.h"
-#include "screens/home_screen_state.h"
-#include "screens/login_screen_state.h"
-#include "screens/products_tab_state.h"
-#include "screens/quiz_screen_state.h"
-#include "screens/result_screen_state.h"
-#include "screens/review_screen_state.h"
-#include "screens/root_state.h"
-#include "screens/scores_tab_state.h"
+#include "screens/home/home_screen_state.h"
+#include "screens/home/products_tab_state.h"
+#include "screens/home/scores_tab_state.h"
+#include "screens/login/login_screen_state.h"
+#include "screens/quiz/quiz_screen_state.h"
+#include "screens/result/result_screen_state.h"
+#include "screens/review/review_screen_state.h"
+#include "screens/root/root_state.h"
 #include "screens/session_scope.h"
 #include "scripted_practice.h"
 #include "state/memory_credential_store.h"
@@ -66,6 +66,14 @@ struct Screens
             return openSetup(name);
         if (name == u"quiz")
             return &quiz;
+        if (name == u"quiz answered") {
+            quiz.choose(12);
+            return &quiz;
+        }
+        if (name == u"quiz clock")
+            return quiz.clock();
+        if (name == u"quiz prompt")
+            return quiz.prompt();
         return &root;
     }
 
@@ -132,7 +140,9 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << Set { "tabChanged" };
     QTest::newRow("another user to the home screen")
         << "home" << Action([](Screens &s) { Q_EMIT s.session.userChanged(); })
-        << Set { "signOutTextsChanged" };
+        << Set { "signOutLabelChanged" };
+    QTest::newRow("asking to sign out")
+        << "home" << Action([](Screens &s) { s.home.signOut(); }) << Set {};
     QTest::newRow("site information to the home screen")
         << "home" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
     QTest::newRow("another user to the products tab")
@@ -199,17 +209,28 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << Set { "selectionChanged", "questionCountChanged" };
     QTest::newRow("a first answer")
         << "quiz" << Action([](Screens &s) { s.quiz.choose(12); })
-        << Set { "verdictChanged", "answeredCountChanged", "mayLeaveChanged" };
-    QTest::newRow("another question") << "quiz" << Action([](Screens &s) { s.quiz.go(1); })
-                                      << Set { "indexChanged", "verdictChanged" };
+        << Set { "verdictChanged", "answeredCountChanged", "choosingChanged", "mayLeaveChanged" };
+    QTest::newRow("an answer that is not offered")
+        << "quiz" << Action([](Screens &s) { s.quiz.choose(99); }) << Set {};
+    QTest::newRow("another question")
+        << "quiz" << Action([](Screens &s) { s.quiz.go(1); }) << Set { "indexChanged" };
+    QTest::newRow("from an answered question to another")
+        << "quiz answered" << Action([](Screens &s) { s.quiz.go(1); })
+        << Set { "indexChanged", "verdictChanged", "choosingChanged" };
     QTest::newRow("the same question again")
         << "quiz" << Action([](Screens &s) { s.quiz.go(-4); }) << Set {};
-    QTest::newRow("a clock tick") << "quiz" << Action([](Screens &s) {
-        s.quiz.setClock(std::make_unique<AheadClock>());
-        s.quiz.tick();
+    QTest::newRow("finishing with unanswered questions")
+        << "quiz" << Action([](Screens &s) { s.quiz.finish(); }) << Set {};
+    QTest::newRow("a clock tick") << "quiz clock" << Action([](Screens &s) {
+        s.quiz.clock()->setClock(std::make_unique<AheadClock>());
+        s.quiz.clock()->tick();
     }) << Set { "remainingChanged" };
-    QTest::newRow("finishing with open questions")
-        << "quiz" << Action([](Screens &s) { s.quiz.finish(); }) << Set { "dialogChanged" };
+    QTest::newRow("a clock tick with nothing gone")
+        << "quiz clock" << Action([](Screens &s) { s.quiz.clock()->tick(); }) << Set {};
+    QTest::newRow("asking about unanswered questions")
+        << "quiz prompt" << Action([](Screens &s) { s.quiz.finish(); }) << Set { "changed" };
+    QTest::newRow("leaving without answers")
+        << "quiz prompt" << Action([](Screens &s) { s.quiz.confirmQuit(); }) << Set {};
     QTest::newRow("site information to the root switch")
         << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
 }

@@ -1,7 +1,7 @@
 #include "brand/brand.h"
 #include "format/date_format.h"
-#include "screens/home_screen_state.h"
-#include "screens/products_tab_state.h"
+#include "screens/home/home_screen_state.h"
+#include "screens/home/products_tab_state.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
 #include "support/model_rows.h"
@@ -138,19 +138,25 @@ void HomeScreenStateTest::signOutTexts()
 
     SignedIn signedIn(_service->origin(), demo);
     QCOMPARE(signedIn.home.signOutLabel(), label);
-    QCOMPARE(signedIn.home.signOutTitle(), title);
-    QCOMPARE(signedIn.home.signOutText(), text);
-    QCOMPARE(signedIn.home.signOutConfirmText(), confirm);
+    signedIn.home.signOut();
+    QVERIFY(signedIn.home.prompt()->showing());
+    const Confirmation asked = signedIn.home.prompt()->confirmation();
+    QCOMPARE(asked.title, title);
+    QCOMPARE(asked.text, text);
+    QCOMPARE(asked.cancelText, QStringLiteral("Annuleren"));
+    QCOMPARE(asked.confirmText, confirm);
 }
 
 void HomeScreenStateTest::signOutOnlyOnYes()
 {
     SignedIn signedIn(_service->origin(), false);
-    signedIn.home.answerSignOut(false);
+    signedIn.home.signOut();
+    signedIn.home.prompt()->answer(false);
     QTest::qWait(50);
     QVERIFY(signedIn.session.signedIn());
 
-    signedIn.home.answerSignOut(true);
+    signedIn.home.signOut();
+    signedIn.home.prompt()->answer(true);
     QTRY_VERIFY(!signedIn.session.signedIn());
     QVERIFY(!signedIn.session.rememberedEmail());
 }

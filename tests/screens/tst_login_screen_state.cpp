@@ -1,6 +1,6 @@
 #include "brand/brand.h"
 #include "free_port.h"
-#include "screens/login_screen_state.h"
+#include "screens/login/login_screen_state.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"

@@ -1,4 +1,4 @@
-#include "screens/main_subject_list_model.h"
+#include "screens/setup/main_subject_list_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

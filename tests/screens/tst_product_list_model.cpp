@@ -1,4 +1,4 @@
-#include "screens/product_list_model.h"
+#include "screens/home/product_list_model.h"
 
 #include "format/date_format.h"
 

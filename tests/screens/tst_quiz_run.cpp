@@ -1,7 +1,9 @@
 #include "quiz_samples.h"
-#include "screens/answer_option_model.h"
-#include "screens/question_grid_model.h"
-#include "screens/quiz_run.h"
+#include "screens/quiz/answer_option_model.h"
+#include "screens/quiz/question_grid_model.h"
+#include "screens/quiz/quiz_key.h"
+#include "screens/quiz/quiz_looks.h"
+#include "screens/quiz/quiz_run.h"
 #include "support/model_rows.h"
 
 #include <QAbstractItemModelTester>
@@ -14,6 +16,15 @@ QStringList column(const QAbstractItemModel &model, const char *role)
     QStringList values;
     for (const QVariantMap &row : modelRows(model))
         values << row.value(QLatin1String(role)).toString();
+    return values;
+}
+
+// The icon of each option's colours.
+QStringList icons(const AnswerOptionModel &options)
+{
+    QStringList values;
+    for (const QVariantMap &row : modelRows(options))
+        values << row.value(QStringLiteral("colors")).value<OptionColors>().icon;
     return values;
 }
 
@@ -31,7 +42,9 @@ private Q_SLOTS:
     void examAnswerCanChangeButNotClear();
     void goIsHeldToTheQuestions_data();
     void goIsHeldToTheQuestions();
-    void firstOpen();
+    void firstUnanswered();
+    void takenUpAgain_data();
+    void takenUpAgain();
     void labelsAndKeysPastTen();
     void modelsFollowTheRun();
 };
@@ -47,22 +60,22 @@ void QuizRunTest::optionLooks_data()
     const QStringList plain { "Antwoord A: Antwoord 1", "Antwoord B: Antwoord 2",
         "Antwoord C: Antwoord 3" };
     QTest::newRow("exercise, nothing chosen")
-        << true << std::optional<int>(0) << -1 << QStringList { "normal", "normal", "normal" }
+        << true << std::optional<int>(0) << -1 << QStringList { "Normal", "Normal", "Normal" }
         << plain;
     QTest::newRow("exercise, wrong choice")
-        << true << std::optional<int>(0) << 1 << QStringList { "correct", "wrong", "dimmed" }
+        << true << std::optional<int>(0) << 1 << QStringList { "Correct", "Wrong", "Dimmed" }
         << QStringList { "Antwoord A: Antwoord 1, goed", "Antwoord B: Antwoord 2, fout",
                "Antwoord C: Antwoord 3" };
     QTest::newRow("exercise, right choice")
-        << true << std::optional<int>(2) << 2 << QStringList { "dimmed", "dimmed", "correct" }
+        << true << std::optional<int>(2) << 2 << QStringList { "Dimmed", "Dimmed", "Correct" }
         << QStringList { "Antwoord A: Antwoord 1", "Antwoord B: Antwoord 2",
                "Antwoord C: Antwoord 3, goed" };
     QTest::newRow("exercise, no correct answer known")
-        << true << std::optional<int>() << 0 << QStringList { "wrong", "dimmed", "dimmed" }
+        << true << std::optional<int>() << 0 << QStringList { "Wrong", "Dimmed", "Dimmed" }
         << QStringList { "Antwoord A: Antwoord 1, fout", "Antwoord B: Antwoord 2",
                "Antwoord C: Antwoord 3" };
     QTest::newRow("exam, chosen") << false << std::optional<int>(0) << 1
-                                  << QStringList { "normal", "selected", "normal" } << plain;
+                                  << QStringList { "Normal", "Selected", "Normal" } << plain;
 }
 
 void QuizRunTest::optionLooks()
@@ -80,10 +93,13 @@ void QuizRunTest::optionLooks()
         run.choose(run.current().answers.at(chosen).answerId);
     options.answerChanged();
 
-    QCOMPARE(column(options, "optionState"), looks);
+    QCOMPARE(column(options, "look"), looks);
     QCOMPARE(column(options, "accessibleName"), names);
-    const QString tappable = chosen >= 0 && showAnswers ? "false" : "true";
-    QCOMPARE(column(options, "tappable"), QStringList(3, tappable));
+    QStringList expectedIcons;
+    for (const QString &look : looks)
+        expectedIcons << (look == u"Correct" ? "check" : look == u"Wrong" ? "close" : "");
+    QCOMPARE(icons(options), expectedIcons);
+    QCOMPARE(run.mayChoose(), chosen < 0 || !showAnswers);
 }
 
 void QuizRunTest::cellLooks_data()
@@ -93,11 +109,12 @@ void QuizRunTest::cellLooks_data()
     QTest::addColumn<QStringList>("names");
 
     // Question 1 right, 2 wrong, 3 open; the current one is answered right.
-    QTest::newRow("exercise") << true << QStringList { "right", "wrong", "open", "current" }
+    QTest::newRow("exercise") << true << QStringList { "Right", "Wrong", "Unanswered", "Current" }
                               << QStringList { "Vraag 1, beantwoord, goed",
                                      "Vraag 2, beantwoord, fout", "Vraag 3, niet beantwoord",
                                      "Vraag 4, beantwoord, goed, huidige" };
-    QTest::newRow("exam") << false << QStringList { "answered", "answered", "open", "current" }
+    QTest::newRow("exam") << false
+                          << QStringList { "Answered", "Answered", "Unanswered", "Current" }
                           << QStringList { "Vraag 1, beantwoord", "Vraag 2, beantwoord",
                                  "Vraag 3, niet beantwoord", "Vraag 4, beantwoord, huidige" };
 }
@@ -119,7 +136,7 @@ void QuizRunTest::cellLooks()
         grid.cellChanged(position);
     }
 
-    QCOMPARE(column(grid, "cellState"), looks);
+    QCOMPARE(column(grid, "look"), looks);
     QCOMPARE(column(grid, "accessibleName"), names);
     QCOMPARE(column(grid, "number"), (QStringList { "1", "2", "3", "4" }));
 }
@@ -161,16 +178,52 @@ void QuizRunTest::goIsHeldToTheQuestions()
     QCOMPARE(run.index(), index);
 }
 
-void QuizRunTest::firstOpen()
+void QuizRunTest::firstUnanswered()
 {
     QuizRun run(sampleQuestions(3), true);
     run.choose(11);
     run.go(2);
     run.choose(31);
-    QCOMPARE(run.firstOpen(), std::optional<int>(1));
+    QCOMPARE(run.firstUnanswered(), std::optional<int>(1));
     run.go(1);
     run.choose(21);
-    QCOMPARE(run.firstOpen(), std::optional<int>());
+    QCOMPARE(run.firstUnanswered(), std::optional<int>());
+}
+
+void QuizRunTest::takenUpAgain_data()
+{
+    using Answers = QHash<qint64, qint64>;
+    QTest::addColumn<Answers>("kept");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<int>("current");
+
+    QTest::newRow("as kept") << Answers { { 1, 12 }, { 3, 31 } } << 2
+                             << Answers { { 1, 12 }, { 3, 31 } } << 2;
+    QTest::newRow("an answer to another test's question")
+        << Answers { { 1, 12 }, { 9, 91 } } << 0 << Answers { { 1, 12 } } << 0;
+    QTest::newRow("an answer the question does not offer")
+        << Answers { { 2, 31 }, { 3, 33 } } << 1 << Answers { { 3, 33 } } << 1;
+    QTest::newRow("a position past the end") << Answers {} << 7 << Answers {} << 2;
+}
+
+// A kept run taken up again is the same value, and never holds what its questions cannot.
+void QuizRunTest::takenUpAgain()
+{
+    using Answers = QHash<qint64, qint64>;
+    QFETCH(Answers, kept);
+    QFETCH(int, index);
+    QFETCH(Answers, answers);
+    QFETCH(int, current);
+
+    const QuizRun run(sampleQuestions(3), false, kept, index);
+    QCOMPARE(run.answers(), answers);
+    QCOMPARE(run.index(), current);
+    QuizRun copy = run;
+    QVERIFY(copy == run);
+    QCOMPARE(QuizRun(run.questions(), false, run.answers(), run.index()), run);
+    copy.go(current == 0 ? 1 : 0);
+    QVERIFY(!(copy == run));
 }
 
 void QuizRunTest::labelsAndKeysPastTen()
@@ -181,12 +234,18 @@ void QuizRunTest::labelsAndKeysPastTen()
     QCOMPARE(
         labels, (QStringList { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "11", "12" }));
 
-    QCOMPARE(QuizRun::positionForKey(Qt::Key_A), std::optional<int>(0));
-    QCOMPARE(QuizRun::positionForKey(Qt::Key_J), std::optional<int>(9));
-    QCOMPARE(QuizRun::positionForKey(Qt::Key_K), std::optional<int>());
-    QCOMPARE(QuizRun::positionForKey(Qt::Key_1), std::optional<int>(0));
-    QCOMPARE(QuizRun::positionForKey(Qt::Key_9), std::optional<int>(8));
-    QCOMPARE(QuizRun::positionForKey(Qt::Key_0), std::optional<int>());
+    const auto chosen = [](int key) -> std::optional<int> {
+        const std::optional<QuizKey> pressed = QuizKey::of(key);
+        if (pressed && pressed->action == QuizKey::Action::Choose)
+            return pressed->answerPosition;
+        return std::nullopt;
+    };
+    QCOMPARE(chosen(Qt::Key_A), std::optional<int>(0));
+    QCOMPARE(chosen(Qt::Key_J), std::optional<int>(9));
+    QCOMPARE(chosen(Qt::Key_K), std::optional<int>());
+    QCOMPARE(chosen(Qt::Key_1), std::optional<int>(0));
+    QCOMPARE(chosen(Qt::Key_9), std::optional<int>(8));
+    QCOMPARE(chosen(Qt::Key_0), std::optional<int>());
 }
 
 void QuizRunTest::modelsFollowTheRun()

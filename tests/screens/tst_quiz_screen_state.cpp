@@ -1,10 +1,12 @@
 #include "api/api_client.h"
 #include "free_port.h"
 #include "quiz_samples.h"
-#include "screens/quiz_screen_state.h"
+#include "screens/quiz/quiz_screen_state.h"
+#include "screens/result/result_screen_state.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
+#include "support/page_stack_stand_in.h"
 #include "support/scripted_server.h"
 #include "support/service_process.h"
 
@@ -39,7 +41,7 @@ struct Quiz
     {
         auto fake = std::make_unique<FakeClock>();
         clock = fake.get();
-        state->setClock(std::move(fake));
+        state->clock()->setClock(std::move(fake));
         session.api()->setAccessToken(QStringLiteral("token"));
     }
 
@@ -52,26 +54,38 @@ struct Quiz
 
     void openRedo(const QList<Question> &questions)
     {
-        state->setQuestions(questions);
+        state->setRedo(questions);
         state->setScope(&scope);
     }
 
     void choosePosition(int answerPosition)
     {
-        state->choose(state->questions().at(state->index()).answers.at(answerPosition).answerId);
+        state->choose(state->run().current().answers.at(answerPosition).answerId);
     }
+
+    // What the open confirmation asks; empty while none shows.
+    Confirmation asked() const
+    {
+        return state->prompt()->showing() ? state->prompt()->confirmation() : Confirmation();
+    }
+
+    void answer(bool yes) { state->prompt()->answer(yes); }
+
+    // The result handed to the result screen that replaced the quiz.
+    ResultDetail shownResult() const { return pages.screen<ResultScreenState>()->detail(); }
 
     // Moves the clock and lets the timer's step run.
     void pass(qint64 milliseconds)
     {
         clock->now += milliseconds;
-        state->tick();
+        state->clock()->tick();
     }
 
     Session session;
     SessionScope scope { &session };
     std::unique_ptr<QuizScreenState> state = std::make_unique<QuizScreenState>();
     FakeClock *clock;
+    PageStackStandIn pages { scope.navigator() };
     QSignalSpy replaced { scope.navigator(), &Navigator::replaceRequested };
     QSignalSpy popped { scope.navigator(), &Navigator::popRequested };
     QSignalSpy poppedToFirst { scope.navigator(), &Navigator::popToFirstRequested };
@@ -120,6 +134,9 @@ private Q_SLOTS:
     void timeUpHandsInOnce_data();
     void timeUpHandsInOnce();
     void timeUpDuringHandIn();
+    void failedTimeUpHandInIsNotRepeated();
+    void clockTakenUpAgain_data();
+    void clockTakenUpAgain();
     void afterTimeUpNoChoosing();
     void networkFailureKeepsTheRun();
     void alreadySubmittedGoesHome_data();
@@ -189,7 +206,7 @@ void QuizScreenStateTest::kindsOfRun()
 
     QCOMPARE(quiz.state->title(), title);
     QCOMPARE(quiz.state->timed(), timed);
-    QCOMPARE(quiz.state->remaining(), timed ? int(maxTime) : 0);
+    QCOMPARE(quiz.state->clock()->remaining(), timed ? int(maxTime) : 0);
     QStringList legendTexts;
     for (const QVariant &entry : quiz.state->legend())
         legendTexts << entry.toMap().value(QStringLiteral("text")).toString();
@@ -212,7 +229,7 @@ void QuizScreenStateTest::examAnswerOverwrittenIsHandedInOnce()
     QCOMPARE(quiz.state->answeredText(), QStringLiteral("1 van 3 beantwoord"));
     QVERIFY(!quiz.state->revealed());
     quiz.state->finish();
-    quiz.state->answerDialog(true);
+    quiz.answer(true);
     QTRY_COMPARE(quiz.replaced.size(), 1);
 
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
@@ -220,8 +237,7 @@ void QuizScreenStateTest::examAnswerOverwrittenIsHandedInOnce()
     QCOMPARE(sent.size(), 3);
     QCOMPARE(sent.at(0).toObject().value(QStringLiteral("answerId")).toInteger(), 13);
     QVERIFY(sent.at(1).toObject().value(QStringLiteral("answerId")).isNull());
-    const QVariantMap properties = quiz.replaced.first().at(1).toMap();
-    QCOMPARE(properties.value(QStringLiteral("detail")).value<ResultDetail>().userTestId, 41);
+    QCOMPARE(quiz.shownResult().userTestId, 41);
 }
 
 void QuizScreenStateTest::exerciseFirstChoiceIsFinal()
@@ -231,7 +247,7 @@ void QuizScreenStateTest::exerciseFirstChoiceIsFinal()
 
     quiz.choosePosition(1);
     quiz.choosePosition(0);
-    QCOMPARE(quiz.state->answers(), (QHash<qint64, qint64> { { 1, 12 } }));
+    QCOMPARE(quiz.state->run().answers(), (QHash<qint64, qint64> { { 1, 12 } }));
     QVERIFY(quiz.state->revealed());
     QVERIFY(!quiz.state->verdictCorrect());
     QCOMPARE(quiz.state->explanation(), QStringLiteral("Omdat het zo is."));
@@ -265,17 +281,17 @@ void QuizScreenStateTest::openQuestionsAreAskedAbout()
     }
 
     quiz.state->finish();
-    QCOMPARE(quiz.state->dialogText(), text);
+    QCOMPARE(quiz.asked().text, text);
     if (!text.isEmpty()) {
-        QCOMPARE(quiz.state->dialogTitle(), QStringLiteral("Wacht!"));
-        QCOMPARE(quiz.state->dialogCancelText(), QStringLiteral("Nee, verder"));
-        QCOMPARE(quiz.state->dialogConfirmText(), QStringLiteral("Ja, afronden"));
-        quiz.state->answerDialog(false);
+        QCOMPARE(quiz.asked().title, QStringLiteral("Wacht!"));
+        QCOMPARE(quiz.asked().cancelText, QStringLiteral("Nee, verder"));
+        QCOMPARE(quiz.asked().confirmText, QStringLiteral("Ja, afronden"));
+        quiz.answer(false);
         QVERIFY(!quiz.state->busy());
         QTest::qWait(50);
         QVERIFY(server.requestsTo(submitPath).isEmpty());
         quiz.state->finish();
-        quiz.state->answerDialog(true);
+        quiz.answer(true);
     }
     QTRY_COMPARE(quiz.replaced.size(), 1);
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
@@ -296,12 +312,12 @@ void QuizScreenStateTest::redoIsScoredHere()
     quiz.state->go(2);
 
     quiz.state->finish();
-    QCOMPARE(quiz.state->dialogTitle(), QStringLiteral("Klaar!"));
-    QCOMPARE(quiz.state->dialogText(), QStringLiteral("Je had 1 van de 3 vragen goed."));
-    QCOMPARE(quiz.state->dialogConfirmText(), QStringLiteral("Terug"));
+    QCOMPARE(quiz.asked().title, QStringLiteral("Klaar!"));
+    QCOMPARE(quiz.asked().text, QStringLiteral("Je had 1 van de 3 vragen goed."));
+    QCOMPARE(quiz.asked().confirmText, QStringLiteral("Terug"));
     QVERIFY(quiz.state->mayLeave());
     QCOMPARE(quiz.popped.size(), 0);
-    quiz.state->answerDialog(false);
+    quiz.answer(false);
     QCOMPARE(quiz.popped.size(), 1);
     QVERIFY(!quiz.state->busy());
 }
@@ -327,21 +343,21 @@ void QuizScreenStateTest::leaveGuard()
     quiz.open(sampleTest(QStringLiteral("exam"), 3, 600));
     if (answer)
         quiz.choosePosition(1);
-    QSignalSpy dialogs(quiz.state.get(), &QuizScreenState::dialogChanged);
+    QSignalSpy dialogs(quiz.state->prompt(), &ConfirmationPrompt::changed);
 
     quiz.state->confirmQuit();
     quiz.state->confirmQuit();
     if (answer) {
         QCOMPARE(dialogs.size(), 1);
-        QCOMPARE(quiz.state->dialogTitle(), QStringLiteral("Stoppen?"));
-        QCOMPARE(quiz.state->dialogText(), QStringLiteral("Je antwoorden worden niet bewaard."));
-        QVERIFY(quiz.state->dialogDestructive());
-        quiz.state->answerDialog(confirm);
+        QCOMPARE(quiz.asked().title, QStringLiteral("Stoppen?"));
+        QCOMPARE(quiz.asked().text, QStringLiteral("Je antwoorden worden niet bewaard."));
+        QVERIFY(quiz.asked().destructive);
+        quiz.answer(confirm);
     }
     QCOMPARE(quiz.popped.size(), pops);
-    QCOMPARE(quiz.state->dialogTitle(), QString());
+    QCOMPARE(quiz.asked().title, QString());
     if (pops == 0) {
-        QCOMPARE(quiz.state->answers().size(), 1);
+        QCOMPARE(quiz.state->run().answers().size(), 1);
         QVERIFY(quiz.state->choosing());
     }
 }
@@ -360,9 +376,9 @@ void QuizScreenStateTest::noLeavingWhileHandingIn()
     QVERIFY(!quiz.state->mayLeave());
 
     quiz.state->confirmQuit();
-    QCOMPARE(quiz.state->dialogTitle(), QString());
+    QCOMPARE(quiz.asked().title, QString());
     QVERIFY(!quiz.state->confirmWindowClose());
-    QCOMPARE(quiz.state->dialogTitle(), QString());
+    QCOMPARE(quiz.asked().title, QString());
     QCOMPARE(quiz.popped.size(), 0);
     QTRY_COMPARE(server.requestsTo(submitPath).size(), 1);
     server.releaseHeld();
@@ -396,10 +412,10 @@ void QuizScreenStateTest::windowClose()
 
     QCOMPARE(quiz.state->confirmWindowClose(), closesAtOnce);
     if (!closesAtOnce) {
-        QCOMPARE(quiz.state->dialogTitle(), QStringLiteral("Stoppen?"));
-        QCOMPARE(quiz.state->dialogConfirmText(), QStringLiteral("Stoppen"));
-        QCOMPARE(quiz.state->dialogCancelText(), QStringLiteral("Doorgaan"));
-        quiz.state->answerDialog(confirm);
+        QCOMPARE(quiz.asked().title, QStringLiteral("Stoppen?"));
+        QCOMPARE(quiz.asked().confirmText, QStringLiteral("Stoppen"));
+        QCOMPARE(quiz.asked().cancelText, QStringLiteral("Doorgaan"));
+        quiz.answer(confirm);
     }
     QCOMPARE(confirmed.size(), confirmations);
     // After "Stoppen" the window's second close goes through; after "Doorgaan" it asks again.
@@ -461,8 +477,9 @@ void QuizScreenStateTest::keyboard()
     quiz.state->handleKey(key);
     QCOMPARE(quiz.state->index(), index);
     const qint64 questionId = index + 1;
-    QCOMPARE(quiz.state->answers().value(questionId, -1), chosen == -1 && index == 0 ? 13 : chosen);
-    QCOMPARE(quiz.state->dialogTitle(), dialog);
+    QCOMPARE(quiz.state->run().answers().value(questionId, -1),
+        chosen == -1 && index == 0 ? 13 : chosen);
+    QCOMPARE(quiz.asked().title, dialog);
 }
 
 void QuizScreenStateTest::clockSurvivesJumpsAndSuspend_data()
@@ -491,8 +508,8 @@ void QuizScreenStateTest::clockSurvivesJumpsAndSuspend()
     quiz.open(sampleTest(QStringLiteral("exam"), 2, 600));
     for (const qint64 step : steps)
         quiz.pass(step);
-    QCOMPARE(quiz.state->remaining(), remaining);
-    QCOMPARE(quiz.state->timeUp(), timeUp);
+    QCOMPARE(quiz.state->clock()->remaining(), remaining);
+    QCOMPARE(quiz.state->clock()->isUp(), timeUp);
 }
 
 void QuizScreenStateTest::bootClockCountsLikeTheSystem()
@@ -530,16 +547,16 @@ void QuizScreenStateTest::timeUpHandsInOnce()
     QSignalSpy overlaysClosed(quiz.state.get(), &QuizScreenState::closeOverlaysRequested);
 
     quiz.pass(30'000);
-    QVERIFY(!quiz.state->timeUp());
+    QVERIFY(!quiz.state->clock()->isUp());
     quiz.pass(30'000);
-    QVERIFY(quiz.state->timeUp());
-    QCOMPARE(quiz.state->dialogTitle(), QString());
+    QVERIFY(quiz.state->clock()->isUp());
+    QCOMPARE(quiz.asked().title, QString());
     QVERIFY(overlaysClosed.size() >= 1);
     QCOMPARE(quiz.scope.snackbar()->text(),
         QStringLiteral("De tijd is om. Je examen wordt ingeleverd."));
     QVERIFY(quiz.state->busy());
     quiz.pass(1000);
-    quiz.state->answerDialog(true);
+    quiz.answer(true);
     QTRY_COMPARE(quiz.replaced.size(), 1);
     QTest::qWait(50);
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
@@ -558,12 +575,77 @@ void QuizScreenStateTest::timeUpDuringHandIn()
     QTRY_COMPARE(server.requestsTo(submitPath).size(), 1);
 
     quiz.pass(61'000);
-    QVERIFY(quiz.state->timeUp());
+    QVERIFY(quiz.state->clock()->isUp());
     QCOMPARE(quiz.scope.snackbar()->text(),
         QStringLiteral("De tijd is om. Je examen wordt ingeleverd."));
     server.releaseHeld();
     QTRY_COMPARE(quiz.replaced.size(), 1);
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
+}
+
+void QuizScreenStateTest::failedTimeUpHandInIsNotRepeated()
+{
+    ScriptedServer server;
+    ScriptedResponse dropped = ScriptedResponse::json(200, resultBody);
+    dropped.fault = ScriptedResponse::Fault::DropMidBody;
+    server.on(submitPath, dropped);
+    Quiz quiz(server.origin());
+    quiz.open(sampleTest(QStringLiteral("exam"), 2, 60));
+    quiz.choosePosition(0);
+
+    quiz.pass(60'000);
+    QTRY_VERIFY(!quiz.state->busy());
+    QCOMPARE(server.requestsTo(submitPath).size(), 1);
+    Snackbar *snackbar = quiz.scope.snackbar();
+    QCOMPARE(snackbar->text(), QStringLiteral("De tijd is om. Je examen wordt ingeleverd."));
+    while (!snackbar->text().isEmpty())
+        snackbar->dismiss();
+
+    for (int tick = 0; tick < 5; ++tick)
+        quiz.pass(1000);
+    QTest::qWait(50);
+    QCOMPARE(server.requestsTo(submitPath).size(), 1);
+    QCOMPARE(snackbar->text(), QString());
+    QVERIFY(!quiz.state->choosing());
+    QCOMPARE(quiz.state->run().answers().size(), 1);
+}
+
+void QuizScreenStateTest::clockTakenUpAgain_data()
+{
+    QTest::addColumn<qint64>("alreadyRun");
+    QTest::addColumn<qint64>("step");
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<int>("timeUps");
+
+    QTest::newRow("half run") << qint64(300'000) << qint64(0) << 300 << 0;
+    QTest::newRow("half run, then a minute") << qint64(300'000) << qint64(60'000) << 240 << 0;
+    QTest::newRow("ran out while away") << qint64(700'000) << qint64(0) << 0 << 1;
+    QTest::newRow("ran out, ticks after") << qint64(600'000) << qint64(5000) << 0 << 1;
+    QTest::newRow("a negative past counts as none") << qint64(-5000) << qint64(0) << 600 << 0;
+}
+
+// The clock restarted with the time a run already had, as after a restart of the program.
+void QuizScreenStateTest::clockTakenUpAgain()
+{
+    QFETCH(qint64, alreadyRun);
+    QFETCH(qint64, step);
+    QFETCH(int, remaining);
+    QFETCH(int, timeUps);
+
+    ExamClock clock;
+    auto fake = std::make_unique<FakeClock>();
+    FakeClock *now = fake.get();
+    clock.setClock(std::move(fake));
+    QSignalSpy ups(&clock, &ExamClock::timeUp);
+
+    clock.start(600, alreadyRun);
+    now->now += step;
+    clock.tick();
+    clock.tick();
+    QCOMPARE(clock.remaining(), remaining);
+    QCOMPARE(ups.size(), timeUps);
+    QCOMPARE(clock.isUp(), timeUps > 0);
+    QCOMPARE(clock.elapsed(), std::max<qint64>(0, alreadyRun) + step);
 }
 
 void QuizScreenStateTest::afterTimeUpNoChoosing()
@@ -577,11 +659,11 @@ void QuizScreenStateTest::afterTimeUpNoChoosing()
     quiz.choosePosition(1);
     quiz.state->go(1);
     quiz.choosePosition(1);
-    QCOMPARE(quiz.state->answers(), (QHash<qint64, qint64> { { 1, 11 } }));
+    QCOMPARE(quiz.state->run().answers(), (QHash<qint64, qint64> { { 1, 11 } }));
     QCOMPARE(quiz.state->index(), 1);
-    QCOMPARE(quiz.state->remaining(), 0);
+    QCOMPARE(quiz.state->clock()->remaining(), 0);
     quiz.pass(5000);
-    QCOMPARE(quiz.state->remaining(), 0);
+    QCOMPARE(quiz.state->clock()->remaining(), 0);
 }
 
 void QuizScreenStateTest::networkFailureKeepsTheRun()
@@ -601,17 +683,17 @@ void QuizScreenStateTest::networkFailureKeepsTheRun()
     quiz.choosePosition(0);
 
     quiz.state->finish();
-    quiz.state->answerDialog(true);
+    quiz.answer(true);
     QTRY_VERIFY(!quiz.state->busy());
     QVERIFY(!quiz.scope.snackbar()->text().isEmpty());
-    QCOMPARE(quiz.state->answers(), (QHash<qint64, qint64> { { 1, 12 }, { 3, 31 } }));
+    QCOMPARE(quiz.state->run().answers(), (QHash<qint64, qint64> { { 1, 12 }, { 3, 31 } }));
     QCOMPARE(quiz.state->index(), 2);
     QVERIFY(quiz.state->choosing());
     QVERIFY(!quiz.state->mayLeave());
     QCOMPARE(quiz.replaced.size(), 0);
 
     quiz.state->finish();
-    quiz.state->answerDialog(true);
+    quiz.answer(true);
     QTRY_COMPARE(quiz.replaced.size(), 1);
     QCOMPARE(server.requestsTo(submitPath).size(), 2);
 }
@@ -647,7 +729,7 @@ void QuizScreenStateTest::alreadySubmittedGoesHome()
     quiz.choosePosition(0);
 
     quiz.state->finish();
-    quiz.state->answerDialog(true);
+    quiz.answer(true);
     QTRY_COMPARE(quiz.poppedToFirst.size(), 1);
     QCOMPARE(quiz.scope.snackbar()->text(), message);
     QVERIFY(quiz.state->mayLeave());
@@ -686,7 +768,7 @@ void QuizScreenStateTest::unmendableFailureEndsTheRun()
     quiz.choosePosition(0);
 
     quiz.state->finish();
-    quiz.state->answerDialog(true);
+    quiz.answer(true);
     QTRY_COMPARE(quiz.popped.size(), 1);
     QCOMPARE(quiz.scope.snackbar()->text(), message);
     QVERIFY(quiz.state->mayLeave());
@@ -706,14 +788,16 @@ void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
     quiz.state->finish();
     QVERIFY(quiz.state->busy());
     QTRY_COMPARE(quiz.replaced.size(), 1);
-    const auto detail
-        = quiz.replaced.first().at(1).toMap().value(QStringLiteral("detail")).value<ResultDetail>();
+    const ResultDetail detail = quiz.shownResult();
     QCOMPARE(detail.total, 5);
     // The verdicts shown on the cells (the current one: its panel) are the service's score.
     qint64 right = quiz.state->verdictCorrect() ? 1 : 0;
     for (int row = 0; row < 4; ++row)
-        right += quiz.state->grid()->index(row).data(QuestionGridModel::CellStateRole).toString()
-            == u"right";
+        right += quiz.state->grid()
+                     ->index(row)
+                     .data(QuestionGridModel::LookRole)
+                     .value<QuizRun::CellLook>()
+            == QuizRun::CellLook::Right;
     QCOMPARE(detail.correct, right);
 }
 

@@ -1,4 +1,6 @@
-#include "screens/result_screen_state.h"
+#include "screens/quiz/quiz_screen_state.h"
+#include "screens/result/result_screen_state.h"
+#include "screens/review/review_screen_state.h"
 #include "signed_in_fixture.h"
 
 #include "free_port.h"
@@ -376,11 +378,10 @@ void ResultScreenStateTest::redoHoldsWhileTheQuizIsOpen()
     QTRY_COMPARE(pages.opened.size(), 1);
     const PageStackStandIn::Page &quiz = pages.opened.constFirst();
     QVERIFY(quiz.url.path().endsWith(u"quiz/QuizScreen.qml"));
-    const auto questions
-        = quiz.properties.value(QStringLiteral("questions")).value<QList<Question>>();
-    QCOMPARE(questions.size(), detail.total - detail.correct);
-    QCOMPARE(quiz.properties.value(QStringLiteral("productName")).toString(),
-        detail.productName.value_or(QString()));
+    const auto *redo = pages.screen<QuizScreenState>();
+    QCOMPARE(redo->questionCount(), detail.total - detail.correct);
+    QCOMPARE(redo->title(), QStringLiteral("Foute vragen oefenen"));
+    QCOMPARE(redo->productName(), detail.productName.value_or(QString()));
     QTest::qWait(100);
     QVERIFY(state.redoing());
     state.redo();
@@ -446,10 +447,8 @@ void ResultScreenStateTest::reviewAndBack()
     state.review();
     QCOMPARE(pages.opened.size(), 1);
     QVERIFY(pages.opened.constFirst().url.path().endsWith(u"review/ReviewScreen.qml"));
-    const auto handedOver = pages.opened.constFirst()
-                                .properties.value(QStringLiteral("detail"))
-                                .value<ResultDetail>();
-    QCOMPARE(handedOver.userTestId, 77);
+    const auto *review = pages.screen<ReviewScreenState>();
+    QCOMPARE(review->detail().userTestId, 77);
 
     state.back();
     QCOMPARE(pages.pops, 1);

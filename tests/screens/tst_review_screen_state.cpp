@@ -1,5 +1,5 @@
-#include "screens/answer_row_model.h"
-#include "screens/review_screen_state.h"
+#include "screens/review/answer_row_model.h"
+#include "screens/review/review_screen_state.h"
 #include "signed_in_fixture.h"
 
 #include "free_port.h"

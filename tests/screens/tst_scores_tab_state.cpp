@@ -1,14 +1,16 @@
 #include "api/api_client.h"
 #include "free_port.h"
-#include "screens/result_filter_model.h"
-#include "screens/result_list_model.h"
-#include "screens/result_order.h"
-#include "screens/score_tiles.h"
-#include "screens/scores_tab_state.h"
+#include "screens/home/result_filter_model.h"
+#include "screens/home/result_list_model.h"
+#include "screens/home/result_order.h"
+#include "screens/home/score_tiles.h"
+#include "screens/home/scores_tab_state.h"
+#include "screens/result/result_screen_state.h"
 #include "state/detach.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
 #include "support/model_rows.h"
+#include "support/opened_screen.h"
 #include "support/service_process.h"
 #include "support/task_outcome.h"
 
@@ -53,6 +55,13 @@ struct ScoresFixture
     }
 
     QString snack() { return scope.snackbar()->text(); }
+
+    // Asks to delete the result and gives the confirmation that answer, when it is asked.
+    void deleteAnswering(qint64 userTestId, bool yes)
+    {
+        tab->requestDelete(userTestId);
+        tab->prompt()->answer(yes);
+    }
 
     Session session;
     SessionScope scope { &session };
@@ -385,16 +394,20 @@ void ScoresTabStateTest::deleteReloadsWithoutTheRow()
     ScoresFixture fixture(service.origin());
     QTRY_VERIFY(fixture.loaded());
     const qint64 newest = fixture.ids().first();
-    QSignalSpy asked(fixture.tab.get(), &ScoresTabState::deleteAsked);
     fixture.tab->requestDelete(newest);
-    QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked.first().at(0).toLongLong(), newest);
-    QVERIFY(asked.first().at(1).toString().startsWith(u"Calmira Topografie\n"));
+    QVERIFY(fixture.tab->prompt()->showing());
+    const Confirmation asked = fixture.tab->prompt()->confirmation();
+    QCOMPARE(asked.title, QStringLiteral("Resultaat verwijderen?"));
+    QVERIFY(asked.text.startsWith(u"Calmira Topografie\n"));
+    QCOMPARE(asked.cancelText, QStringLiteral("Annuleren"));
+    QCOMPARE(asked.confirmText, QStringLiteral("Verwijderen"));
+    QVERIFY(asked.destructive);
 
     QList<ScoresTabState::Status> statuses;
     connect(fixture.tab.get(), &ScoresTabState::loadChanged, fixture.tab.get(),
         [&] { statuses << fixture.tab->status(); });
-    fixture.tab->answerDelete(newest, true);
+    fixture.tab->prompt()->answer(true);
+    QVERIFY(!fixture.tab->prompt()->showing());
     QTRY_COMPARE(statuses,
         (QList<ScoresTabState::Status> { ScoresTabState::Loading, ScoresTabState::Loaded }));
     QCOMPARE(fixture.ids().size(), 6);
@@ -411,7 +424,7 @@ void ScoresTabStateTest::cancelledDeleteSendsNothing()
     const QList<qint64> before = fixture.ids();
     QSignalSpy loads(fixture.tab.get(), &ScoresTabState::loadChanged);
 
-    fixture.tab->answerDelete(before.first(), false);
+    fixture.deleteAnswering(before.first(), false);
     QVERIFY(!fixture.tab->results()->index(0, 0).data(ResultListModel::DeletingRole).toBool());
     QTest::qWait(100);
     QVERIFY(loads.isEmpty());
@@ -430,7 +443,7 @@ void ScoresTabStateTest::failedDeleteKeepsTheList()
     const QList<qint64> before = fixture.ids();
     QSignalSpy loads(fixture.tab.get(), &ScoresTabState::loadChanged);
 
-    fixture.tab->answerDelete(before.at(1), true);
+    fixture.deleteAnswering(before.at(1), true);
     QTRY_COMPARE(fixture.snack(), serverError);
     QTest::qWait(100);
     QVERIFY(loads.isEmpty());
@@ -446,7 +459,7 @@ void ScoresTabStateTest::resultGoneAlreadyReloadsAnyway()
     const qint64 oldest = fixture.ids().last();
     waitForValue(fixture.session.api()->deleteResult(oldest));
 
-    fixture.tab->answerDelete(oldest, true);
+    fixture.deleteAnswering(oldest, true);
     QTRY_COMPARE(fixture.snack(), QStringLiteral("Resultaat niet gevonden."));
     QTRY_VERIFY(fixture.loaded() && fixture.ids().size() == 6);
     QVERIFY(!fixture.ids().contains(oldest));
@@ -459,23 +472,23 @@ void ScoresTabStateTest::rowIgnoresOpenAndDeleteWhileDeleting()
     QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded(), 10000);
     const qint64 deleted = fixture.ids().at(0);
     const qint64 other = fixture.ids().at(1);
-    QSignalSpy asked(fixture.tab.get(), &ScoresTabState::deleteAsked);
     QSignalSpy opened(fixture.scope.navigator(), &Navigator::pushRequested);
 
-    fixture.tab->answerDelete(deleted, true);
+    fixture.deleteAnswering(deleted, true);
     QVERIFY(fixture.tab->results()->index(0, 0).data(ResultListModel::DeletingRole).toBool());
-    fixture.tab->requestDelete(deleted);
+    QSignalSpy asked(fixture.tab->prompt(), &ConfirmationPrompt::changed);
     fixture.tab->open(deleted);
     // A second yes would find the result gone and say so.
-    fixture.tab->answerDelete(deleted, true);
+    fixture.deleteAnswering(deleted, true);
     QVERIFY(asked.isEmpty());
     QVERIFY(opened.isEmpty());
 
     fixture.tab->requestDelete(other);
-    QCOMPARE(asked.size(), 1);
+    QVERIFY(fixture.tab->prompt()->showing());
+    fixture.tab->prompt()->answer(false);
     fixture.tab->open(other);
     QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.first().at(1).toMap().value(QStringLiteral("resultId")).toLongLong(), other);
+    QCOMPARE(openedScreen<ResultScreenState>(opened.first())->resultId(), other);
 
     QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded() && fixture.ids().size() == 6, 10000);
     QTest::qWait(700);
@@ -521,7 +534,7 @@ void ScoresTabStateTest::closedWhileRequestsRun()
     fixture.tab->setScope(&fixture.scope);
     QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded(), 10000);
     const qint64 newest = fixture.ids().first();
-    fixture.tab->answerDelete(newest, true);
+    fixture.deleteAnswering(newest, true);
     fixture.tab.reset();
     QTest::qWait(800);
     QVERIFY(fixture.snack().isEmpty());

@@ -1,8 +1,10 @@
 #include "screens/navigator.h"
-#include "screens/setup_screen_state.h"
+#include "screens/quiz/quiz_screen_state.h"
+#include "screens/setup/setup_screen_state.h"
 #include "scripted_practice.h"
 #include "state/memory_credential_store.h"
 #include "support/model_rows.h"
+#include "support/page_stack_stand_in.h"
 #include "support/service_process.h"
 
 #include <QAbstractItemModelTester>
@@ -16,27 +18,6 @@ namespace {
 
 const QByteArray roomyLimits
     = R"({"maxExerciseQuestions":50,"examQuestions":50,"maxSecondsPerQuestion":60})";
-
-// Plays the page stack for one navigator: opens a stand-in page for every push, which the
-// test closes by deleting it.
-class PageStackDouble : public QObject
-{
-public:
-    explicit PageStackDouble(Navigator *navigator)
-    {
-        connect(navigator, &Navigator::pushRequested, this,
-            [this, navigator](const QUrl &page, const QVariantMap &properties, int request) {
-                pushed << page;
-                handedOver << properties;
-                pages << new QObject(this);
-                navigator->pageOpened(request, pages.constLast());
-            });
-    }
-
-    QList<QUrl> pushed;
-    QList<QVariantMap> handedOver;
-    QList<QObject *> pages;
-};
 
 qint64 idOfRow(const MainSubjectListModel &model, int row)
 {
@@ -345,7 +326,7 @@ void SetupScreenStateTest::startSendsTheChoice()
     ScriptedPractice practice(subjectTree(
         roomyLimits, mainSubject(10, { 4, 4 }) + "," + mainSubject(20, { 6 }), true, examAll));
     const auto state = practice.open(exam);
-    PageStackDouble stack(practice.scope.navigator());
+    PageStackStandIn stack(practice.scope.navigator());
     // Choices of the other mode stay, and do not go along.
     state->toggleSub(21, true);
     state->toggleSub(11, true);
@@ -355,14 +336,14 @@ void SetupScreenStateTest::startSendsTheChoice()
     state->start();
     QVERIFY(state->starting());
     QVERIFY(!state->startEnabled());
-    QTRY_COMPARE(stack.pushed.size(), 1);
+    QTRY_COMPARE(stack.opened.size(), 1);
 
     QCOMPARE(practice.server.requestsTo(QStringLiteral("/api/tests")).constLast().body, body);
-    QCOMPARE(stack.pushed.constFirst(),
+    QCOMPARE(stack.opened.constFirst().url,
         QUrl(QStringLiteral("qrc:/Veltora/screens/quiz/QuizScreen.qml")));
-    const QVariantMap handedOver = stack.handedOver.constFirst();
-    QCOMPARE(handedOver.value(QStringLiteral("productName")).toString(), QStringLiteral("Zeven"));
-    QCOMPARE(handedOver.value(QStringLiteral("test")).value<StartedTest>().questions.size(), 3);
+    const auto *quiz = stack.screen<QuizScreenState>();
+    QCOMPARE(quiz->productName(), QStringLiteral("Zeven"));
+    QCOMPARE(quiz->test().questions.size(), 3);
     // Busy for as long as the quiz is open; a second start does nothing meanwhile.
     QTest::qWait(50);
     QVERIFY(state->starting());
@@ -370,7 +351,7 @@ void SetupScreenStateTest::startSendsTheChoice()
     QTest::qWait(50);
     QCOMPARE(practice.server.requestsTo(QStringLiteral("/api/tests")).size(), 1);
 
-    delete stack.pages.takeFirst();
+    stack.close(0);
     QTRY_VERIFY(!state->starting());
     QVERIFY(state->startEnabled());
     QCOMPARE(practice.scope.snackbar()->text(), QString());
@@ -381,7 +362,7 @@ void SetupScreenStateTest::startedTestWithoutQuestions()
     ScriptedPractice practice(subjectTree(roomyLimits, mainSubject(10, { 4 })));
     practice.answerStarts(ScriptedResponse::json(200, startedTest(0)));
     const auto state = practice.open(false);
-    PageStackDouble stack(practice.scope.navigator());
+    PageStackStandIn stack(practice.scope.navigator());
     state->toggleSub(11, true);
     QSignalSpy startingChanges(state.get(), &SetupScreenState::startingChanged);
 
@@ -389,7 +370,7 @@ void SetupScreenStateTest::startedTestWithoutQuestions()
 
     QTRY_COMPARE(startingChanges.size(), 2);
     QVERIFY(!state->starting());
-    QVERIFY(stack.pushed.isEmpty());
+    QVERIFY(stack.opened.isEmpty());
     QCOMPARE(
         practice.scope.snackbar()->text(), QStringLiteral("Er zijn geen vragen voor deze keuze."));
     QCOMPARE(state->subjectsTrailing(), QStringLiteral("1 gekozen"));
@@ -401,14 +382,14 @@ void SetupScreenStateTest::startRefused()
     practice.answerStarts(ScriptedResponse::json(400,
         R"({"code":"invalid_selection","message":"Kies minstens één onderwerp met vragen."})"));
     const auto state = practice.open(false);
-    PageStackDouble stack(practice.scope.navigator());
+    PageStackStandIn stack(practice.scope.navigator());
     state->toggleSub(11, true);
     state->chooseCount(3);
 
     state->start();
 
     QTRY_VERIFY(!state->starting());
-    QVERIFY(stack.pushed.isEmpty());
+    QVERIFY(stack.opened.isEmpty());
     QCOMPARE(practice.scope.snackbar()->text(),
         QStringLiteral("Kies minstens één onderwerp met vragen."));
     QCOMPARE(state->questionCount(), 3);
@@ -447,7 +428,7 @@ void SetupScreenStateTest::sampleProductThroughTheQuiz()
     QCoro::waitFor(session.restore());
     QCoro::waitFor(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
     SessionScope scope(&session);
-    PageStackDouble stack(scope.navigator());
+    PageStackStandIn stack(scope.navigator());
     SetupScreenState state;
     state.setProduct(session.products().constFirst());
     state.setOpenAsExam(false);
@@ -460,14 +441,13 @@ void SetupScreenStateTest::sampleProductThroughTheQuiz()
     state.toggleMain(spelling);
     state.chooseCount(6);
     state.start();
-    QTRY_COMPARE(stack.pushed.size(), 1);
-    const auto test
-        = stack.handedOver.constFirst().value(QStringLiteral("test")).value<StartedTest>();
+    QTRY_COMPARE(stack.opened.size(), 1);
+    const StartedTest test = stack.screen<QuizScreenState>()->test();
     QCOMPARE(test.questions.size(), 6);
     QVERIFY(!test.isExam());
     QVERIFY(!test.questions.constFirst().text.startsWith(u"enc1:"));
 
-    delete stack.pages.takeFirst();
+    stack.close(0);
     QTRY_VERIFY(!state.starting());
 }
 
@@ -504,7 +484,7 @@ void SetupScreenStateTest::closedWhileWaiting()
     QCoro::waitFor(session.restore());
     QCoro::waitFor(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
     SessionScope scope(&session);
-    PageStackDouble stack(scope.navigator());
+    PageStackStandIn stack(scope.navigator());
     auto state = std::make_unique<SetupScreenState>();
     state->setProduct(session.products().constFirst());
     state->setScope(&scope);
@@ -517,7 +497,7 @@ void SetupScreenStateTest::closedWhileWaiting()
     state.reset();
     QTest::qWait(800);
 
-    QVERIFY(stack.pushed.isEmpty());
+    QVERIFY(stack.opened.isEmpty());
     QCOMPARE(scope.snackbar()->text(), QString());
 }
 

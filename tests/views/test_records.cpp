@@ -2,7 +2,7 @@
 
 #include "api/practice_records.h"
 #include "api/result_records.h"
-#include "screens/review_question_model.h"
+#include "screens/review/review_question_model.h"
 
 #include <QJsonObject>
 

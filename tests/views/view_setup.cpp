@@ -26,6 +26,7 @@ void ViewSetup::applicationAvailable()
     QQuickStyle::setStyle(QStringLiteral("Material"));
     _service = std::make_unique<ServiceProcess>(_serviceArguments);
     qmlRegisterSingletonInstance("Veltora.Testing", 1, 0, "TestSession", &_testSession);
+    qmlRegisterSingletonInstance("Veltora.Testing", 1, 0, "TestScreens", &_testScreens);
 }
 
 void ViewSetup::qmlEngineAvailable(QQmlEngine *engine)
@@ -40,4 +41,5 @@ void ViewSetup::qmlEngineAvailable(QQmlEngine *engine)
     _scope = std::make_unique<SessionScope>(_session.get());
     SessionScope::provide(_scope.get());
     _testSession.setSession(_session.get());
+    _testScreens.setScope(_scope.get());
 }

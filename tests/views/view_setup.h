@@ -1,5 +1,6 @@
 #pragma once
 
+#include "test_screens.h"
 #include "test_session.h"
 
 #include <QHash>
@@ -34,4 +35,5 @@ private:
     std::unique_ptr<Session> _session;
     std::unique_ptr<SessionScope> _scope;
     TestSession _testSession;
+    TestScreens _testScreens;
 };

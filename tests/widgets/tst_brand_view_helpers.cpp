@@ -1,9 +1,9 @@
 #include "brand/brand.h"
+#include "screens/order_page.h"
+#include "screens/snackbar.h"
 #include "widgets/brand_info.h"
 #include "widgets/hero_tint.h"
 #include "widgets/image_decode.h"
-#include "widgets/order_page.h"
-#include "widgets/snackbar.h"
 
 #include <QDesktopServices>
 #include <QImage>

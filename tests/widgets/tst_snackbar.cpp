@@ -1,4 +1,4 @@
-#include "widgets/snackbar.h"
+#include "screens/snackbar.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,13 +5,13 @@ import Veltora
 
 // The signed-in home: the products and scores tabs, switched by a bottom bar below 700 wide
 // and by a rail with the brand mark from 700, and the sign-out with its confirmation.
-Page {
+ScreenPage {
     id: screen
 
     objectName: "homeScreen"
     readonly property bool wide: Breakpoints.isWide(Window.width)
     // Snack bars float above the bottom navigation.
-    readonly property real bottomBarHeight: navBar.visible ? navBar.height : 0
+    bottomBarHeight: navBar.visible ? navBar.height : 0
     readonly property var destinations: [
         { label: "Oefenen", iconName: "edit_note" },
         { label: "Scores", iconName: "insights" }
@@ -46,7 +46,7 @@ Page {
                 objectName: "signOutButton"
                 iconName: "logout"
                 tooltip: homeState.signOutLabel
-                onClicked: signOutDialog.open()
+                onClicked: homeState.signOut()
             }
         ]
     }
@@ -82,7 +82,7 @@ Page {
             objectName: "railSignOutButton"
             iconName: "logout"
             tooltip: homeState.signOutLabel
-            onClicked: signOutDialog.open()
+            onClicked: homeState.signOut()
         }
     }
 
@@ -125,13 +125,7 @@ Page {
     }
 
     ConfirmDialog {
-        id: signOutDialog
-
         objectName: "signOutDialog"
-        title: homeState.signOutTitle
-        text: homeState.signOutText
-        cancelText: "Annuleren"
-        confirmText: homeState.signOutConfirmText
-        onAnswered: yes => homeState.answerSignOut(yes)
+        prompt: homeState.prompt
     }
 }

@@ -18,16 +18,11 @@ Item {
 
         objectName: "scoresState"
         scope: SessionScope
-        onDeleteAsked: (userTestId, text) => {
-            deleteDialog.userTestId = userTestId;
-            deleteDialog.text = text;
-            deleteDialog.open();
-        }
     }
 
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
-        enabled: tab.visible && !scoresState.demo && !deleteDialog.visible
+        enabled: tab.visible && !scoresState.demo && !scoresState.prompt.showing
         onActivated: scoresState.reload()
     }
 
@@ -203,15 +198,7 @@ Item {
     }
 
     ConfirmDialog {
-        id: deleteDialog
-
-        property var userTestId
-
         objectName: "deleteDialog"
-        title: "Resultaat verwijderen?"
-        cancelText: "Annuleren"
-        confirmText: "Verwijderen"
-        confirmColor: Theme.errorRed
-        onAnswered: yes => scoresState.answerDelete(userTestId, yes)
+        prompt: scoresState.prompt
     }
 }

@@ -4,7 +4,7 @@ import Veltora
 
 // The sign-in page: one card with the brand panel and the form, side by side from 700 wide,
 // stacked below that.
-Page {
+ScreenPage {
     id: screen
 
     objectName: "loginScreen"

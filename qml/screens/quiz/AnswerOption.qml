@@ -3,29 +3,19 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Veltora
 
-// One answer: its label in a circle, its rich text, and a check or cross once judged. Its
-// look follows `optionState`; a click chooses it while `tappable`.
+// One answer: its label in a circle, its rich text, and a check or cross once judged, in the
+// colours its model row gives.
 T.AbstractButton {
     id: option
 
     required property string label
     required property string answerText
-    required property string optionState
-    required property bool tappable
+    required property var colors
     required property string accessibleName
 
-    readonly property var look: ({
-            normal: { line: Theme.line, fill: "white", circle: Theme.pageBackground, labelColor: Theme.textSecondary, icon: "", opacity: 1 },
-            selected: { line: Theme.brandRed, fill: Theme.redTint, circle: Theme.brandRed, labelColor: "white", icon: "", opacity: 1 },
-            correct: { line: Theme.green, fill: Theme.lightGreen, circle: Theme.green, labelColor: "white", icon: "check", opacity: 1 },
-            wrong: { line: Theme.errorRed, fill: Theme.lightErrorRed, circle: Theme.errorRed, labelColor: "white", icon: "close", opacity: 1 },
-            dimmed: { line: Theme.faintLine, fill: "white", circle: Theme.faintLine, labelColor: Theme.textMuted, icon: "", opacity: 0.6 }
-        })[optionState]
-
-    enabled: tappable
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    opacity: look.opacity
+    opacity: colors.opacity
     padding: 14
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -35,8 +25,8 @@ T.AbstractButton {
     background: Rectangle {
         objectName: "optionFrame"
         radius: 12
-        color: option.look.fill
-        border.color: option.activeFocus ? Theme.ink : option.look.line
+        color: option.colors.fill
+        border.color: option.activeFocus ? Theme.ink : option.colors.line
         border.width: option.activeFocus ? 2 : 1.5
 
         Behavior on border.color {
@@ -61,12 +51,12 @@ T.AbstractButton {
             implicitWidth: 30
             implicitHeight: 30
             radius: 15
-            color: option.look.circle
+            color: option.colors.circle
 
             Text {
                 anchors.centerIn: parent
                 text: option.label
-                color: option.look.labelColor
+                color: option.colors.label
                 font.family: Theme.bodyFamily
                 font.pixelSize: 13
                 font.weight: Font.Bold
@@ -82,9 +72,9 @@ T.AbstractButton {
 
         AppIcon {
             objectName: "optionIcon"
-            visible: option.look.icon !== ""
-            name: option.look.icon
-            color: option.look.line
+            visible: option.colors.icon !== ""
+            name: option.colors.icon
+            color: option.colors.line
             size: 22
         }
     }

@@ -2,16 +2,14 @@ import QtQuick
 import QtQuick.Templates as T
 import Veltora
 
-// One numbered square of the question overview, coloured by its `cellState`.
+// One numbered square of the question overview, in the colours its model row gives.
 T.AbstractButton {
     id: cell
 
     required property int index
     required property int number
-    required property string cellState
+    required property var colors
     required property string accessibleName
-
-    required property var look
 
     implicitWidth: 40
     implicitHeight: 40
@@ -21,14 +19,14 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: 8
-        color: cell.look.fill
-        border.color: cell.activeFocus ? Theme.ink : cell.look.line
+        color: cell.colors.fill
+        border.color: cell.activeFocus ? Theme.ink : cell.colors.line
         border.width: cell.activeFocus ? 2 : 1.5
     }
 
     contentItem: Text {
         text: cell.number
-        color: cell.look.number
+        color: cell.colors.number
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: Theme.bodyFamily

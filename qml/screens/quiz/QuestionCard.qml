@@ -52,6 +52,7 @@ AppCard {
                     required property var answerId
 
                     Layout.fillWidth: true
+                    enabled: card.quiz.choosing
                     onClicked: card.quiz.choose(answerId)
                 }
             }

@@ -12,19 +12,6 @@ ColumnLayout {
     required property QuizScreenState quiz
     property var afterTap: function () {}
 
-    // The colours of a cell in each state, made once and shared by every cell.
-    readonly property var looks: ({
-        current: { line: Theme.brandRed, fill: Theme.brandRed, number: "white" },
-        right: { line: Theme.green, fill: Theme.lightGreen, number: Theme.green },
-        wrong: { line: Theme.errorRed, fill: Theme.lightErrorRed, number: Theme.errorRed },
-        answered: { line: Theme.redTint, fill: Theme.redTint, number: Theme.deepRed },
-        open: { line: Theme.line, fill: "white", number: Theme.textSecondary }
-    })
-
-    function lookOf(cellState) {
-        return looks[cellState] ?? looks.open;
-    }
-
     spacing: 12
 
     Text {
@@ -65,7 +52,6 @@ ColumnLayout {
         Accessible.name: "Alle vragen"
 
         delegate: GridCell {
-            look: overview.lookOf(cellState)
             onClicked: {
                 overview.quiz.go(index);
                 overview.afterTap();
@@ -91,9 +77,7 @@ ColumnLayout {
                     width: 12
                     height: 12
                     radius: 6
-                    readonly property var look: overview.lookOf(parent.modelData.look)
-                    color: parent.modelData.look === "right" || parent.modelData.look === "wrong"
-                        ? look.line : look.fill
+                    color: parent.modelData.color
                     border.color: Theme.line
                     border.width: 1
                 }
@@ -114,7 +98,7 @@ ColumnLayout {
         text: "Eerste open vraag"
         enabled: !overview.quiz.allAnswered
         onClicked: {
-            overview.quiz.firstOpen();
+            overview.quiz.goToFirstUnanswered();
             overview.afterTap();
         }
     }

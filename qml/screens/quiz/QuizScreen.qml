@@ -7,32 +7,24 @@ import Veltora
 // Taking a test: the current question with its options and verdict, the overview of all
 // questions (a side column from 1000 wide, a bottom sheet below), the clock of a timed exam
 // and the hand-in. Every way back asks first when answers would be lost.
-Page {
+ScreenPage {
     id: screen
 
     objectName: "quizScreen"
-    property var test
-    property var questions
-    property string productName
+    required property QuizScreenState quiz
     readonly property bool large: Breakpoints.isLarge(Window.width)
-    readonly property alias quizState: quiz
 
-    // Asked by the page stack before a back action.
-    function canGoBack() {
-        if (quiz.mayLeave)
-            return true;
-        quiz.confirmQuit();
-        return false;
+    function canGoBack(): bool {
+        return screen.quiz.canGoBack();
     }
 
-    // Asked by the window before it closes.
-    function confirmWindowClose() {
-        return quiz.confirmWindowClose();
+    function confirmWindowClose(): bool {
+        return screen.quiz.confirmWindowClose();
     }
 
     focus: true
     StackView.onActivated: forceActiveFocus()
-    Keys.onPressed: event => event.accepted = quiz.handleKey(event.key)
+    Keys.onPressed: event => event.accepted = screen.quiz.handleKey(event.key)
     onLargeChanged: if (large)
         sheet.close()
 
@@ -40,30 +32,22 @@ Page {
         color: Theme.pageBackground
     }
 
-    QuizScreenState {
-        id: quiz
+    Connections {
+        target: screen.quiz
 
-        objectName: "quizState"
-        scope: SessionScope
-        test: screen.test
-        questions: screen.questions
-        productName: screen.productName
-
-        onDialogChanged: {
-            if (dialogOpen)
-                dialog.open();
-            else
-                dialog.close();
-        }
-        onZoomRequested: url => {
+        function onZoomRequested(url) {
             zoomDialog.source = url;
             zoomDialog.open();
         }
-        onCloseOverlaysRequested: {
+
+        function onCloseOverlaysRequested() {
             sheet.close();
             zoomDialog.close();
         }
-        onWindowCloseConfirmed: screen.Window.window.close()
+
+        function onWindowCloseConfirmed() {
+            screen.Window.window.close();
+        }
     }
 
     header: AppBar {
@@ -76,7 +60,7 @@ Page {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 tooltip: "Terug"
-                onClicked: quiz.confirmQuit()
+                onClicked: screen.quiz.confirmQuit()
             }
 
             ColumnLayout {
@@ -84,7 +68,7 @@ Page {
 
                 Text {
                     objectName: "title"
-                    text: quiz.title
+                    text: screen.quiz.title
                     color: Theme.ink
                     font.family: Theme.displayFamily
                     font.pixelSize: 18
@@ -94,7 +78,7 @@ Page {
                 Text {
                     objectName: "subtitle"
                     visible: text !== ""
-                    text: quiz.productName
+                    text: screen.quiz.productName
                     textFormat: Text.PlainText
                     color: Theme.textMuted
                     font.family: Theme.bodyFamily
@@ -106,10 +90,10 @@ Page {
         actions: [
             TimerChip {
                 objectName: "timerChip"
-                visible: quiz.timed
-                text: quiz.clockText
-                warning: quiz.clockWarning
-                accessibleName: quiz.clockAccessibleName
+                visible: screen.quiz.timed
+                text: screen.quiz.clock.text
+                warning: screen.quiz.clock.warning
+                accessibleName: screen.quiz.clock.accessibleName
             }
         ]
     }
@@ -128,9 +112,9 @@ Page {
 
                 anchors.centerIn: parent
                 width: Math.min(parent.width, 1280) - 32
-                positionText: quiz.positionText
-                answeredText: quiz.answeredText
-                progress: quiz.progress
+                positionText: screen.quiz.positionText
+                answeredText: screen.quiz.answeredText
+                progress: screen.quiz.progress
             }
         }
 
@@ -158,7 +142,7 @@ Page {
                         maxWidth: 1000
 
                         QuestionCard {
-                            quiz: quiz
+                            quiz: screen.quiz
                         }
                     }
                 }
@@ -173,7 +157,7 @@ Page {
                     Layout.rightMargin: 24
 
                     QuestionOverview {
-                        quiz: quiz
+                        quiz: screen.quiz
                     }
                 }
             }
@@ -181,7 +165,7 @@ Page {
             Rectangle {
                 objectName: "busyLayer"
                 anchors.fill: parent
-                visible: quiz.busy
+                visible: screen.quiz.busy
                 color: Qt.rgba(1, 1, 1, 102 / 255)
 
                 MouseArea {
@@ -199,10 +183,10 @@ Page {
             }
         }
 
-        QuizBottomBar {
+        BottomBar {
             objectName: "bottomBar"
             Layout.fillWidth: true
-            quiz: quiz
+            quiz: screen.quiz
             large: screen.large
             onOverviewRequested: sheet.open()
         }
@@ -227,18 +211,16 @@ Page {
         QuestionOverview {
             anchors.fill: parent
             anchors.margins: 20
-            quiz: quiz
+            quiz: screen.quiz
             afterTap: function () {
                 sheet.close();
             }
         }
     }
 
-    QuizDialog {
-        id: dialog
-
+    ConfirmDialog {
         objectName: "quizDialog"
-        quiz: quiz
+        prompt: screen.quiz.prompt
         onClosed: screen.forceActiveFocus()
     }
 

@@ -4,14 +4,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Veltora
 
-// The outcome of one test: handed over by the quiz (`detail`) or loaded by id (`resultId`).
+// The outcome of one test: handed over by the quiz or loaded by its id.
 // From 1000 wide the score, tiles and actions stand beside the subjects card (5 : 6).
-Page {
+ScreenPage {
     id: page
 
     objectName: "resultScreen"
-    property var detail
-    property var resultId
+    required property ResultScreenState result
     readonly property bool large: Breakpoints.isLarge(Window.width)
 
     background: Rectangle {
@@ -20,31 +19,22 @@ Page {
 
     header: BackBar {
         heading: "Uitslag"
-        onBack: resultState.back()
-    }
-
-    ResultScreenState {
-        id: resultState
-
-        objectName: "resultState"
-        scope: SessionScope
-        detail: page.detail
-        resultId: page.resultId
+        onBack: page.result.back()
     }
 
     ProgressCircle {
         objectName: "loadingIndicator"
         anchors.centerIn: parent
         size: 36
-        visible: resultState.loading
+        visible: page.result.loading
     }
 
     ErrorView {
         objectName: "errorView"
         anchors.fill: parent
-        visible: resultState.error !== ""
-        message: resultState.error
-        onRetry: resultState.retry()
+        visible: page.result.error !== ""
+        message: page.result.error
+        onRetry: page.result.retry()
     }
 
     Flickable {
@@ -52,7 +42,7 @@ Page {
 
         objectName: "content"
         anchors.fill: parent
-        visible: resultState.ready
+        visible: page.result.ready
         contentWidth: width
         contentHeight: body.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
@@ -71,8 +61,8 @@ Page {
                 PageHeader {
                     objectName: "pageHeader"
                     Layout.fillWidth: true
-                    title: resultState.title
-                    subtitle: resultState.subtitle
+                    title: page.result.title
+                    subtitle: page.result.subtitle
                 }
 
                 Item {
@@ -95,17 +85,17 @@ Page {
 
                         ScoreCard {
                             Layout.fillWidth: true
-                            screenState: resultState
+                            screenState: page.result
                         }
 
                         ResultTiles {
                             Layout.fillWidth: true
-                            screenState: resultState
+                            screenState: page.result
                         }
 
                         ActionsCard {
                             Layout.fillWidth: true
-                            screenState: resultState
+                            screenState: page.result
                         }
                     }
 
@@ -116,7 +106,7 @@ Page {
                         x: page.large ? columns.mainWidth + columns.gap : 0
                         y: page.large ? 0 : mainColumn.implicitHeight + columns.gap
                         width: page.large ? columns.width - x : columns.width
-                        screenState: resultState
+                        screenState: page.result
                     }
                 }
             }

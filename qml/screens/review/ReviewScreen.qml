@@ -4,11 +4,11 @@ import Veltora
 
 // Every question of a handed-in test with the given and the correct answer and the
 // explanation, filtered to the wrong, the right or all questions.
-Page {
+ScreenPage {
     id: page
 
     objectName: "reviewScreen"
-    required property var detail
+    required property ReviewScreenState review
 
     background: Rectangle {
         color: Theme.pageBackground
@@ -19,27 +19,19 @@ Page {
         onBack: SessionScope.navigator.pop()
     }
 
-    ReviewScreenState {
-        id: reviewState
-
-        objectName: "reviewState"
-        scope: SessionScope
-        detail: page.detail
-    }
-
     ProgressCircle {
         objectName: "loadingIndicator"
         anchors.centerIn: parent
         size: 36
-        visible: reviewState.loading
+        visible: page.review.loading
     }
 
     ErrorView {
         objectName: "errorView"
         anchors.fill: parent
-        visible: reviewState.error !== ""
-        message: reviewState.error
-        onRetry: reviewState.retry()
+        visible: page.review.error !== ""
+        message: page.review.error
+        onRetry: page.review.retry()
     }
 
     ReviewList {
@@ -47,11 +39,11 @@ Page {
 
         objectName: "reviewList"
         anchors.fill: parent
-        visible: reviewState.ready
-        model: reviewState.shown
+        visible: page.review.ready
+        model: page.review.shown
         header: ReviewHeader {
             width: list.width
-            screenState: reviewState
+            screenState: page.review
         }
     }
 }

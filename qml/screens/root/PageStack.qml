@@ -3,17 +3,20 @@ import QtQuick.Controls
 import Veltora
 
 // The application's page stack: carries out the navigator's requests and the student's back
-// action. A page may refuse the back action by declaring canGoBack() and answering false; it
-// then handles the request itself (a confirmation, say).
+// action. A page may refuse the back action (ScreenPage.canGoBack); it then handles the
+// request itself (a confirmation, say).
 StackView {
     id: stack
 
     required property Navigator navigator
+    // The page on top, unless it is the root switch.
+    readonly property ScreenPage screenPage: currentItem as ScreenPage
+    // The bar along the bottom edge of the page on top, or of the root switch's screen.
+    readonly property real bottomBarHeight: screenPage?.bottomBarHeight
+                                            ?? (currentItem as Root)?.bottomBarHeight ?? 0
 
-    function goBack() {
-        if (depth < 2)
-            return false;
-        if (typeof currentItem.canGoBack === "function" && !currentItem.canGoBack())
+    function goBack(): bool {
+        if (depth < 2 || (screenPage && !screenPage.canGoBack()))
             return false;
         pop();
         return true;

@@ -25,7 +25,7 @@ FocusScope {
     }
 
     // The height of the shown screen's bar along the bottom edge, which snack bars keep clear of.
-    readonly property real bottomBarHeight: screenLoader.item?.bottomBarHeight ?? 0
+    readonly property real bottomBarHeight: (screenLoader.item as ScreenPage)?.bottomBarHeight ?? 0
 
     Loader {
         id: screenLoader

@@ -7,25 +7,15 @@ import Veltora
 // The setup of a test for one product: its kind, the subjects or the exam, the number of
 // questions, and the start; the summary beside the content from 1000 wide, a bottom bar
 // below that.
-Page {
+ScreenPage {
     id: screen
 
     objectName: "setupScreen"
-    required property var product
-    required property bool openAsExam
+    required property SetupScreenState setup
     readonly property bool large: Breakpoints.isLarge(Window.width)
 
     background: Rectangle {
         color: Theme.pageBackground
-    }
-
-    SetupScreenState {
-        id: screenState
-
-        objectName: "setupState"
-        scope: SessionScope
-        product: screen.product
-        openAsExam: screen.openAsExam
     }
 
     header: AppBar {
@@ -50,22 +40,22 @@ Page {
         objectName: "loadProgress"
         anchors.centerIn: parent
         size: 36
-        visible: !screenState.loaded && screenState.loadError === ""
+        visible: !screen.setup.loaded && screen.setup.loadError === ""
     }
 
     ErrorView {
         objectName: "loadError"
         anchors.fill: parent
-        visible: screenState.loadError !== ""
-        message: screenState.loadError
-        onRetry: screenState.retry()
+        visible: screen.setup.loadError !== ""
+        message: screen.setup.loadError
+        onRetry: screen.setup.retry()
     }
 
     Flickable {
         id: scroller
 
         objectName: "content"
-        visible: screenState.loaded
+        visible: screen.setup.loaded
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -92,34 +82,34 @@ Page {
 
                     PageHeader {
                         Layout.fillWidth: true
-                        title: screenState.productName
+                        title: screen.setup.productName
                         subtitle: "Stel je oefening of proefexamen in en start."
                     }
 
                     TypeCard {
                         Layout.fillWidth: true
-                        setupState: screenState
+                        setupState: screen.setup
                     }
 
                     ExamCard {
                         objectName: "examCard"
                         Layout.fillWidth: true
-                        visible: screenState.exam
-                        setupState: screenState
+                        visible: screen.setup.exam
+                        setupState: screen.setup
                     }
 
-                    SetupSubjectsCard {
+                    SubjectsCard {
                         objectName: "subjectsCard"
                         Layout.fillWidth: true
-                        visible: !screenState.exam
-                        setupState: screenState
+                        visible: !screen.setup.exam
+                        setupState: screen.setup
                     }
 
                     NumberCard {
                         objectName: "numberCard"
                         Layout.fillWidth: true
-                        visible: !screenState.exam
-                        setupState: screenState
+                        visible: !screen.setup.exam
+                        setupState: screen.setup
                     }
                 }
 
@@ -128,7 +118,7 @@ Page {
                     Layout.preferredWidth: 320
                     Layout.alignment: Qt.AlignTop
                     visible: screen.large
-                    setupState: screenState
+                    setupState: screen.setup
                 }
             }
         }
@@ -141,7 +131,7 @@ Page {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: screenState.loaded && !screen.large
-        setupState: screenState
+        visible: screen.setup.loaded && !screen.large
+        setupState: screen.setup
     }
 }

@@ -14,9 +14,10 @@ TestCase {
         id: screenInWindow
 
         Window {
+            id: window
+
             property alias screen: screen
-            property alias run: screen.test
-            property alias redo: screen.questions
+            required property QuizScreenState quiz
 
             width: 1000
             height: 800
@@ -26,16 +27,13 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                productName: "Rijbewijs B"
+                quiz: window.quiz
             }
         }
     }
 
-    Component {
-        id: chipComponent
-
-        TimerChip {}
-    }
+    // A part of the quiz screen, loaded from its own folder.
+    readonly property Component chipComponent: Qt.createComponent("qrc:/Veltora/screens/quiz/TimerChip.qml")
 
     Component {
         id: plainTextComponent
@@ -51,9 +49,12 @@ TestCase {
         HtmlText {}
     }
 
-    function showQuiz(width, properties) {
-        const window = createTemporaryObject(screenInWindow, testCase,
-                                             Object.assign({ width: width }, properties))
+    // A quiz of a started test (`run`) or of a redo's questions (`redo`), as the navigator opens it.
+    function showQuiz(width, inputs) {
+        const productName = inputs.productName ?? "Rijbewijs B"
+        const quiz = inputs.redo ? TestScreens.redo(inputs.redo, productName)
+                                 : TestScreens.quiz(inputs.run, productName)
+        const window = createTemporaryObject(screenInWindow, testCase, { width: width, quiz: quiz })
         waitForRendering(window.contentItem)
         window.screen.forceActiveFocus()
         return window
@@ -67,14 +68,15 @@ TestCase {
         const column = findChild(window.screen, "options")
         const found = []
         for (let i = 0; i < column.children.length; ++i) {
-            if (column.children[i].optionState !== undefined)
+            if (column.children[i].colors !== undefined)
                 found.push(column.children[i])
         }
         return found
     }
 
-    function looks(window) {
-        return options(window).map(option => option.optionState)
+    // The icon each option shows: "check" on the right answer, "close" on a wrong choice.
+    function icons(window) {
+        return options(window).map(option => option.colors.icon)
     }
 
     function test_layoutSwitch_data() {
@@ -104,8 +106,8 @@ TestCase {
     }
 
     function test_productNameIsPlainText() {
-        const window = showQuiz(1000, { run: QuizSamples.test("exam", 2, 0, 3, "") })
-        window.screen.productName = "<b>Rijbewijs</b> B"
+        const window = showQuiz(1000, { run: QuizSamples.test("exam", 2, 0, 3, ""),
+                                        productName: "<b>Rijbewijs</b> B" })
         const subtitle = findChild(window.screen, "subtitle")
         const typed = createTemporaryObject(plainTextComponent, testCase,
                                             { text: subtitle.text, font: subtitle.font })
@@ -137,20 +139,20 @@ TestCase {
 
     function test_optionLooks_data() {
         return [
-            { tag: "exercise, wrong", kind: "exercise", key: Qt.Key_B, looks: ["correct", "wrong", "dimmed"],
+            { tag: "exercise, wrong", kind: "exercise", key: Qt.Key_B, icons: ["check", "close", ""],
               frames: [Theme.green, Theme.errorRed, Theme.faintLine], verdict: true },
-            { tag: "exercise, right", kind: "exercise", key: Qt.Key_A, looks: ["correct", "dimmed", "dimmed"],
+            { tag: "exercise, right", kind: "exercise", key: Qt.Key_A, icons: ["check", "", ""],
               frames: [Theme.green, Theme.faintLine, Theme.faintLine], verdict: true },
-            { tag: "exam", kind: "exam", key: Qt.Key_B, looks: ["normal", "selected", "normal"],
+            { tag: "exam", kind: "exam", key: Qt.Key_B, icons: ["", "", ""],
               frames: [Theme.line, Theme.brandRed, Theme.line], verdict: false }
         ]
     }
 
     function test_optionLooks(data) {
         const window = showQuiz(1000, { run: QuizSamples.test(data.kind, 3, 0, 3, "") })
-        compare(looks(window), ["normal", "normal", "normal"])
+        compare(icons(window), ["", "", ""])
         keyClick(data.key)
-        compare(looks(window), data.looks)
+        compare(icons(window), data.icons)
         const found = options(window)
         for (let i = 0; i < found.length; ++i)
             tryVerify(() => Qt.colorEqual(findChild(found[i], "optionFrame").border.color, data.frames[i]))
@@ -191,7 +193,7 @@ TestCase {
             keyClick(key)
         compare(findChild(window.screen, "positionText").text, data.position)
         tryCompare(findChild(window.screen, "quizDialog"), "visible", data.dialog)
-        compare(window.screen.quizState.answeredCount, data.keys.indexOf(Qt.Key_A) >= 0 ? 1 : 0)
+        compare(window.screen.quiz.answeredCount, data.keys.indexOf(Qt.Key_A) >= 0 ? 1 : 0)
     }
 
     function test_escapeInTheDialogAnswersNo() {
@@ -201,10 +203,11 @@ TestCase {
         const dialog = findChild(window.screen, "quizDialog")
         tryCompare(dialog, "visible", true)
         compare(findChild(dialog.contentItem, "confirmButton").text, "Stoppen")
+        tryVerify(() => window.activeFocusItem?.text === "Doorgaan", 1000, "the safe button has the focus")
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
-        tryCompare(window.screen.quizState, "dialogOpen", false)
-        compare(window.screen.quizState.answeredCount, 1)
+        tryCompare(window.screen.quiz.prompt, "showing", false)
+        compare(window.screen.quiz.answeredCount, 1)
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", true)
     }
@@ -223,7 +226,7 @@ TestCase {
         mouseClick(findChild(window.screen, "overviewButton"))
         const sheet = findChild(window.screen, "overviewSheet")
         tryCompare(sheet, "opened", true)
-        window.screen.quizState.closeOverlaysRequested()
+        window.screen.quiz.closeOverlaysRequested()
         tryCompare(sheet, "visible", false)
     }
 
@@ -267,10 +270,10 @@ TestCase {
     }
 
     function test_clockChip(data) {
-        const chip = createTemporaryObject(chipComponent, testCase, { text: data.text, warning: data.warning })
+        const chip = createTemporaryObject(testCase.chipComponent, testCase, { text: data.text, warning: data.warning })
         compare(chip.color, data.warning ? Theme.lightErrorRed : Theme.redTint)
-        const narrow = createTemporaryObject(chipComponent, testCase, { text: "1:11" })
-        const broad = createTemporaryObject(chipComponent, testCase, { text: "8:08" })
+        const narrow = createTemporaryObject(testCase.chipComponent, testCase, { text: "1:11" })
+        const broad = createTemporaryObject(testCase.chipComponent, testCase, { text: "8:08" })
         compare(narrow.implicitWidth, broad.implicitWidth)
     }
 

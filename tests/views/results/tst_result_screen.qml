@@ -12,13 +12,13 @@ TestCase {
     when: windowShown
 
     Component {
-        id: withDetail
+        id: screenInWindow
 
         Window {
             id: window
 
             property alias screen: screen
-            property var detail
+            required property ResultScreenState result
 
             width: 1000
             height: 900
@@ -28,29 +28,7 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                detail: window.detail
-            }
-        }
-    }
-
-    Component {
-        id: withId
-
-        Window {
-            id: window
-
-            property alias screen: screen
-            property var resultId
-
-            width: 1000
-            height: 900
-            visible: true
-
-            ResultScreen {
-                id: screen
-
-                anchors.fill: parent
-                resultId: window.resultId
+                result: window.result
             }
         }
     }
@@ -95,8 +73,8 @@ TestCase {
     }
 
     function showDetail(fields, width) {
-        const window = createTemporaryObject(withDetail, testCase, {
-            width: width, detail: TestRecords.resultDetail(fields) })
+        const window = createTemporaryObject(screenInWindow, testCase, {
+            width: width, result: TestScreens.result(TestRecords.resultDetail(fields)) })
         verify(window)
         waitForRendering(window.screen)
         return window.screen
@@ -243,9 +221,9 @@ TestCase {
 
     function test_loadById() {
         signIn()
-        const window = createTemporaryObject(withId, testCase, { resultId: 90002 })
+        const window = createTemporaryObject(screenInWindow, testCase, { result: TestScreens.resultById(90002) })
         const screen = window.screen
-        const state = part(screen, "resultState")
+        const state = screen.result
         tryCompare(state, "ready", true, 10000)
         verify(part(screen, "content").visible)
         verify(!part(screen, "errorView").visible)
@@ -256,7 +234,7 @@ TestCase {
 
     function test_failedLoad() {
         signIn()
-        const window = createTemporaryObject(withId, testCase, { resultId: 1 })
+        const window = createTemporaryObject(screenInWindow, testCase, { result: TestScreens.resultById(1) })
         const screen = window.screen
         const errorView = part(screen, "errorView")
         tryCompare(errorView, "visible", true, 10000)

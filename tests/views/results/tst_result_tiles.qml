@@ -17,7 +17,7 @@ TestCase {
             id: window
 
             property alias screen: screen
-            property var detail
+            required property ResultScreenState result
 
             height: 900
             visible: true
@@ -26,7 +26,7 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                detail: window.detail
+                result: window.result
             }
         }
     }
@@ -61,7 +61,7 @@ TestCase {
             correct: 5, total: 8, percentage: 62.5, passed: false, durationSeconds: 300,
             mainSubjects: [] })
         const window = createTemporaryObject(withDetail, testCase,
-                                             { width: data.width, detail: detail })
+                                             { width: data.width, result: TestScreens.result(detail) })
         verify(window)
         waitForRendering(window.screen)
         const tiles = ["correctTile", "wrongTile", "timeTile"].map(name => part(window.screen, name))

@@ -17,7 +17,7 @@ TestCase {
             id: window
 
             property alias screen: screen
-            property var detail
+            required property ReviewScreenState review
 
             width: 1000
             height: 900
@@ -27,7 +27,7 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                detail: window.detail
+                review: window.review
             }
         }
     }
@@ -38,18 +38,20 @@ TestCase {
         Window {
             id: window
 
-            property alias list: list
+            readonly property Item list: loader.item
             property var questions
 
             width: 700
             height: 900
             visible: true
 
-            ReviewList {
-                id: list
+            // A part of the review screen, loaded from its own folder.
+            Loader {
+                id: loader
 
                 anchors.fill: parent
-                model: window.questions
+                source: "qrc:/Veltora/screens/review/ReviewList.qml"
+                onLoaded: item.model = Qt.binding(() => window.questions)
             }
         }
     }
@@ -74,9 +76,9 @@ TestCase {
         signIn()
         const window = createTemporaryObject(screenInWindow, testCase, {
             width: width,
-            detail: TestRecords.resultDetail({ userTestId: 90001, correct: 4, total: 10 })
+            review: TestScreens.review(TestRecords.resultDetail({ userTestId: 90001, correct: 4, total: 10 }))
         })
-        tryCompare(part(window.screen, "reviewState"), "ready", true, 10000)
+        tryCompare(window.screen.review, "ready", true, 10000)
         waitForRendering(window.screen)
         return window.screen
     }
@@ -132,7 +134,7 @@ TestCase {
 
     function test_filterSegments(data) {
         const screen = showReview(data.width)
-        const state = part(screen, "reviewState")
+        const state = screen.review
         const list = part(screen, "reviewList")
         compare(state.filter, "wrong")
         const wrong = part(screen, "segment_wrong")

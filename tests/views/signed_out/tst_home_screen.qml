@@ -161,12 +161,14 @@ TestCase {
         mouseClick(signOut)
         const dialog = part(screen, "signOutDialog")
         tryCompare(dialog, "opened", true)
+        // Its buttons are laid out with the texts of this question by the next frame.
+        waitForRendering(dialog.contentItem)
         compare(dialog.title, data.title)
         compare(dialog.text, data.text)
         compare(dialog.cancelText, "Annuleren")
         compare(dialog.confirmText, data.confirm)
 
-        // A click beside the dialog closes it and answers nothing.
+        // A click beside the dialog closes it: a no.
         mouseClick(screen, 4, screen.height / 2)
         tryCompare(dialog, "visible", false)
         wait(50)

@@ -23,11 +23,11 @@ TestCase {
     Component {
         id: pageComponent
 
-        Item {
+        ScreenPage {
             property bool mayLeave: true
             property int refusals: 0
 
-            function canGoBack() {
+            function canGoBack(): bool {
                 if (!mayLeave)
                     ++refusals
                 return mayLeave

@@ -33,11 +33,16 @@ TestCase {
         signalName: "loadChanged"
     }
 
-    SignalSpy {
-        id: pushes
+    // The result ids of the pages the navigator was asked to open, read as it asked (the
+    // state it handed over goes with its page, and here no page comes).
+    property var openedResults: []
 
+    Connections {
         target: SessionScope.navigator
-        signalName: "pushRequested"
+
+        function onPushRequested(page, properties) {
+            testCase.openedResults.push(properties.result.resultId)
+        }
     }
 
     function part(within, name) {
@@ -62,7 +67,7 @@ TestCase {
         tryCompare(state, "status", ScoresTabState.Loaded)
         loads.target = state
         loads.clear()
-        pushes.clear()
+        openedResults = []
         waitForRendering(window.screen)
         return window.screen
     }
@@ -197,12 +202,14 @@ TestCase {
         }
         const dialog = part(part(screen, "scoresTab"), "deleteDialog")
         tryCompare(dialog, "opened", true)
+        // Its buttons are laid out with the texts of this question by the next frame.
+        waitForRendering(dialog.contentItem)
         compare(dialog.title, "Resultaat verwijderen?")
         compare(dialog.text.split("\n")[0], second.productName)
         verify(dialog.text.split("\n")[1].endsWith(" · " + second.percentText))
         compare(dialog.confirmText, "Verwijderen")
         verify(Qt.colorEqual(dialog.confirmColor, Theme.errorRed))
-        compare(pushes.count, 0)
+        compare(openedResults.length, 0)
 
         mouseClick(part(dialog.contentItem, "cancelButton"))
         tryCompare(dialog, "visible", false)
@@ -221,8 +228,7 @@ TestCase {
         verify(button(row(screen, 1)).activeFocus)
 
         keyClick(Qt.Key_Return)
-        compare(pushes.count, 1)
-        compare(pushes.signalArguments[0][1].resultId, row(screen, 1).userTestId)
+        compare(openedResults, [row(screen, 1).userTestId])
 
         keyClick(Qt.Key_Tab)
         keyClick(Qt.Key_Space)
@@ -258,6 +264,8 @@ TestCase {
 
         const dialog = part(part(screen, "scoresTab"), "deleteDialog")
         tryCompare(dialog, "opened", true)
+        // Its buttons are laid out with the texts of this question by the next frame.
+        waitForRendering(dialog.contentItem)
         compare(dialog.text.split("\n")[0], second.productName)
         const focused = screen.Window.activeFocusItem
         verify(focused, "a control of the dialog has the focus")

@@ -22,8 +22,7 @@ TestCase {
             id: window
 
             property alias screen: screen
-            property var product
-            property bool openAsExam
+            required property SetupScreenState setup
 
             width: 1000
             height: 800
@@ -33,8 +32,7 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                product: window.product
-                openAsExam: window.openAsExam
+                setup: window.setup
             }
         }
     }
@@ -57,13 +55,6 @@ TestCase {
         }
     }
 
-    SignalSpy {
-        id: pushes
-
-        target: SessionScope.navigator
-        signalName: "pushRequested"
-    }
-
     function signIn(demo) {
         if (demo)
             TestSession.startDemo()
@@ -77,10 +68,10 @@ TestCase {
         const model = products.products
         const product = model.data(model.index(0, 0), ProductListModel.ProductRole)
         const window = createTemporaryObject(screenInWindow, testCase,
-                                             { width: width, product: product,
-                                               openAsExam: openAsExam })
+                                             { width: width,
+                                               setup: TestScreens.setup(product, openAsExam) })
         verify(window)
-        tryCompare(part(window.screen, "setupState"), "loaded", true)
+        tryCompare(window.screen.setup, "loaded", true)
         waitForRendering(window.screen)
         return window.screen
     }
@@ -124,13 +115,17 @@ TestCase {
         signIn(false)
         const home = createTemporaryObject(homeInWindow, testCase).home
         waitForRendering(home)
-        pushes.clear()
+        const opened = []
+        const record = (page, properties) => opened.push({ page: page.toString(),
+                                                           exam: properties.setup.openAsExam,
+                                                           product: properties.setup.productName })
+        SessionScope.navigator.pushRequested.connect(record)
         mouseClick(part(home, data.button))
-        compare(pushes.count, 1)
-        const [page, properties] = pushes.signalArguments[0]
-        verify(page.toString().endsWith("/screens/setup/SetupScreen.qml"), page)
-        compare(properties.openAsExam, data.exam)
-        verify(properties.product)
+        SessionScope.navigator.pushRequested.disconnect(record)
+        compare(opened.length, 1)
+        verify(opened[0].page.endsWith("/screens/setup/SetupScreen.qml"), opened[0].page)
+        compare(opened[0].exam, data.exam)
+        verify(opened[0].product !== "")
     }
 
     function test_layout_data() {
@@ -155,7 +150,7 @@ TestCase {
     function test_choosingSubjects() {
         signIn(false)
         const screen = showScreen(700, false)
-        const setupState = part(screen, "setupState")
+        const setupState = screen.setup
         const tile = all(screen, "mainSubjectTile")[0]
         compare(all(tile, "subjectRow").length, 0)
 
@@ -198,7 +193,7 @@ TestCase {
     function test_examChoice() {
         signIn(false)
         const screen = showScreen(1000, true)
-        const setupState = part(screen, "setupState")
+        const setupState = screen.setup
         verify(part(screen, "examCard").visible)
         verify(!part(screen, "subjectsCard").visible)
         const start = all(screen, "startButton")[0]
@@ -220,7 +215,7 @@ TestCase {
         compare(option.opacity, 0.45)
         compare(part(option, "subtitle").text, "Niet in de demo")
         mouseClick(option)
-        verify(!part(screen, "setupState").exam)
+        verify(!screen.setup.exam)
         verify(part(screen, "subjectsCard").visible)
     }
 }

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls
+
+// The base of every screen's page: what the page stack and the window ask of a page. Each page
+// also gets its state object as one required property of its own type, from the navigator.
+Page {
+    // The height of the page's own bar along the bottom edge, which snack bars keep clear of.
+    property real bottomBarHeight: 0
+
+    // Asked by the page stack before the student's back action. A page that answers false
+    // handles the request itself (it asks first, say).
+    function canGoBack(): bool {
+        return true;
+    }
+
+    // Asked by the window before it closes; false keeps it open (the page asks first).
+    function confirmWindowClose(): bool {
+        return true;
+    }
+}

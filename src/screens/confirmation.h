@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// A question to the student with a safe answer and one that goes on: "Stoppen?" with
+// "Doorgaan" and "Stoppen". A destructive one shows its confirm button in red.
+struct Confirmation
+{
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString text MEMBER text)
+    // "" when the only answer is the confirm button.
+    Q_PROPERTY(QString cancelText MEMBER cancelText)
+    Q_PROPERTY(QString confirmText MEMBER confirmText)
+    Q_PROPERTY(bool destructive MEMBER destructive)
+
+public:
+    QString title;
+    QString text;
+    QString cancelText;
+    QString confirmText;
+    bool destructive = false;
+
+    bool operator==(const Confirmation &) const = default;
+};

@@ -1,0 +1,50 @@
+#include "screens/home/score_tiles.h"
+
+#include "format/rounding.h"
+
+ScoreTiles ScoreTiles::of(const QList<ResultSummary> &results)
+{
+    ScoreTiles tiles;
+    double sum = 0;
+    for (const ResultSummary &result : results) {
+        ++tiles.count;
+        sum += result.percentage;
+        if (result.isExam()) {
+            ++tiles.exams;
+            if (result.passed)
+                ++tiles.passedExams;
+        }
+    }
+    tiles.average = tiles.count ? roundHalfAwayFromZero(sum / tiles.count) : 0;
+    return tiles;
+}
+
+QString ScoreTiles::countText() const
+{
+    return QString::number(count);
+}
+
+QString ScoreTiles::averageText() const
+{
+    return QStringLiteral("%1%").arg(average);
+}
+
+QString ScoreTiles::examsText() const
+{
+    return QStringLiteral("%1 / %2").arg(passedExams).arg(exams);
+}
+
+QString ScoreTiles::spokenCount() const
+{
+    return QStringLiteral("Gemaakt, %1").arg(count);
+}
+
+QString ScoreTiles::spokenAverage() const
+{
+    return QStringLiteral("Gemiddelde score, %1 procent").arg(average);
+}
+
+QString ScoreTiles::spokenExams() const
+{
+    return QStringLiteral("Examens voldoende, %1 van %2").arg(passedExams).arg(exams);
+}

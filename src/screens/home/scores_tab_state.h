@@ -1,0 +1,97 @@
+#pragma once
+
+#include "screens/confirmation_prompt.h"
+#include "screens/home/result_filter_model.h"
+#include "screens/home/result_list_model.h"
+#include "screens/home/score_tiles.h"
+#include "screens/screen_state.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <qcoro/qcorotask.h>
+
+// The scores tab: the results of every site of the user's products, newest first, with the
+// summary tiles, the filter, opening and deleting a result. The demo keeps no results, so it
+// loads nothing and shows a notice.
+class ScoresTabState : public ScreenState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool demo READ demo NOTIFY demoChanged)
+    Q_PROPERTY(QString demoNotice READ demoNotice CONSTANT)
+    // Where the newest load is; the error is "" unless it failed.
+    Q_PROPERTY(Status status READ status NOTIFY loadChanged)
+    Q_PROPERTY(QString error READ error NOTIFY loadChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY tilesChanged)
+    Q_PROPERTY(QString averageText READ averageText NOTIFY tilesChanged)
+    Q_PROPERTY(QString examsText READ examsText NOTIFY tilesChanged)
+    Q_PROPERTY(QString spokenCount READ spokenCount NOTIFY tilesChanged)
+    Q_PROPERTY(QString spokenAverage READ spokenAverage NOTIFY tilesChanged)
+    Q_PROPERTY(QString spokenExams READ spokenExams NOTIFY tilesChanged)
+    // The segments, in order: maps with "value" and "label".
+    Q_PROPERTY(QVariantList filters READ filters CONSTANT)
+    Q_PROPERTY(QString filter READ filter NOTIFY filterChanged)
+    // No result passes the filter.
+    Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged)
+    Q_PROPERTY(ResultFilterModel *results READ results CONSTANT)
+    // Asks before a result is deleted.
+    Q_PROPERTY(ConfirmationPrompt *prompt READ prompt CONSTANT)
+
+public:
+    enum Status { Loading, Failed, Loaded };
+    Q_ENUM(Status)
+
+    explicit ScoresTabState(QObject *parent = nullptr);
+
+    bool demo() const;
+    QString demoNotice() const;
+    Status status() const;
+    QString error() const;
+    QString countText() const;
+    QString averageText() const;
+    QString examsText() const;
+    QString spokenCount() const;
+    QString spokenAverage() const;
+    QString spokenExams() const;
+    QVariantList filters() const;
+    QString filter() const;
+    bool empty() const;
+    ResultFilterModel *results();
+    ConfirmationPrompt *prompt();
+
+    // Filters the list anew without asking the service.
+    Q_INVOKABLE void chooseFilter(const QString &filter);
+    // A fresh load from every site; the newest load is the one shown.
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void open(qint64 userTestId);
+    // Asks first, unless that result is being deleted already; only yes deletes.
+    Q_INVOKABLE void requestDelete(qint64 userTestId);
+
+Q_SIGNALS:
+    void demoChanged();
+    void loadChanged();
+    void tilesChanged();
+    void filterChanged();
+    void emptyChanged();
+
+protected:
+    void attach(Session &session) override;
+
+private:
+    QCoro::Task<QList<ResultSummary>> _load() const;
+    QCoro::Task<> _reload();
+    QCoro::Task<> _delete(qint64 userTestId);
+    void _setLoading(bool loading);
+    void _setStatus(Status status, const QString &error);
+    void _show(const QList<ResultSummary> &results);
+
+    Status _status = Loading;
+    QString _error;
+    ScoreTiles _tiles;
+    // Counts the loads started; only the last one may change what shows.
+    int _loads = 0;
+    ResultListModel _rows;
+    ResultFilterModel _filtered;
+    ConfirmationPrompt _prompt;
+};

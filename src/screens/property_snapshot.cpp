@@ -1,0 +1,27 @@
+#include "screens/property_snapshot.h"
+
+#include <QMetaProperty>
+#include <QSet>
+
+PropertySnapshot::PropertySnapshot(QObject *object)
+    : _object(object)
+{
+    const QMetaObject *type = object->metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
+        const QMetaProperty property = type->property(i);
+        if (property.hasNotifySignal() && !property.isConstant())
+            _watched.append({ property, property.read(object) });
+    }
+}
+
+void PropertySnapshot::announce() const
+{
+    QSet<int> emitted;
+    for (const Watched &watched : _watched) {
+        const int signal = watched.property.notifySignalIndex();
+        if (emitted.contains(signal) || watched.property.read(_object) == watched.value)
+            continue;
+        emitted.insert(signal);
+        watched.property.notifySignal().invoke(_object, Qt::DirectConnection);
+    }
+}

@@ -1,0 +1,93 @@
+#include "screens/quiz/exam_clock.h"
+
+#include "format/duration_format.h"
+
+#include <algorithm>
+
+ExamClock::ExamClock(QObject *parent)
+    : QObject(parent)
+    , _clock(std::make_unique<BootClock>())
+{
+    _timer.setInterval(1000);
+    _timer.setTimerType(Qt::PreciseTimer);
+    connect(&_timer, &QTimer::timeout, this, &ExamClock::tick);
+}
+
+ExamClock::~ExamClock() = default;
+
+void ExamClock::setClock(std::unique_ptr<ElapsedClock> clock)
+{
+    _clock = std::move(clock);
+}
+
+void ExamClock::start(int limitSeconds, qint64 alreadyRun)
+{
+    _limit = std::max(0, limitSeconds);
+    _openedAt = _clock->milliseconds() - std::max<qint64>(0, alreadyRun);
+    _counting = true;
+    _up = false;
+    _timer.start();
+    tick();
+}
+
+void ExamClock::stop()
+{
+    _counting = false;
+    _timer.stop();
+}
+
+bool ExamClock::counting() const
+{
+    return _counting;
+}
+
+bool ExamClock::isUp() const
+{
+    return _up;
+}
+
+qint64 ExamClock::elapsed() const
+{
+    return std::max<qint64>(0, _clock->milliseconds() - _openedAt);
+}
+
+int ExamClock::remaining() const
+{
+    return _remaining;
+}
+
+QString ExamClock::text() const
+{
+    return formatDuration(_remaining);
+}
+
+bool ExamClock::warning() const
+{
+    return _remaining <= 60;
+}
+
+QString ExamClock::accessibleName() const
+{
+    return QStringLiteral("Nog %1 minuten %2 seconden").arg(_remaining / 60).arg(_remaining % 60);
+}
+
+void ExamClock::tick()
+{
+    if (!_counting)
+        return;
+    const qint64 left = (qint64(_limit) * 1000 - elapsed()) / 1000;
+    _setRemaining(int(std::clamp<qint64>(left, 0, _limit)));
+    if (left > 0)
+        return;
+    stop();
+    _up = true;
+    Q_EMIT timeUp();
+}
+
+void ExamClock::_setRemaining(int seconds)
+{
+    if (_remaining == seconds)
+        return;
+    _remaining = seconds;
+    Q_EMIT remainingChanged();
+}

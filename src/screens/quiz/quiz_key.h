@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+// What a key does on the quiz page: arrows and Page Up/Down move, Enter moves on or hands in
+// on the last question, Escape asks to leave, A-J and 1-9 choose an answer.
+struct QuizKey
+{
+    enum class Action { Previous, Next, NextOrFinish, Leave, Choose };
+
+    Action action;
+    // For Choose: the answer's position on the question, from 0.
+    int answerPosition = 0;
+
+    // Of a Qt::Key value; none for a key the quiz leaves alone.
+    static std::optional<QuizKey> of(int key);
+};

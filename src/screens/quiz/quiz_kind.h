@@ -1,0 +1,43 @@
+#pragma once
+
+#include "api/practice_records.h"
+#include "screens/quiz/quiz_run.h"
+
+#include <QList>
+#include <QString>
+
+// What kind of run a quiz is, and all that follows from it: an exercise or a mock exam,
+// handed in to the service, or a redo of wrongly answered questions, scored here.
+class QuizKind
+{
+public:
+    enum class Kind { Exercise, Exam, Redo };
+
+    struct LegendEntry
+    {
+        QuizRun::CellLook look;
+        QString text;
+    };
+
+    static QuizKind of(const StartedTest &test);
+    static QuizKind redo();
+
+    bool operator==(const QuizKind &) const = default;
+
+    Kind kind() const { return _kind; }
+    bool isExam() const { return _kind == Kind::Exam; }
+    QString title() const;
+    QString finishLabel() const;
+    QString overviewFinishLabel() const;
+    // The looks of the grid that this kind of run shows, with their words.
+    QList<LegendEntry> legend() const;
+    // Each answer's verdict shows as soon as it is given.
+    bool showsVerdicts() const { return _kind != Kind::Exam; }
+    // Handed in to the service; a redo is scored here.
+    bool handsIn() const { return _kind != Kind::Redo; }
+
+private:
+    explicit QuizKind(Kind kind);
+
+    Kind _kind;
+};

@@ -1,0 +1,484 @@
+#include "screens/quiz/quiz_screen_state.h"
+
+#include "api/api_client.h"
+#include "screens/navigator.h"
+#include "screens/property_snapshot.h"
+#include "screens/quiz/quiz_key.h"
+#include "screens/quiz/quiz_looks.h"
+#include "state/detach.h"
+#include "state/session.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString timeUpMessage = QStringLiteral("De tijd is om. Je examen wordt ingeleverd.");
+const QString alreadySubmittedMessage
+    = QStringLiteral("Je antwoorden waren al ingeleverd. Je vindt je uitslag bij Scores.");
+
+const Confirmation leaving { QStringLiteral("Stoppen?"),
+    QStringLiteral("Je antwoorden worden niet bewaard."), QStringLiteral("Doorgaan"),
+    QStringLiteral("Stoppen"), true };
+
+Confirmation unansweredQuestions(int unanswered)
+{
+    return { QStringLiteral("Wacht!"),
+        QStringLiteral("Je hebt %1 %2 nog niet beantwoord. Wil je toch je resultaat zien?")
+            .arg(unanswered)
+            .arg(unanswered == 1 ? QStringLiteral("vraag") : QStringLiteral("vragen")),
+        QStringLiteral("Nee, verder"), QStringLiteral("Ja, afronden") };
+}
+
+Confirmation redoScore(int right, int total)
+{
+    return { QStringLiteral("Klaar!"),
+        QStringLiteral("Je had %1 van de %2 vragen goed.").arg(right).arg(total), QString(),
+        QStringLiteral("Terug") };
+}
+
+// Failures that no retry can mend: the run is over.
+bool endsTheRun(const QString &code)
+{
+    return code == u"time_up" || code == u"invalid_attempt";
+}
+
+} // namespace
+
+QuizScreenState::QuizScreenState(QObject *parent)
+    : ScreenState(parent)
+{
+    connect(&_clock, &ExamClock::timeUp, this, &QuizScreenState::_timeIsUp);
+}
+
+StartedTest QuizScreenState::test() const
+{
+    return _test.value_or(StartedTest());
+}
+
+void QuizScreenState::setTest(const StartedTest &test)
+{
+    if (_begun)
+        return;
+    const PropertySnapshot before(this);
+    _test = test;
+    _setRun(QuizKind::of(test), test.questions);
+    before.announce();
+}
+
+void QuizScreenState::setRedo(const QList<Question> &questions)
+{
+    if (_begun)
+        return;
+    const PropertySnapshot before(this);
+    _test.reset();
+    _setRun(QuizKind::redo(), questions);
+    before.announce();
+}
+
+QString QuizScreenState::productName() const
+{
+    return _productName;
+}
+
+void QuizScreenState::setProductName(const QString &name)
+{
+    const PropertySnapshot before(this);
+    _productName = name;
+    before.announce();
+}
+
+QString QuizScreenState::title() const
+{
+    return _kind.title();
+}
+
+bool QuizScreenState::isExam() const
+{
+    return _kind.isExam();
+}
+
+bool QuizScreenState::timed() const
+{
+    return _test && _test->maxTimeSeconds > 0;
+}
+
+int QuizScreenState::questionCount() const
+{
+    return _run.count();
+}
+
+QVariantList QuizScreenState::legend() const
+{
+    QVariantList entries;
+    for (const QuizKind::LegendEntry &entry : _kind.legend())
+        entries << QVariantMap { { QStringLiteral("text"), entry.text },
+            { QStringLiteral("color"), legendSwatch(entry.look) } };
+    return entries;
+}
+
+QString QuizScreenState::finishLabel() const
+{
+    return _kind.finishLabel();
+}
+
+QString QuizScreenState::overviewFinishLabel() const
+{
+    return _kind.overviewFinishLabel();
+}
+
+int QuizScreenState::index() const
+{
+    return _run.index();
+}
+
+QString QuizScreenState::positionText() const
+{
+    return QStringLiteral("Vraag %1 / %2").arg(_run.index() + 1).arg(_run.count());
+}
+
+bool QuizScreenState::isFirst() const
+{
+    return _run.index() == 0;
+}
+
+bool QuizScreenState::isLast() const
+{
+    return _run.index() >= _run.count() - 1;
+}
+
+QString QuizScreenState::questionText() const
+{
+    return _run.count() ? _run.current().text : QString();
+}
+
+QString QuizScreenState::imageUrl() const
+{
+    return _run.count() ? _run.current().imageUrl.value_or(QString()) : QString();
+}
+
+QString QuizScreenState::mainSubjectName() const
+{
+    return _run.count() ? _run.current().mainSubjectName.value_or(QString()) : QString();
+}
+
+QString QuizScreenState::subjectName() const
+{
+    return _run.count() ? _run.current().subjectName.value_or(QString()) : QString();
+}
+
+bool QuizScreenState::revealed() const
+{
+    return _run.revealed();
+}
+
+bool QuizScreenState::verdictCorrect() const
+{
+    return _run.revealed() && _run.isCorrect(_run.index());
+}
+
+QString QuizScreenState::explanation() const
+{
+    if (!_run.revealed())
+        return {};
+    const QString text = _run.current().feedback.value_or(QString());
+    return text.trimmed().isEmpty() ? QString() : text;
+}
+
+int QuizScreenState::answeredCount() const
+{
+    return _run.answeredCount();
+}
+
+QString QuizScreenState::answeredText() const
+{
+    return QStringLiteral("%1 van %2 beantwoord").arg(_run.answeredCount()).arg(_run.count());
+}
+
+qreal QuizScreenState::progress() const
+{
+    return _run.count() ? qreal(_run.answeredCount()) / _run.count() : 0.0;
+}
+
+bool QuizScreenState::allAnswered() const
+{
+    return _run.answeredCount() == _run.count();
+}
+
+bool QuizScreenState::busy() const
+{
+    return _busy;
+}
+
+bool QuizScreenState::choosing() const
+{
+    return !_busy && !_done && !_timeUp && _run.mayChoose();
+}
+
+bool QuizScreenState::mayLeave() const
+{
+    return !_busy && (_done || _run.answers().isEmpty());
+}
+
+bool QuizScreenState::done() const
+{
+    return _done;
+}
+
+const QuizRun &QuizScreenState::run() const
+{
+    return _run;
+}
+
+ExamClock *QuizScreenState::clock()
+{
+    return &_clock;
+}
+
+ConfirmationPrompt *QuizScreenState::prompt()
+{
+    return &_prompt;
+}
+
+AnswerOptionModel *QuizScreenState::options()
+{
+    return &_options;
+}
+
+QuestionGridModel *QuizScreenState::grid()
+{
+    return &_grid;
+}
+
+void QuizScreenState::choose(qint64 answerId)
+{
+    if (!choosing())
+        return;
+    const PropertySnapshot before(this);
+    if (!_run.choose(answerId))
+        return;
+    _options.answerChanged();
+    _grid.cellChanged(_run.index());
+    before.announce();
+}
+
+void QuizScreenState::go(int position)
+{
+    const PropertySnapshot before(this);
+    const int from = _run.index();
+    if (!_run.go(position))
+        return;
+    _options.questionChanged();
+    _grid.cellChanged(from);
+    _grid.cellChanged(_run.index());
+    before.announce();
+}
+
+void QuizScreenState::goToFirstUnanswered()
+{
+    if (const std::optional<int> unanswered = _run.firstUnanswered())
+        go(*unanswered);
+}
+
+void QuizScreenState::finish()
+{
+    if (_busy || _done || _prompt.showing())
+        return;
+    const int unanswered = _run.count() - _run.answeredCount();
+    if (unanswered == 0) {
+        _submit();
+        return;
+    }
+    _prompt.ask(unansweredQuestions(unanswered), [this](bool yes) {
+        if (yes)
+            _submit();
+    });
+}
+
+void QuizScreenState::confirmQuit()
+{
+    // Once left or over, a second back request must not pop the page beneath.
+    if (_busy || _done || _prompt.showing())
+        return;
+    if (mayLeave())
+        _leave();
+    else
+        _askBeforeLeaving([this] { _leave(); });
+}
+
+bool QuizScreenState::canGoBack()
+{
+    if (mayLeave())
+        return true;
+    confirmQuit();
+    return false;
+}
+
+bool QuizScreenState::confirmWindowClose()
+{
+    if (mayLeave())
+        return true;
+    if (!_busy && !_prompt.showing()) {
+        _askBeforeLeaving([this] {
+            _end();
+            Q_EMIT windowCloseConfirmed();
+        });
+    }
+    return false;
+}
+
+void QuizScreenState::zoom(const QString &url)
+{
+    if (!url.isEmpty())
+        Q_EMIT zoomRequested(url);
+}
+
+bool QuizScreenState::handleKey(int key)
+{
+    const std::optional<QuizKey> pressed = QuizKey::of(key);
+    if (!pressed)
+        return false;
+    if (_busy || _prompt.showing())
+        return true;
+    switch (pressed->action) {
+    case QuizKey::Action::Previous:
+        go(_run.index() - 1);
+        break;
+    case QuizKey::Action::Next:
+        go(_run.index() + 1);
+        break;
+    case QuizKey::Action::NextOrFinish:
+        if (isLast())
+            finish();
+        else
+            go(_run.index() + 1);
+        break;
+    case QuizKey::Action::Leave:
+        confirmQuit();
+        break;
+    case QuizKey::Action::Choose:
+        if (const std::optional<qint64> answerId = _run.answerAt(pressed->answerPosition))
+            choose(*answerId);
+        break;
+    }
+    return true;
+}
+
+void QuizScreenState::attach(Session &)
+{
+    _begin();
+}
+
+void QuizScreenState::_begin()
+{
+    if (_begun)
+        return;
+    _begun = true;
+    if (timed())
+        _clock.start(
+            int(std::min<qint64>(_test->maxTimeSeconds, std::numeric_limits<int>::max() / 1000)));
+}
+
+void QuizScreenState::_setRun(QuizKind kind, QList<Question> questions)
+{
+    _kind = kind;
+    _run = QuizRun(std::move(questions), _kind.showsVerdicts());
+    _options.questionChanged();
+    _grid.runChanged();
+}
+
+void QuizScreenState::_askBeforeLeaving(std::function<void()> leave)
+{
+    _prompt.ask(leaving, [leave = std::move(leave)](bool yes) {
+        if (yes)
+            leave();
+    });
+}
+
+void QuizScreenState::_submit()
+{
+    if (_busy || _done)
+        return;
+    if (!_kind.handsIn()) {
+        _scoreRedo();
+        return;
+    }
+    if (!session() || !_test)
+        return;
+    detach(_handIn(*_test, _run.answers()));
+}
+
+QCoro::Task<> QuizScreenState::_handIn(StartedTest test, QHash<qint64, qint64> answers)
+{
+    QCoro::Task<ResultDetail> handingIn = session()->api()->submit(test, answers);
+    const auto outcome
+        = co_await runOperation(this, &QuizScreenState::_setBusy, std::move(handingIn));
+    if (!outcome)
+        co_return;
+    if (!outcome->failed()) {
+        _end();
+        detach(navigator()->showResult(*outcome->value));
+        co_return;
+    }
+    const OperationFailure &failure = *outcome->failure;
+    if (failure.code == u"already_submitted") {
+        _end();
+        // The demo has no scores to point to.
+        showMessage(session()->isDemo() ? failure.message : alreadySubmittedMessage);
+        navigator()->popToFirst();
+    } else if (endsTheRun(failure.code)) {
+        _end();
+        showMessage(failure.message);
+        navigator()->pop();
+    } else {
+        showMessage(failure.message);
+    }
+}
+
+void QuizScreenState::_scoreRedo()
+{
+    const PropertySnapshot before(this);
+    _done = true;
+    before.announce();
+    _prompt.ask(redoScore(_run.rightCount(), _run.count()), [this](bool) {
+        if (navigator())
+            navigator()->pop();
+    });
+}
+
+void QuizScreenState::_timeIsUp()
+{
+    const PropertySnapshot before(this);
+    _timeUp = true;
+    _prompt.withdraw();
+    Q_EMIT closeOverlaysRequested();
+    before.announce();
+    showMessage(timeUpMessage);
+    _submit();
+}
+
+void QuizScreenState::_end()
+{
+    const PropertySnapshot before(this);
+    _done = true;
+    _clock.stop();
+    _prompt.withdraw();
+    Q_EMIT closeOverlaysRequested();
+    before.announce();
+}
+
+void QuizScreenState::_setBusy(bool busy)
+{
+    const PropertySnapshot before(this);
+    _busy = busy;
+    before.announce();
+}
+
+void QuizScreenState::_leave()
+{
+    _end();
+    if (navigator())
+        navigator()->pop();
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "api/practice_records.h"
+#include "screens/confirmation_prompt.h"
+#include "screens/quiz/answer_option_model.h"
+#include "screens/quiz/exam_clock.h"
+#include "screens/quiz/question_grid_model.h"
+#include "screens/quiz/quiz_kind.h"
+#include "screens/quiz/quiz_run.h"
+#include "screens/screen_state.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+#include <optional>
+
+// Taking one run of questions: an exercise or mock exam handed in to the service, or a redo of
+// wrong answers scored here (QuizKind). Moves through the run (QuizRun), keeps the exam's
+// clock (ExamClock), asks before answers would be lost and hands in.
+class QuizScreenState : public ScreenState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Set once by the opener, before the page shows: a started test, or the questions of a redo.
+    Q_PROPERTY(StartedTest test READ test NOTIFY runChanged)
+    Q_PROPERTY(QString productName READ productName NOTIFY runChanged)
+    // What kind of run it is; fixed once the inputs are set.
+    Q_PROPERTY(QString title READ title NOTIFY runChanged)
+    Q_PROPERTY(bool isExam READ isExam NOTIFY runChanged)
+    Q_PROPERTY(bool timed READ timed NOTIFY runChanged)
+    Q_PROPERTY(int questionCount READ questionCount NOTIFY runChanged)
+    // The legend of the grid: maps with "text" and the "color" of its swatch.
+    Q_PROPERTY(QVariantList legend READ legend NOTIFY runChanged)
+    Q_PROPERTY(QString finishLabel READ finishLabel NOTIFY runChanged)
+    Q_PROPERTY(QString overviewFinishLabel READ overviewFinishLabel NOTIFY runChanged)
+    // The current question.
+    Q_PROPERTY(int index READ index NOTIFY indexChanged)
+    Q_PROPERTY(QString positionText READ positionText NOTIFY indexChanged)
+    Q_PROPERTY(bool isFirst READ isFirst NOTIFY indexChanged)
+    Q_PROPERTY(bool isLast READ isLast NOTIFY indexChanged)
+    Q_PROPERTY(QString questionText READ questionText NOTIFY indexChanged)
+    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY indexChanged)
+    Q_PROPERTY(QString mainSubjectName READ mainSubjectName NOTIFY indexChanged)
+    Q_PROPERTY(QString subjectName READ subjectName NOTIFY indexChanged)
+    // Its verdict, once shown.
+    Q_PROPERTY(bool revealed READ revealed NOTIFY verdictChanged)
+    Q_PROPERTY(bool verdictCorrect READ verdictCorrect NOTIFY verdictChanged)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY verdictChanged)
+    // Counts over all questions.
+    Q_PROPERTY(int answeredCount READ answeredCount NOTIFY answeredCountChanged)
+    Q_PROPERTY(QString answeredText READ answeredText NOTIFY answeredCountChanged)
+    Q_PROPERTY(qreal progress READ progress NOTIFY answeredCountChanged)
+    Q_PROPERTY(bool allAnswered READ allAnswered NOTIFY answeredCountChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Choosing an option now records an answer: not while handing in, after the end or the
+    // time, nor on an exercise question whose verdict shows. The options follow it.
+    Q_PROPERTY(bool choosing READ choosing NOTIFY choosingChanged)
+    // The run may be left without asking.
+    Q_PROPERTY(bool mayLeave READ mayLeave NOTIFY mayLeaveChanged)
+    Q_PROPERTY(ExamClock *clock READ clock CONSTANT)
+    Q_PROPERTY(ConfirmationPrompt *prompt READ prompt CONSTANT)
+    Q_PROPERTY(AnswerOptionModel *options READ options CONSTANT)
+    Q_PROPERTY(QuestionGridModel *grid READ grid CONSTANT)
+
+public:
+    explicit QuizScreenState(QObject *parent = nullptr);
+
+    StartedTest test() const;
+    // The opener's inputs; either is ignored once the run has begun.
+    void setTest(const StartedTest &test);
+    void setRedo(const QList<Question> &questions);
+    QString productName() const;
+    void setProductName(const QString &name);
+
+    QString title() const;
+    bool isExam() const;
+    bool timed() const;
+    int questionCount() const;
+    QVariantList legend() const;
+    QString finishLabel() const;
+    QString overviewFinishLabel() const;
+
+    int index() const;
+    QString positionText() const;
+    bool isFirst() const;
+    bool isLast() const;
+    QString questionText() const;
+    QString imageUrl() const;
+    QString mainSubjectName() const;
+    QString subjectName() const;
+
+    bool revealed() const;
+    bool verdictCorrect() const;
+    QString explanation() const;
+
+    int answeredCount() const;
+    QString answeredText() const;
+    qreal progress() const;
+    bool allAnswered() const;
+
+    bool busy() const;
+    bool choosing() const;
+    bool mayLeave() const;
+    // Handed in, or left: nothing more happens.
+    bool done() const;
+    const QuizRun &run() const;
+
+    ExamClock *clock();
+    ConfirmationPrompt *prompt();
+    AnswerOptionModel *options();
+    QuestionGridModel *grid();
+
+    // Picks the answer with that id on the current question.
+    Q_INVOKABLE void choose(qint64 answerId);
+    Q_INVOKABLE void go(int position);
+    Q_INVOKABLE void goToFirstUnanswered();
+    // Asks about unanswered questions, then hands in (or scores a redo).
+    Q_INVOKABLE void finish();
+    // Every request to leave: leaves at once when nothing would be lost, asks otherwise.
+    Q_INVOKABLE void confirmQuit();
+    // The student's back action: true when the page may go; otherwise asks (see confirmQuit).
+    Q_INVOKABLE bool canGoBack();
+    // The window is being closed: true when it may close now; otherwise asks "Stoppen?" and
+    // closes the window itself once the student confirms.
+    Q_INVOKABLE bool confirmWindowClose();
+    Q_INVOKABLE void zoom(const QString &url);
+    // A key on the page (QuizKey); true when the quiz takes it, also when it is inert now.
+    Q_INVOKABLE bool handleKey(int key);
+
+Q_SIGNALS:
+    void runChanged();
+    void indexChanged();
+    void verdictChanged();
+    void answeredCountChanged();
+    void busyChanged();
+    void choosingChanged();
+    void mayLeaveChanged();
+    // The view opens the enlarged image.
+    void zoomRequested(const QString &url);
+    // The view closes every sheet and popup above the quiz.
+    void closeOverlaysRequested();
+    // The student confirmed closing the window.
+    void windowCloseConfirmed();
+
+protected:
+    void attach(Session &session) override;
+
+private:
+    void _begin();
+    void _setRun(QuizKind kind, QList<Question> questions);
+    void _askBeforeLeaving(std::function<void()> leave);
+    void _submit();
+    QCoro::Task<> _handIn(StartedTest test, QHash<qint64, qint64> answers);
+    void _scoreRedo();
+    void _timeIsUp();
+    void _end();
+    void _setBusy(bool busy);
+    void _leave();
+
+    std::optional<StartedTest> _test;
+    QString _productName;
+    QuizKind _kind = QuizKind::redo();
+    QuizRun _run;
+    bool _begun = false;
+    bool _busy = false;
+    bool _done = false;
+    bool _timeUp = false;
+    ExamClock _clock;
+    ConfirmationPrompt _prompt;
+    AnswerOptionModel _options { &_run };
+    QuestionGridModel _grid { &_run };
+};

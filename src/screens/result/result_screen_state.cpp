@@ -1,0 +1,314 @@
+#include "screens/result/result_screen_state.h"
+
+#include "api/api_client.h"
+#include "format/date_format.h"
+#include "format/duration_format.h"
+#include "format/rounding.h"
+#include "screens/navigator.h"
+#include "screens/property_snapshot.h"
+#include "state/detach.h"
+#include "state/session.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+// Fetches the wrongly answered questions and, when there are any, practises them until that
+// quiz has closed. Gives false when there were none. Opens nothing once `screen` is gone.
+QCoro::Task<bool> practiseWrongQuestions(ApiClient *api, QPointer<Navigator> navigator,
+    QPointer<QObject> screen, qint64 userTestId, QString productName)
+{
+    const QList<Question> questions = co_await api->redo(userTestId);
+    if (questions.isEmpty() || !screen || !navigator)
+        co_return false;
+    QCoro::Task<> practising = navigator->openRedo(questions, productName);
+    co_await std::move(practising);
+    co_return true;
+}
+
+} // namespace
+
+ResultDetail ResultScreenState::detail() const
+{
+    return _result.value_or(ResultDetail());
+}
+
+void ResultScreenState::setDetail(const ResultDetail &detail)
+{
+    _setResult(detail);
+}
+
+qint64 ResultScreenState::resultId() const
+{
+    return _resultId.value_or(0);
+}
+
+void ResultScreenState::setResultId(qint64 resultId)
+{
+    const PropertySnapshot before(this);
+    _resultId = resultId;
+    before.announce();
+}
+
+bool ResultScreenState::loading() const
+{
+    return _loading;
+}
+
+QString ResultScreenState::error() const
+{
+    return _error;
+}
+
+bool ResultScreenState::ready() const
+{
+    return _result.has_value();
+}
+
+QString ResultScreenState::title() const
+{
+    return _shown().isExam() ? QStringLiteral("Proefexamen") : QStringLiteral("Oefening");
+}
+
+QString ResultScreenState::subtitle() const
+{
+    if (!_result)
+        return {};
+    const QString date = formatDate(_result->date);
+    const QString product = _result->productName.value_or(QString()).trimmed();
+    return product.isEmpty() ? date : date + QStringLiteral(" · ") + product;
+}
+
+bool ResultScreenState::passed() const
+{
+    return _shown().passed;
+}
+
+double ResultScreenState::percentage() const
+{
+    return _shown().percentage;
+}
+
+QString ResultScreenState::pillLabel() const
+{
+    return passed() ? QStringLiteral("Voldoende") : QStringLiteral("Onvoldoende");
+}
+
+QString ResultScreenState::ringName() const
+{
+    return QStringLiteral("Score %1 procent, %2")
+        .arg(roundHalfAwayFromZero(std::clamp(percentage(), 0.0, 100.0)))
+        .arg(pillLabel().toLower());
+}
+
+QString ResultScreenState::scoreLine() const
+{
+    return QStringLiteral("%1 van de %2 goed").arg(_shown().correct).arg(_shown().total);
+}
+
+QString ResultScreenState::verdictLine() const
+{
+    if (_allRight())
+        return QStringLiteral("Alles goed, knap gedaan!");
+    const qint64 wrong = _wrong();
+    return QStringLiteral("Je had %1 %2 fout. Oefen ze meteen opnieuw.")
+        .arg(wrong)
+        .arg(wrong == 1 ? QStringLiteral("vraag") : QStringLiteral("vragen"));
+}
+
+QString ResultScreenState::correctValue() const
+{
+    return QString::number(_shown().correct);
+}
+
+QString ResultScreenState::wrongValue() const
+{
+    return QString::number(_wrong());
+}
+
+QString ResultScreenState::durationValue() const
+{
+    return formatDuration(_durationSeconds());
+}
+
+QString ResultScreenState::timeLabel() const
+{
+    const qint64 total = _shown().total;
+    const qint64 perQuestion = total > 0 ? _durationSeconds() / total : 0;
+    return QStringLiteral("Tijd · %1s per vraag").arg(perQuestion);
+}
+
+bool ResultScreenState::redoShown() const
+{
+    return _result && !_allRight();
+}
+
+bool ResultScreenState::hasMainSubjects() const
+{
+    return !_shown().mainSubjects.isEmpty();
+}
+
+SubjectResultListModel *ResultScreenState::mainSubjects()
+{
+    return &_mainSubjects;
+}
+
+bool ResultScreenState::gainShown() const
+{
+    return _gain.has_value();
+}
+
+QString ResultScreenState::gainMarkup() const
+{
+    if (!_gain)
+        return {};
+    return QStringLiteral("Je grootste winst zit bij <b>%1</b>: daar had je %2 van de %3 goed.")
+        .arg(_gain->name.value_or(QString()).toHtmlEscaped())
+        .arg(_gain->correct)
+        .arg(_gain->total);
+}
+
+bool ResultScreenState::redoing() const
+{
+    return _redoing;
+}
+
+QList<SubjectResult> ResultScreenState::weakestFirst(QList<SubjectResult> mainSubjects)
+{
+    std::stable_sort(mainSubjects.begin(), mainSubjects.end(),
+        [](const SubjectResult &a, const SubjectResult &b) { return a.percentage < b.percentage; });
+    return mainSubjects;
+}
+
+std::optional<SubjectResult> ResultScreenState::biggestGain(
+    const QList<SubjectResult> &weakestFirst)
+{
+    for (const SubjectResult &mainSubject : weakestFirst) {
+        if (mainSubject.total > 0 && mainSubject.correct < mainSubject.total)
+            return mainSubject;
+    }
+    return std::nullopt;
+}
+
+void ResultScreenState::retry()
+{
+    if (_loading || _result || !_resultId || !session())
+        return;
+    detach(_load(*_resultId));
+}
+
+void ResultScreenState::redo()
+{
+    if (_redoing || !_result || !session())
+        return;
+    detach(_redo(*_result));
+}
+
+void ResultScreenState::review()
+{
+    if (_result && navigator())
+        detach(navigator()->openReview(*_result));
+}
+
+void ResultScreenState::back()
+{
+    if (navigator())
+        navigator()->pop();
+}
+
+void ResultScreenState::attach(Session &)
+{
+    // Loaded once per screen; only the retry of a failed load loads again.
+    if (_attached)
+        return;
+    _attached = true;
+    if (!_result && _resultId)
+        detach(_load(*_resultId));
+}
+
+const ResultDetail &ResultScreenState::_shown() const
+{
+    static const ResultDetail none;
+    return _result ? *_result : none;
+}
+
+bool ResultScreenState::_allRight() const
+{
+    // No questions counts as all right, and so does a count of right answers above the total.
+    return _shown().correct >= _shown().total;
+}
+
+qint64 ResultScreenState::_wrong() const
+{
+    return std::max<qint64>(0, _shown().total - _shown().correct);
+}
+
+qint64 ResultScreenState::_durationSeconds() const
+{
+    return std::max<qint64>(0, _shown().durationSeconds.value_or(0));
+}
+
+void ResultScreenState::_setResult(std::optional<ResultDetail> result)
+{
+    const PropertySnapshot before(this);
+    _result = std::move(result);
+    const QList<SubjectResult> sorted
+        = _result ? weakestFirst(_result->mainSubjects) : QList<SubjectResult>();
+    _gain = biggestGain(sorted);
+    _mainSubjects.setResults(sorted);
+    before.announce();
+}
+
+void ResultScreenState::_setLoading(bool loading)
+{
+    const PropertySnapshot before(this);
+    _loading = loading;
+    before.announce();
+}
+
+void ResultScreenState::_setError(const QString &error)
+{
+    const PropertySnapshot before(this);
+    _error = error;
+    before.announce();
+}
+
+void ResultScreenState::_setRedoing(bool redoing)
+{
+    const PropertySnapshot before(this);
+    _redoing = redoing;
+    before.announce();
+}
+
+QCoro::Task<> ResultScreenState::_load(qint64 resultId)
+{
+    _setError(QString());
+    QCoro::Task<ResultDetail> loading = session()->api()->result(resultId);
+    const auto outcome
+        = co_await runOperation(this, &ResultScreenState::_setLoading, std::move(loading));
+    if (!outcome)
+        co_return;
+    if (outcome->failed())
+        _setError(outcome->failure->message);
+    else
+        _setResult(*outcome->value);
+}
+
+QCoro::Task<> ResultScreenState::_redo(ResultDetail result)
+{
+    const bool allRight = result.correct >= result.total;
+    QCoro::Task<bool> practising = practiseWrongQuestions(session()->api(), navigator(), this,
+        result.userTestId, result.productName.value_or(QString()));
+    const auto outcome
+        = co_await runOperation(this, &ResultScreenState::_setRedoing, std::move(practising));
+    if (!outcome)
+        co_return;
+    if (outcome->failed())
+        showMessage(outcome->failure->message);
+    else if (!*outcome->value)
+        showMessage(allRight
+                ? QStringLiteral("Je had alles goed. Er is niets om opnieuw te oefenen.")
+                : QStringLiteral("Er is niets om opnieuw te oefenen."));
+}

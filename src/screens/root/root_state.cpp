@@ -1,0 +1,27 @@
+#include "screens/root/root_state.h"
+
+#include "state/session.h"
+
+RootState::Page RootState::page() const
+{
+    return _page;
+}
+
+void RootState::attach(Session &session)
+{
+    connect(&session, &Session::restoringChanged, this, &RootState::_follow);
+    connect(&session, &Session::userChanged, this, &RootState::_follow);
+    _follow();
+}
+
+void RootState::_follow()
+{
+    const Session *current = session();
+    Page next = Page::Splash;
+    if (current && !current->restoring())
+        next = current->signedIn() ? Page::Home : Page::Login;
+    if (next == _page)
+        return;
+    _page = next;
+    Q_EMIT pageChanged();
+}

@@ -1,0 +1,412 @@
+#include "screens/setup/setup_screen_state.h"
+
+#include "api/api_client.h"
+#include "api/api_exception.h"
+#include "format/rounding.h"
+#include "screens/navigator.h"
+#include "screens/property_snapshot.h"
+#include "state/detach.h"
+#include "state/session.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+Product SetupScreenState::product() const
+{
+    return _product;
+}
+
+void SetupScreenState::setProduct(const Product &product)
+{
+    const PropertySnapshot before(this);
+    _product = product;
+    _exam = _openAsExam && _product.canDoExam;
+    before.announce();
+}
+
+bool SetupScreenState::openAsExam() const
+{
+    return _openAsExam;
+}
+
+void SetupScreenState::setOpenAsExam(bool openAsExam)
+{
+    const PropertySnapshot before(this);
+    _openAsExam = openAsExam;
+    _exam = _openAsExam && _product.canDoExam;
+    before.announce();
+}
+
+QString SetupScreenState::productName() const
+{
+    return _product.name;
+}
+
+bool SetupScreenState::loaded() const
+{
+    return _subjects.has_value();
+}
+
+QString SetupScreenState::loadError() const
+{
+    return _loadError;
+}
+
+bool SetupScreenState::examAvailable() const
+{
+    return _subjects && _subjects->canDoExam;
+}
+
+QString SetupScreenState::examOptionSubtitle() const
+{
+    if (!examAvailable())
+        return QStringLiteral("Niet in de demo");
+    return QStringLiteral("%1 vragen, als het echte examen").arg(_subjects->limits.examQuestions);
+}
+
+bool SetupScreenState::examChoiceOffered() const
+{
+    return _subjects && !_subjects->examAllMainSubjects && _subjects->mainSubjects.size() > 1;
+}
+
+QString SetupScreenState::examCardTitle() const
+{
+    return examChoiceOffered() ? QStringLiteral("Welk examen?") : QStringLiteral("Proefexamen");
+}
+
+QString SetupScreenState::examAllLine() const
+{
+    const qsizetype mains = _subjects ? _subjects->mainSubjects.size() : 0;
+    return QStringLiteral("Het examen gaat over alle onderwerpen (%1).").arg(mains);
+}
+
+QString SetupScreenState::timerSubtitle() const
+{
+    const qint64 seconds = _subjects ? _subjects->limits.maxSecondsPerQuestion : 0;
+    return QStringLiteral("%1 seconden per vraag, zoals op het examen").arg(seconds);
+}
+
+MainSubjectListModel *SetupScreenState::mainSubjects()
+{
+    return &_mainSubjects;
+}
+
+bool SetupScreenState::exam() const
+{
+    return _exam;
+}
+
+void SetupScreenState::setExam(bool exam)
+{
+    if (exam && !examAvailable())
+        return;
+    const PropertySnapshot before(this);
+    _exam = exam;
+    before.announce();
+}
+
+QString SetupScreenState::modeTitle() const
+{
+    return _exam ? QStringLiteral("Proefexamen") : QStringLiteral("Oefening");
+}
+
+QString SetupScreenState::modeNote() const
+{
+    return _exam
+        ? QStringLiteral("Je ziet je uitslag en de goede antwoorden na het inleveren.")
+        : QStringLiteral("Na elke vraag zie je direct of je antwoord goed is, met uitleg.");
+}
+
+QString SetupScreenState::startLabel() const
+{
+    return _exam ? QStringLiteral("Start examen") : QStringLiteral("Start oefening");
+}
+
+QString SetupScreenState::subjectsTrailing() const
+{
+    return QStringLiteral("%1 gekozen").arg(_selectedSubjects.size());
+}
+
+int SetupScreenState::available() const
+{
+    if (!_subjects)
+        return 0;
+    qint64 sum = 0;
+    for (const MainSubject &main : _subjects->mainSubjects) {
+        for (const Subject &subject : main.subjects) {
+            if (_selectedSubjects.contains(subject.subjectId))
+                sum += subject.questionCount;
+        }
+    }
+    return int(sum);
+}
+
+int SetupScreenState::maxQuestions() const
+{
+    if (!_subjects)
+        return 0;
+    return int(std::min({ _subjects->limits.maxExerciseQuestions,
+        qint64(10) * _selectedSubjects.size(), qint64(available()) }));
+}
+
+QString SetupScreenState::numberTrailing() const
+{
+    const int maximum = maxQuestions();
+    return maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString();
+}
+
+bool SetupScreenState::sliderShown() const
+{
+    return maxQuestions() >= 2;
+}
+
+int SetupScreenState::questionCount() const
+{
+    const int maximum = maxQuestions();
+    if (maximum < 1)
+        return 0;
+    const double wanted = _chosenCount.value_or(std::ceil(maximum / 2.0));
+    return int(roundHalfAwayFromZero(std::clamp(wanted, 1.0, double(maximum))));
+}
+
+int SetupScreenState::examQuestions() const
+{
+    if (!_subjects)
+        return 0;
+    const bool all = _subjects->examAllMainSubjects || _subjects->mainSubjects.size() < 2;
+    qint64 sum = 0;
+    for (const MainSubject &main : _subjects->mainSubjects) {
+        if (all || main.subjectId == _examMainSubjectId)
+            sum += main.questionCount;
+    }
+    return int(std::min(sum, _subjects->limits.examQuestions));
+}
+
+int SetupScreenState::examMinutes() const
+{
+    const qint64 seconds = _subjects ? _subjects->limits.maxSecondsPerQuestion : 0;
+    return int((examQuestions() * seconds + 59) / 60);
+}
+
+bool SetupScreenState::withTimer() const
+{
+    return _withTimer;
+}
+
+void SetupScreenState::setWithTimer(bool withTimer)
+{
+    const PropertySnapshot before(this);
+    _withTimer = withTimer;
+    before.announce();
+}
+
+QString SetupScreenState::summaryText() const
+{
+    if (_exam) {
+        return _withTimer
+            ? QStringLiteral("%1 vragen · %2 minuten").arg(examQuestions()).arg(examMinutes())
+            : QStringLiteral("%1 vragen · zonder timer").arg(examQuestions());
+    }
+    if (maxQuestions() < 1)
+        return QStringLiteral("Kies je onderwerpen");
+    const qsizetype subjects = _selectedSubjects.size();
+    return QStringLiteral("%1 vragen · %2 onderwerp%3")
+        .arg(questionCount())
+        .arg(subjects)
+        .arg(subjects == 1 ? QString() : QStringLiteral("en"));
+}
+
+bool SetupScreenState::canStart() const
+{
+    if (!_exam)
+        return maxQuestions() >= 1;
+    return examQuestions() >= 1 && (!examChoiceOffered() || _examMainSubjectId.has_value());
+}
+
+bool SetupScreenState::starting() const
+{
+    return _starting;
+}
+
+bool SetupScreenState::startEnabled() const
+{
+    return canStart() && !_starting;
+}
+
+void SetupScreenState::toggleSub(qint64 subjectId, bool on)
+{
+    if (_eligible(subjectId))
+        _select({ subjectId }, on);
+}
+
+void SetupScreenState::toggleMain(qint64 mainSubjectId)
+{
+    const MainSubject *main = _main(mainSubjectId);
+    if (!main)
+        return;
+    const QList<qint64> eligible = eligibleSubjectIds(*main);
+    if (eligible.isEmpty())
+        return;
+    const bool ticked = std::all_of(eligible.cbegin(), eligible.cend(),
+        [this](qint64 id) { return _selectedSubjects.contains(id); });
+    _select(eligible, !ticked);
+}
+
+void SetupScreenState::toggleExpanded(qint64 mainSubjectId)
+{
+    if (!_expandedMains.remove(mainSubjectId))
+        _expandedMains.insert(mainSubjectId);
+    _mainSubjects.showExpanded(_expandedMains);
+}
+
+void SetupScreenState::chooseExamMain(qint64 mainSubjectId)
+{
+    if (!_main(mainSubjectId))
+        return;
+    const PropertySnapshot before(this);
+    _examMainSubjectId = mainSubjectId;
+    _mainSubjects.showExamChoice(_examMainSubjectId);
+    before.announce();
+}
+
+void SetupScreenState::chooseCount(double position)
+{
+    const PropertySnapshot before(this);
+    _chosenCount = position;
+    before.announce();
+}
+
+void SetupScreenState::retry()
+{
+    if (_loading || loaded() || !session())
+        return;
+    detach(_load(_product.productId));
+}
+
+void SetupScreenState::start()
+{
+    if (!startEnabled() || !session())
+        return;
+    Start start { _product.productId, _product.name, _exam, std::nullopt, _withTimer,
+        _selectedSubjects, questionCount() };
+    if (_exam && examChoiceOffered())
+        start.mainSubjectId = _examMainSubjectId;
+    detach(_start(std::move(start)));
+}
+
+void SetupScreenState::attach(Session &)
+{
+    if (_loadStarted)
+        return;
+    _loadStarted = true;
+    detach(_load(_product.productId));
+}
+
+const MainSubject *SetupScreenState::_main(qint64 mainSubjectId) const
+{
+    if (!_subjects)
+        return nullptr;
+    for (const MainSubject &main : _subjects->mainSubjects) {
+        if (main.subjectId == mainSubjectId)
+            return &main;
+    }
+    return nullptr;
+}
+
+bool SetupScreenState::_eligible(qint64 subjectId) const
+{
+    if (!_subjects)
+        return false;
+    for (const MainSubject &main : _subjects->mainSubjects) {
+        if (eligibleSubjectIds(main).contains(subjectId))
+            return true;
+    }
+    return false;
+}
+
+void SetupScreenState::_select(const QList<qint64> &subjectIds, bool on)
+{
+    const PropertySnapshot before(this);
+    for (const qint64 id : subjectIds) {
+        if (!on)
+            _selectedSubjects.removeAll(id);
+        else if (!_selectedSubjects.contains(id))
+            _selectedSubjects.append(id);
+    }
+    // The count falls back to the default of the new maximum.
+    _chosenCount.reset();
+    _mainSubjects.showSelection(_selectedSubjects);
+    before.announce();
+}
+
+void SetupScreenState::_setLoading(bool loading)
+{
+    const PropertySnapshot before(this);
+    _loading = loading;
+    if (loading)
+        _loadError.clear();
+    before.announce();
+}
+
+void SetupScreenState::_setStarting(bool starting)
+{
+    const PropertySnapshot before(this);
+    _starting = starting;
+    before.announce();
+}
+
+QCoro::Task<> SetupScreenState::_load(qint64 productId)
+{
+    QCoro::Task<ProductSubjects> loading = session()->api()->subjects(productId);
+    const auto outcome
+        = co_await runOperation(this, &SetupScreenState::_setLoading, std::move(loading));
+    if (!outcome)
+        co_return;
+    if (outcome->failed()) {
+        const PropertySnapshot before(this);
+        _loadError = outcome->failure->message;
+        before.announce();
+        co_return;
+    }
+    _show(*outcome->value);
+}
+
+void SetupScreenState::_show(const ProductSubjects &subjects)
+{
+    const PropertySnapshot before(this);
+    _subjects = subjects;
+    // The listed product may allow the exam where the loaded one does not: never open on a
+    // mock exam that cannot be chosen.
+    _exam = _exam && subjects.canDoExam;
+    _mainSubjects.setMainSubjects(subjects.mainSubjects);
+    before.announce();
+}
+
+QCoro::Task<> SetupScreenState::_start(Start start)
+{
+    QCoro::Task<> opening = _openQuiz(std::move(start));
+    const auto outcome
+        = co_await runOperation(this, &SetupScreenState::_setStarting, std::move(opening));
+    if (outcome && outcome->failed())
+        showMessage(outcome->failure->message);
+}
+
+QCoro::Task<> SetupScreenState::_openQuiz(Start start)
+{
+    const QPointer<SetupScreenState> alive(this);
+    ApiClient *api = session()->api();
+    QCoro::Task<StartedTest> starting = start.exam
+        ? api->startExam(start.productId, start.mainSubjectId, start.withTimer)
+        : api->startExercise(start.productId, start.subjectIds, start.count);
+    const StartedTest test = co_await std::move(starting);
+    if (!alive)
+        co_return;
+    if (test.questions.isEmpty()) {
+        throw ApiException(
+            QStringLiteral("no_questions"), QStringLiteral("Er zijn geen vragen voor deze keuze."));
+    }
+    QCoro::Task<> quiz = navigator()->openQuiz(test, start.productName);
+    co_await std::move(quiz);
+}

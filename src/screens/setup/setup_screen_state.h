@@ -1,0 +1,173 @@
+#pragma once
+
+#include "api/account_records.h"
+#include "api/practice_records.h"
+#include "screens/screen_state.h"
+#include "screens/setup/main_subject_list_model.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+// The setup of a test for one product: loads its subject tree and limits, keeps the choices
+// of both modes side by side, derives from them what can be started, and starts it. Stays
+// starting for as long as the quiz it opened is open.
+class SetupScreenState : public ScreenState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Handed over by the opener before the screen shows.
+    Q_PROPERTY(Product product READ product NOTIFY productChanged)
+    Q_PROPERTY(bool openAsExam READ openAsExam NOTIFY productChanged)
+    Q_PROPERTY(QString productName READ productName NOTIFY productChanged)
+
+    // The load and what follows from the subject tree and limits alone.
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadChanged)
+    // "" while loading and once loaded.
+    Q_PROPERTY(QString loadError READ loadError NOTIFY loadChanged)
+    Q_PROPERTY(bool examAvailable READ examAvailable NOTIFY loadChanged)
+    Q_PROPERTY(QString examOptionSubtitle READ examOptionSubtitle NOTIFY loadChanged)
+    Q_PROPERTY(bool examChoiceOffered READ examChoiceOffered NOTIFY loadChanged)
+    Q_PROPERTY(QString examCardTitle READ examCardTitle NOTIFY loadChanged)
+    Q_PROPERTY(QString examAllLine READ examAllLine NOTIFY loadChanged)
+    Q_PROPERTY(QString timerSubtitle READ timerSubtitle NOTIFY loadChanged)
+    Q_PROPERTY(MainSubjectListModel *mainSubjects READ mainSubjects CONSTANT)
+
+    // The mode and the texts that name it.
+    Q_PROPERTY(bool exam READ exam WRITE setExam NOTIFY examChanged)
+    Q_PROPERTY(QString modeTitle READ modeTitle NOTIFY examChanged)
+    Q_PROPERTY(QString modeNote READ modeNote NOTIFY examChanged)
+    Q_PROPERTY(QString startLabel READ startLabel NOTIFY examChanged)
+
+    // The exercise's subjects and the size they allow.
+    Q_PROPERTY(QString subjectsTrailing READ subjectsTrailing NOTIFY selectionChanged)
+    Q_PROPERTY(int maxQuestions READ maxQuestions NOTIFY selectionChanged)
+    // "max {maximum}", or "" below 1.
+    Q_PROPERTY(QString numberTrailing READ numberTrailing NOTIFY selectionChanged)
+    Q_PROPERTY(bool sliderShown READ sliderShown NOTIFY selectionChanged)
+    Q_PROPERTY(int questionCount READ questionCount NOTIFY questionCountChanged)
+
+    // The mock exam's size and clock.
+    Q_PROPERTY(int examQuestions READ examQuestions NOTIFY examSizeChanged)
+    Q_PROPERTY(int examMinutes READ examMinutes NOTIFY examSizeChanged)
+    Q_PROPERTY(bool withTimer READ withTimer WRITE setWithTimer NOTIFY withTimerChanged)
+
+    Q_PROPERTY(QString summaryText READ summaryText NOTIFY summaryTextChanged)
+    Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
+    Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
+    Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY startEnabledChanged)
+
+public:
+    using ScreenState::ScreenState;
+
+    Product product() const;
+    void setProduct(const Product &product);
+    bool openAsExam() const;
+    void setOpenAsExam(bool openAsExam);
+    QString productName() const;
+
+    bool loaded() const;
+    QString loadError() const;
+    bool examAvailable() const;
+    QString examOptionSubtitle() const;
+    bool examChoiceOffered() const;
+    QString examCardTitle() const;
+    QString examAllLine() const;
+    QString timerSubtitle() const;
+    MainSubjectListModel *mainSubjects();
+
+    bool exam() const;
+    // Choosing the mock exam does nothing while the loaded product does not allow it.
+    void setExam(bool exam);
+    QString modeTitle() const;
+    QString modeNote() const;
+    QString startLabel() const;
+
+    QString subjectsTrailing() const;
+    // The sum of the chosen subjects' questions.
+    int available() const;
+    int maxQuestions() const;
+    QString numberTrailing() const;
+    bool sliderShown() const;
+    int questionCount() const;
+
+    int examQuestions() const;
+    int examMinutes() const;
+    bool withTimer() const;
+    void setWithTimer(bool withTimer);
+
+    QString summaryText() const;
+    bool canStart() const;
+    bool starting() const;
+    bool startEnabled() const;
+
+    // Chooses or drops one subject; one without questions, or not of this product, stays out.
+    Q_INVOKABLE void toggleSub(qint64 subjectId, bool on);
+    // The main subject's box was changed: a ticked box drops all its subjects that have
+    // questions, any other box chooses them all.
+    Q_INVOKABLE void toggleMain(qint64 mainSubjectId);
+    Q_INVOKABLE void toggleExpanded(qint64 mainSubjectId);
+    Q_INVOKABLE void chooseExamMain(qint64 mainSubjectId);
+    // The slider's position.
+    Q_INVOKABLE void chooseCount(double position);
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void start();
+
+Q_SIGNALS:
+    void productChanged();
+    void loadChanged();
+    void examChanged();
+    void selectionChanged();
+    void questionCountChanged();
+    void examSizeChanged();
+    void withTimerChanged();
+    void summaryTextChanged();
+    void canStartChanged();
+    void startingChanged();
+    void startEnabledChanged();
+
+protected:
+    void attach(Session &session) override;
+
+private:
+    // What one start sends.
+    struct Start
+    {
+        qint64 productId;
+        QString productName;
+        bool exam;
+        std::optional<qint64> mainSubjectId;
+        bool withTimer;
+        QList<qint64> subjectIds;
+        qint64 count;
+    };
+
+    const MainSubject *_main(qint64 mainSubjectId) const;
+    bool _eligible(qint64 subjectId) const;
+    void _select(const QList<qint64> &subjectIds, bool on);
+    void _setLoading(bool loading);
+    void _setStarting(bool starting);
+    QCoro::Task<> _load(qint64 productId);
+    void _show(const ProductSubjects &subjects);
+    QCoro::Task<> _start(Start start);
+    QCoro::Task<> _openQuiz(Start start);
+
+    Product _product;
+    bool _openAsExam = false;
+    bool _loadStarted = false;
+    bool _loading = false;
+    QString _loadError;
+    std::optional<ProductSubjects> _subjects;
+    bool _exam = false;
+    QList<qint64> _selectedSubjects;
+    QSet<qint64> _expandedMains;
+    std::optional<qint64> _examMainSubjectId;
+    bool _withTimer = true;
+    std::optional<double> _chosenCount;
+    bool _starting = false;
+    MainSubjectListModel _mainSubjects;
+};
