@@ -19,13 +19,18 @@ public:
     };
 
     void add(const QString &pattern, Fault fault);
-    std::optional<Fault> match(const QString &path) const;
+    // Each fault stands for the first `times` requests of its path only.
+    void limitTo(int times);
+    // The fault for a request of `path`, which it counts.
+    std::optional<Fault> match(const QString &path);
 
 private:
     struct Entry
     {
         QStringList segments;
         Fault fault;
+        // Requests it still stands for; without a limit, every one.
+        std::optional<int> left;
     };
 
     QList<Entry> _entries;

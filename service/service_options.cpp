@@ -88,7 +88,10 @@ ServiceOptions ServiceOptions::parse(const QStringList &arguments)
     const QCommandLineOption drop(
         "drop", "Close the connection of PATH without an answer (repeatable).", "PATH");
     const QCommandLineOption hang("hang", "Never answer PATH (repeatable).", "PATH");
-    parser.addOptions({ port, latency, tokenLifetime, examTime, grace, fail, drop, hang });
+    const QCommandLineOption faultsFor("faults-for",
+        "Each of the faults above stands for the first N requests of its path only.", "N");
+    parser.addOptions(
+        { port, latency, tokenLifetime, examTime, grace, fail, drop, hang, faultsFor });
     parser.process(arguments);
 
     ServiceOptions options;
@@ -104,5 +107,7 @@ ServiceOptions ServiceOptions::parse(const QStringList &arguments)
     addFailures(options.faults, parser.values(fail));
     addFaults(options.faults, parser.values(drop), FaultPlan::Kind::Drop);
     addFaults(options.faults, parser.values(hang), FaultPlan::Kind::Hang);
+    if (parser.isSet(faultsFor))
+        options.faults.limitTo(int(number(parser.value(faultsFor), "faults-for", 1, 1000000)));
     return options;
 }

@@ -2,6 +2,7 @@
 #include "app/desktop_identity.h"
 #include "app/scene_graph_backend.h"
 #include "app/single_instance.h"
+#include "state/test_journal.h"
 #include "app/startup_probe.h"
 #include "app/veltora_app.h"
 #include "app/window_geometry.h"
@@ -55,7 +56,8 @@ int main(int argc, char *argv[])
     registerFirstFrameFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    VeltoraApp veltora(std::make_unique<KeychainCredentialStore>());
+    VeltoraApp veltora(std::make_unique<KeychainCredentialStore>(),
+        QString::fromUtf8(veltora::build::serviceOrigin), defaultJournalFolder());
     registerOtherFontsAfterSplash(veltora);
     WindowGeometry geometry;
     if (!veltora.start(geometry.initialProperties()))

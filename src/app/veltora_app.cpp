@@ -2,15 +2,21 @@
 
 #include "state/credential_store.h"
 #include "state/detach.h"
+#include "state/open_tests.h"
 
 #include <QQuickWindow>
 
-VeltoraApp::VeltoraApp(std::unique_ptr<CredentialStore> store, QString origin, QObject *parent)
+VeltoraApp::VeltoraApp(
+    std::unique_ptr<CredentialStore> store, QString origin, QString journalFolder, QObject *parent)
     : QObject(parent)
     , _session(std::move(store), std::move(origin))
     , _scope(&_session)
     , _engine(std::make_unique<QQmlApplicationEngine>())
 {
+    if (!journalFolder.isEmpty()) {
+        _openTests = std::make_unique<OpenTests>(_session.credentialStore(), journalFolder);
+        _scope.setOpenTests(_openTests.get());
+    }
     connect(&_session, &Session::signedOut, _scope.navigator(), &Navigator::popToFirst);
     SessionScope::provide(&_scope);
 }

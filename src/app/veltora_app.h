@@ -13,12 +13,14 @@
 #include <memory>
 
 class CredentialStore;
+class OpenTests;
 class QQuickWindow;
 
 // The application: the session on a credential store and a service origin, the scope that
-// every screen shares, and the window whose first page is the root switch. Every sign-out
-// brings the page stack back to that first page. The program builds one on the desktop
-// keyring; the journey test builds one the same way on an in-memory store.
+// every screen shares, the open test kept in a journal folder (none: nothing is kept), and the
+// window whose first page is the root switch. Every sign-out brings the page stack back to
+// that first page. The program builds one on the desktop keyring and the user's journal; the
+// journey tests build one the same way on an in-memory store.
 class VeltoraApp : public QObject
 {
     Q_OBJECT
@@ -26,7 +28,7 @@ class VeltoraApp : public QObject
 public:
     explicit VeltoraApp(std::unique_ptr<CredentialStore> store,
         QString origin = QString::fromUtf8(veltora::build::serviceOrigin),
-        QObject *parent = nullptr);
+        QString journalFolder = {}, QObject *parent = nullptr);
     ~VeltoraApp() override;
 
     // Starts restoring the previous sign-in and opens the window with `windowProperties` set
@@ -38,6 +40,7 @@ public:
 
 private:
     Session _session;
+    std::unique_ptr<OpenTests> _openTests;
     SessionScope _scope;
     // Goes first, so that every page is gone before the scope and session it uses.
     std::unique_ptr<QQmlApplicationEngine> _engine;

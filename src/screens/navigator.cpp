@@ -31,6 +31,13 @@ QCoro::Task<> Navigator::openQuiz(StartedTest test, QString productName)
     return _open(Placement::OnTop, "quiz/QuizScreen.qml", "quiz", quiz);
 }
 
+QCoro::Task<> Navigator::resumeQuiz(KeptTest kept)
+{
+    auto *quiz = new QuizScreenState;
+    quiz->setKept(kept);
+    return _open(Placement::OnTop, "quiz/QuizScreen.qml", "quiz", quiz);
+}
+
 QCoro::Task<> Navigator::openRedo(QList<Question> questions, QString productName)
 {
     auto *quiz = new QuizScreenState;
@@ -50,6 +57,13 @@ QCoro::Task<> Navigator::openResult(qint64 resultId)
 {
     auto *result = new ResultScreenState;
     result->setResultId(resultId);
+    return _open(Placement::OnTop, "result/ResultScreen.qml", "result", result);
+}
+
+QCoro::Task<> Navigator::openResult(ResultDetail detail)
+{
+    auto *result = new ResultScreenState;
+    result->setDetail(detail);
     return _open(Placement::OnTop, "result/ResultScreen.qml", "result", result);
 }
 

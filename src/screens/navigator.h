@@ -4,6 +4,7 @@
 #include "api/practice_records.h"
 #include "api/result_records.h"
 #include "screens/open_page.h"
+#include "state/open_tests.h"
 
 #include <QHash>
 #include <QObject>
@@ -36,12 +37,16 @@ public:
     // The screens that can be opened. Each task ends when its page has left the stack.
     QCoro::Task<> openSetup(Product product, bool openAsExam);
     QCoro::Task<> openQuiz(StartedTest test, QString productName);
+    // A kept open test, taken up where it was left.
+    QCoro::Task<> resumeQuiz(KeptTest kept);
     // A redo of wrongly answered questions, scored on the client.
     QCoro::Task<> openRedo(QList<Question> questions, QString productName);
     // In the place of the quiz that was handed in.
     QCoro::Task<> showResult(ResultDetail detail);
     // An earlier result, loaded by the screen.
     QCoro::Task<> openResult(qint64 resultId);
+    // The result of a test handed in from elsewhere than its quiz.
+    QCoro::Task<> openResult(ResultDetail detail);
     QCoro::Task<> openReview(ResultDetail detail);
 
     // Pops the top page; a page that closes itself calls this.

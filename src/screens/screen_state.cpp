@@ -1,6 +1,9 @@
 #include "screens/screen_state.h"
 
+#include "brand/brand.h"
 #include "screens/snackbar.h"
+#include "state/open_tests.h"
+#include "state/session.h"
 
 SessionScope *ScreenState::scope() const
 {
@@ -34,6 +37,24 @@ void ScreenState::showMessage(const QString &text) const
 {
     if (_scope)
         _scope->snackbar()->show(text);
+}
+
+OpenTests *ScreenState::openTests() const
+{
+    OpenTests *kept = _scope ? _scope->openTests() : nullptr;
+    return kept && kept->available() && !openTestOwner().isEmpty() ? kept : nullptr;
+}
+
+QString ScreenState::openTestOwner() const
+{
+    return session() ? openTestOwnerOf(*session()) : QString();
+}
+
+QString openTestOwnerOf(const Session &session)
+{
+    if (session.isDemo() || !session.user())
+        return {};
+    return QStringLiteral("%1@%2").arg(session.user()->userId).arg(Brand::current().siteCode);
 }
 
 void ScreenState::classBegin()

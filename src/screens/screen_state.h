@@ -5,10 +5,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 class Navigator;
+class OpenTests;
 class Session;
 
 // Base of the screens' state objects. Each is handed the application's SessionScope by its
@@ -33,6 +35,11 @@ public:
     Navigator *navigator() const;
     // Shows text in the application's snack bar.
     void showMessage(const QString &text) const;
+    // Where the signed-in student's open test is kept, and under which owner: their account
+    // on this program's site. None (null, "") in the demo, which keeps nothing, when signed
+    // out, or when nothing can be kept.
+    OpenTests *openTests() const;
+    QString openTestOwner() const;
 
     void classBegin() override;
     void componentComplete() override;
@@ -49,3 +56,7 @@ private:
     QPointer<SessionScope> _scope;
     bool _beingMade = false;
 };
+
+// Whose open test the session's student would keep: their account on this program's site; ""
+// in the demo or when signed out.
+QString openTestOwnerOf(const Session &session);

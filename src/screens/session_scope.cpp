@@ -1,5 +1,6 @@
 #include "screens/session_scope.h"
 
+#include "state/open_tests.h"
 #include "state/session.h"
 
 #include <QJSEngine>
@@ -28,6 +29,16 @@ Snackbar *SessionScope::snackbar()
 OrderPage *SessionScope::orderPage()
 {
     return &_orderPage;
+}
+
+OpenTests *SessionScope::openTests() const
+{
+    return _openTests;
+}
+
+void SessionScope::setOpenTests(OpenTests *openTests)
+{
+    _openTests = openTests;
 }
 
 void SessionScope::provide(SessionScope *scope)

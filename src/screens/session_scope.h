@@ -9,11 +9,12 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+class OpenTests;
 class QJSEngine;
 class QQmlEngine;
 
-// The one application-wide object QML sees: the session, and the navigator, snack bar and
-// shop page opener that every screen shares. Views bind to the session's properties; state
+// The one application-wide object QML sees: the session, and the navigator, snack bar, shop
+// page opener and kept open test that every screen shares. Views bind to the session's properties; state
 // objects are handed the scope itself (`scope: SessionScope`).
 class SessionScope : public QObject
 {
@@ -32,6 +33,9 @@ public:
     Navigator *navigator();
     Snackbar *snackbar();
     OrderPage *orderPage();
+    // Where the open test is kept as it is taken; none when nothing can be kept.
+    OpenTests *openTests() const;
+    void setOpenTests(OpenTests *openTests);
 
     // Makes scope the instance that the next QML engine receives; its creator keeps ownership.
     static void provide(SessionScope *scope);
@@ -42,5 +46,6 @@ private:
     Navigator _navigator { this };
     Snackbar _snackbar;
     OrderPage _orderPage { &_snackbar };
+    QPointer<OpenTests> _openTests;
     static inline QPointer<SessionScope> _provided;
 };

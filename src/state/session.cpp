@@ -32,6 +32,11 @@ Session::Session(std::unique_ptr<CredentialStore> store, QString baseUrl, QObjec
 
 Session::~Session() = default;
 
+CredentialStore &Session::credentialStore() const
+{
+    return *_store;
+}
+
 ApiClient *Session::api() const
 {
     return _api;

@@ -40,6 +40,8 @@ public:
     ~Session() override;
 
     ApiClient *api() const;
+    // The secure store the session keeps its sign-in in, which others may keep their secrets in.
+    CredentialStore &credentialStore() const;
     bool restoring() const;
     bool isDemo() const;
     bool signedIn() const;

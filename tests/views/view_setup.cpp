@@ -2,12 +2,14 @@
 
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
+#include "state/open_tests.h"
 #include "state/session.h"
 #include "support/service_process.h"
 #include "widgets/fonts.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
@@ -33,13 +35,17 @@ void ViewSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     engine->addImportPath(QStringLiteral("qrc:/"));
     _scope.reset();
+    _openTests.reset();
     auto store = std::make_unique<MemoryCredentialStore>();
     for (auto entry = _storedEntries.cbegin(); entry != _storedEntries.cend(); ++entry)
         store->setEntry(entry.key(), entry.value());
     _session = std::make_unique<Session>(std::move(store), _service->origin());
     _session->restore();
+    _journal = std::make_unique<QTemporaryDir>();
+    _openTests = std::make_unique<OpenTests>(_session->credentialStore(), _journal->path());
     _scope = std::make_unique<SessionScope>(_session.get());
+    _scope->setOpenTests(_openTests.get());
     SessionScope::provide(_scope.get());
-    _testSession.setSession(_session.get());
+    _testSession.setSession(_session.get(), _openTests.get());
     _testScreens.setScope(_scope.get());
 }

@@ -9,7 +9,9 @@
 
 #include <memory>
 
+class OpenTests;
 class QQmlEngine;
+class QTemporaryDir;
 class ServiceProcess;
 class Session;
 class SessionScope;
@@ -33,6 +35,9 @@ private:
     QHash<QString, QString> _storedEntries;
     std::unique_ptr<ServiceProcess> _service;
     std::unique_ptr<Session> _session;
+    // Each test file keeps its open tests in a folder of its own.
+    std::unique_ptr<QTemporaryDir> _journal;
+    std::unique_ptr<OpenTests> _openTests;
     std::unique_ptr<SessionScope> _scope;
     TestSession _testSession;
     TestScreens _testScreens;

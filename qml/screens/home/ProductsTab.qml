@@ -80,6 +80,10 @@ Flickable {
                 }
             }
 
+            OpenTestCard {
+                Layout.fillWidth: true
+            }
+
             DemoBanner {
                 objectName: "demoBanner"
                 Layout.fillWidth: true

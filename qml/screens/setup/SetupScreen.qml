@@ -134,4 +134,9 @@ ScreenPage {
         visible: screen.setup.loaded && !screen.large
         setupState: screen.setup
     }
+
+    ConfirmDialog {
+        objectName: "throwAwayDialog"
+        prompt: screen.setup.prompt
+    }
 }

@@ -1,7 +1,10 @@
 #include "screens/home/home_screen_state.h"
 
 #include "state/detach.h"
+#include "state/open_tests.h"
 #include "state/session.h"
+
+#include <QPointer>
 
 int HomeScreenState::tab() const
 {
@@ -45,17 +48,8 @@ void HomeScreenState::chooseTab(int index)
 
 void HomeScreenState::signOut()
 {
-    const Confirmation signingOut = _demo()
-        ? Confirmation { QStringLiteral("Demo stoppen?"),
-              QStringLiteral("Je gaat terug naar het inlogscherm."), QStringLiteral("Annuleren"),
-              QStringLiteral("Stoppen") }
-        : Confirmation { QStringLiteral("Uitloggen?"),
-              QStringLiteral("Je moet daarna opnieuw inloggen."), QStringLiteral("Annuleren"),
-              QStringLiteral("Uitloggen") };
-    _prompt.ask(signingOut, [this](bool yes) {
-        if (yes && session())
-            detach(session()->logout());
-    });
+    if (!_prompt.showing())
+        detach(_askToSignOut());
 }
 
 void HomeScreenState::attach(Session &session)
@@ -70,6 +64,50 @@ void HomeScreenState::_openScores()
     _scoresOpened = true;
     ++_scoresVersion;
     Q_EMIT tabChanged();
+}
+
+QCoro::Task<> HomeScreenState::_askToSignOut()
+{
+    const QPointer<HomeScreenState> alive(this);
+    bool testOpen = false;
+    if (OpenTests *kept = openTests()) {
+        QCoro::Task<std::optional<KeptTest>> finding = kept->find(openTestOwner());
+        const std::optional<KeptTest> found = co_await std::move(finding);
+        testOpen = found.has_value();
+    }
+    if (!alive)
+        co_return;
+    _prompt.ask(_signOutConfirmation(testOpen), [this, testOpen](bool yes) {
+        if (yes && session())
+            detach(_signOut(testOpen ? openTestOwner() : QString()));
+    });
+}
+
+QCoro::Task<> HomeScreenState::_signOut(QString openTestOf)
+{
+    // The open test goes first: once signed out, nobody owns it.
+    if (OpenTests *kept = openTests(); kept && !openTestOf.isEmpty()) {
+        QCoro::Task<> forgetting = kept->end(openTestOf);
+        co_await std::move(forgetting);
+    }
+    if (session()) {
+        QCoro::Task<> signingOut = session()->logout();
+        co_await std::move(signingOut);
+    }
+}
+
+Confirmation HomeScreenState::_signOutConfirmation(bool testOpen) const
+{
+    if (_demo())
+        return { QStringLiteral("Demo stoppen?"), QStringLiteral("Je gaat terug naar het inlogscherm."),
+            QStringLiteral("Annuleren"), QStringLiteral("Stoppen") };
+    if (testOpen)
+        return { QStringLiteral("Uitloggen?"),
+            QStringLiteral("Je toets is nog niet ingeleverd. Als je uitlogt, gaan je antwoorden "
+                           "verloren."),
+            QStringLiteral("Annuleren"), QStringLiteral("Uitloggen"), true };
+    return { QStringLiteral("Uitloggen?"), QStringLiteral("Je moet daarna opnieuw inloggen."),
+        QStringLiteral("Annuleren"), QStringLiteral("Uitloggen") };
 }
 
 bool HomeScreenState::_demo() const

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
 // The home screen: which tab shows, the scores tab's generation (a new one loads its results
 // afresh), and the sign-out with its confirmation.
 class HomeScreenState : public ScreenState
@@ -37,7 +39,7 @@ public:
 
     // Choosing "Scores" always brings a fresh scores tab, also when it is already shown.
     Q_INVOKABLE void chooseTab(int index);
-    // Asks first; only yes signs out.
+    // Asks first (saying so when an open test would be lost); only yes signs out.
     Q_INVOKABLE void signOut();
 
 Q_SIGNALS:
@@ -49,6 +51,10 @@ protected:
 
 private:
     void _openScores();
+    QCoro::Task<> _askToSignOut();
+    // Forgets the open test of `openTestOf` (none when "") and signs out.
+    QCoro::Task<> _signOut(QString openTestOf);
+    Confirmation _signOutConfirmation(bool testOpen) const;
     bool _demo() const;
 
     int _tab = ProductsTab;

@@ -3,11 +3,14 @@
 #include "api/api_client.h"
 #include "screens/navigator.h"
 #include "screens/property_snapshot.h"
+#include "screens/quiz/hand_in.h"
 #include "screens/quiz/quiz_key.h"
 #include "screens/quiz/quiz_looks.h"
 #include "state/detach.h"
+#include "state/open_tests.h"
 #include "state/session.h"
 
+#include <QDateTime>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -15,9 +18,6 @@
 
 namespace {
 
-const QString timeUpMessage = QStringLiteral("De tijd is om. Je examen wordt ingeleverd.");
-const QString alreadySubmittedMessage
-    = QStringLiteral("Je antwoorden waren al ingeleverd. Je vindt je uitslag bij Scores.");
 
 const Confirmation leaving { QStringLiteral("Stoppen?"),
     QStringLiteral("Je antwoorden worden niet bewaard."), QStringLiteral("Doorgaan"),
@@ -39,10 +39,10 @@ Confirmation redoScore(int right, int total)
         QStringLiteral("Terug") };
 }
 
-// Failures that no retry can mend: the run is over.
-bool endsTheRun(const QString &code)
+// The limit in whole seconds that the clock can count in milliseconds.
+int timeLimit(qint64 seconds)
 {
-    return code == u"time_up" || code == u"invalid_attempt";
+    return int(std::min<qint64>(seconds, std::numeric_limits<int>::max() / 1000));
 }
 
 } // namespace
@@ -65,6 +65,21 @@ void QuizScreenState::setTest(const StartedTest &test)
     const PropertySnapshot before(this);
     _test = test;
     _setRun(QuizKind::of(test), test.questions);
+    before.announce();
+}
+
+void QuizScreenState::setKept(const KeptTest &kept)
+{
+    if (_begun)
+        return;
+    const PropertySnapshot before(this);
+    _test = kept.test;
+    _productName = kept.productName;
+    _kind = QuizKind::of(kept.test);
+    _run = QuizRun(kept.test.questions, _kind.showsVerdicts(), kept.answers, kept.index);
+    _options.questionChanged();
+    _grid.runChanged();
+    _keptSince = kept;
     before.announce();
 }
 
@@ -259,6 +274,8 @@ void QuizScreenState::choose(qint64 answerId)
     const PropertySnapshot before(this);
     if (!_run.choose(answerId))
         return;
+    if (_kept)
+        _kept->choose(_test->testId, _run.current().questionId, answerId);
     _options.answerChanged();
     _grid.cellChanged(_run.index());
     before.announce();
@@ -270,6 +287,8 @@ void QuizScreenState::go(int position)
     const int from = _run.index();
     if (!_run.go(position))
         return;
+    if (_kept)
+        _kept->moveTo(_test->testId, _run.index());
     _options.questionChanged();
     _grid.cellChanged(from);
     _grid.cellChanged(_run.index());
@@ -318,7 +337,8 @@ bool QuizScreenState::canGoBack()
 
 bool QuizScreenState::confirmWindowClose()
 {
-    if (mayLeave())
+    // A kept run loses nothing: it is there to take up again at the next start.
+    if (mayLeave() || _kept)
         return true;
     if (!_busy && !_prompt.showing()) {
         _askBeforeLeaving([this] {
@@ -376,9 +396,40 @@ void QuizScreenState::_begin()
     if (_begun)
         return;
     _begun = true;
+    _keep();
     if (timed())
-        _clock.start(
-            int(std::min<qint64>(_test->maxTimeSeconds, std::numeric_limits<int>::max() / 1000)));
+        _clock.start(timeLimit(_test->maxTimeSeconds), _timeAlreadyRun());
+}
+
+void QuizScreenState::_keep()
+{
+    OpenTests *kept = openTests();
+    if (!kept || !_kind.handsIn())
+        return;
+    _kept = kept;
+    _owner = openTestOwner();
+    if (!_keptSince)
+        detach(kept->begin(_owner, *_test, _productName, QDateTime::currentDateTimeUtc()));
+    if (timed())
+        connect(&_clock, &ExamClock::remainingChanged, this,
+            [this] { _kept->ranFor(_test->testId, _clock.elapsed()); });
+}
+
+qint64 QuizScreenState::_timeAlreadyRun() const
+{
+    if (!_keptSince)
+        return 0;
+    // Across a restart only the wall clock tells how long the run has had; set back, it may
+    // tell less than the run had already, which then holds.
+    const qint64 sinceOpened = _keptSince->openedAt.msecsTo(QDateTime::currentDateTimeUtc());
+    return std::max(sinceOpened, _keptSince->ranMilliseconds);
+}
+
+void QuizScreenState::_forget()
+{
+    if (_kept)
+        detach(_kept->end(_owner));
+    _kept = nullptr;
 }
 
 void QuizScreenState::_setRun(QuizKind kind, QList<Question> questions)
@@ -417,24 +468,28 @@ QCoro::Task<> QuizScreenState::_handIn(StartedTest test, QHash<qint64, qint64> a
         = co_await runOperation(this, &QuizScreenState::_setBusy, std::move(handingIn));
     if (!outcome)
         co_return;
-    if (!outcome->failed()) {
+    const HandInEnd end = handInEnd(outcome->failure);
+    if (end != HandInEnd::StillOpen) {
+        _forget();
         _end();
+    }
+    switch (end) {
+    case HandInEnd::Accepted:
         detach(navigator()->showResult(*outcome->value));
         co_return;
-    }
-    const OperationFailure &failure = *outcome->failure;
-    if (failure.code == u"already_submitted") {
-        _end();
-        // The demo has no scores to point to.
-        showMessage(session()->isDemo() ? failure.message : alreadySubmittedMessage);
+    case HandInEnd::AlreadySubmitted:
         navigator()->popToFirst();
-    } else if (endsTheRun(failure.code)) {
-        _end();
-        showMessage(failure.message);
+        break;
+    case HandInEnd::Over:
         navigator()->pop();
-    } else {
-        showMessage(failure.message);
+        break;
+    case HandInEnd::StillOpen:
+        // A run whose time is up goes in by itself once the network is back.
+        if (_timeUp)
+            retryWhenOnline(this, [this] { _submit(); });
+        break;
     }
+    showMessage(handInEndMessage(*outcome->failure, session()->isDemo()));
 }
 
 void QuizScreenState::_scoreRedo()
@@ -455,7 +510,7 @@ void QuizScreenState::_timeIsUp()
     _prompt.withdraw();
     Q_EMIT closeOverlaysRequested();
     before.announce();
-    showMessage(timeUpMessage);
+    showMessage(timeUpMessage());
     _submit();
 }
 
@@ -478,6 +533,7 @@ void QuizScreenState::_setBusy(bool busy)
 
 void QuizScreenState::_leave()
 {
+    _forget();
     _end();
     if (navigator())
         navigator()->pop();

@@ -8,8 +8,10 @@
 #include "screens/quiz/quiz_kind.h"
 #include "screens/quiz/quiz_run.h"
 #include "screens/screen_state.h"
+#include "state/open_tests.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -69,8 +71,10 @@ public:
     explicit QuizScreenState(QObject *parent = nullptr);
 
     StartedTest test() const;
-    // The opener's inputs; either is ignored once the run has begun.
+    // The opener's inputs; each is ignored once the run has begun. A kept test is taken up
+    // again where it was left, its clock with the time it has had.
     void setTest(const StartedTest &test);
+    void setKept(const KeptTest &kept);
     void setRedo(const QList<Question> &questions);
     QString productName() const;
     void setProductName(const QString &name);
@@ -150,6 +154,11 @@ protected:
 
 private:
     void _begin();
+    // Keeps the run on disk as it is taken, when it can be kept and handed in.
+    void _keep();
+    qint64 _timeAlreadyRun() const;
+    // Lets go of the kept copy: the run is over, or the student threw it away.
+    void _forget();
     void _setRun(QuizKind kind, QList<Question> questions);
     void _askBeforeLeaving(std::function<void()> leave);
     void _submit();
@@ -161,6 +170,10 @@ private:
     void _leave();
 
     std::optional<StartedTest> _test;
+    // When taken up again: how it was kept.
+    std::optional<KeptTest> _keptSince;
+    QPointer<OpenTests> _kept;
+    QString _owner;
     QString _productName;
     QuizKind _kind = QuizKind::redo();
     QuizRun _run;

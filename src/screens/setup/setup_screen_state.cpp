@@ -6,9 +6,19 @@
 #include "screens/navigator.h"
 #include "screens/property_snapshot.h"
 #include "state/detach.h"
+#include "state/open_tests.h"
 #include "state/session.h"
 
 #include <QPointer>
+
+namespace {
+
+const Confirmation throwingOpenTestAway { QStringLiteral("Open toets weggooien?"),
+    QStringLiteral("Je hebt nog een toets die niet is ingeleverd. Als je een nieuwe start, gaan "
+                   "je antwoorden daarop verloren."),
+    QStringLiteral("Annuleren"), QStringLiteral("Weggooien"), true };
+
+} // namespace
 
 #include <algorithm>
 #include <cmath>
@@ -235,6 +245,11 @@ bool SetupScreenState::startEnabled() const
     return canStart() && !_starting;
 }
 
+ConfirmationPrompt *SetupScreenState::prompt()
+{
+    return &_prompt;
+}
+
 void SetupScreenState::toggleSub(qint64 subjectId, bool on)
 {
     if (_eligible(subjectId))
@@ -287,13 +302,13 @@ void SetupScreenState::retry()
 
 void SetupScreenState::start()
 {
-    if (!startEnabled() || !session())
+    if (!startEnabled() || !session() || _prompt.showing())
         return;
     Start start { _product.productId, _product.name, _exam, std::nullopt, _withTimer,
         _selectedSubjects, questionCount() };
     if (_exam && examChoiceOffered())
         start.mainSubjectId = _examMainSubjectId;
-    detach(_start(std::move(start)));
+    detach(_startAfterOpenTest(std::move(start)));
 }
 
 void SetupScreenState::attach(Session &)
@@ -382,6 +397,43 @@ void SetupScreenState::_show(const ProductSubjects &subjects)
     _exam = _exam && subjects.canDoExam;
     _mainSubjects.setMainSubjects(subjects.mainSubjects);
     before.announce();
+}
+
+QCoro::Task<> SetupScreenState::_startAfterOpenTest(Start start)
+{
+    OpenTests *kept = openTests();
+    if (!kept) {
+        QCoro::Task<> starting = _start(std::move(start));
+        co_await std::move(starting);
+        co_return;
+    }
+    const QPointer<SetupScreenState> alive(this);
+    QCoro::Task<std::optional<KeptTest>> finding = kept->find(openTestOwner());
+    const std::optional<KeptTest> open = co_await std::move(finding);
+    if (!alive)
+        co_return;
+    if (!open) {
+        QCoro::Task<> starting = _start(std::move(start));
+        co_await std::move(starting);
+        co_return;
+    }
+    _prompt.ask(throwingOpenTestAway, [this, start](bool yes) {
+        if (yes)
+            detach(_throwAwayAndStart(start));
+    });
+}
+
+QCoro::Task<> SetupScreenState::_throwAwayAndStart(Start start)
+{
+    const QPointer<SetupScreenState> alive(this);
+    if (OpenTests *kept = openTests()) {
+        QCoro::Task<> forgetting = kept->end(openTestOwner());
+        co_await std::move(forgetting);
+    }
+    if (!alive)
+        co_return;
+    QCoro::Task<> starting = _start(std::move(start));
+    co_await std::move(starting);
 }
 
 QCoro::Task<> SetupScreenState::_start(Start start)

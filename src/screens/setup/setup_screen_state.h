@@ -2,6 +2,7 @@
 
 #include "api/account_records.h"
 #include "api/practice_records.h"
+#include "screens/confirmation_prompt.h"
 #include "screens/screen_state.h"
 #include "screens/setup/main_subject_list_model.h"
 
@@ -60,6 +61,8 @@ class SetupScreenState : public ScreenState
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
     Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY startEnabledChanged)
+    // Asks before an open test of the student's is thrown away for a new one.
+    Q_PROPERTY(ConfirmationPrompt *prompt READ prompt CONSTANT)
 
 public:
     using ScreenState::ScreenState;
@@ -104,6 +107,7 @@ public:
     bool canStart() const;
     bool starting() const;
     bool startEnabled() const;
+    ConfirmationPrompt *prompt();
 
     // Chooses or drops one subject; one without questions, or not of this product, stays out.
     Q_INVOKABLE void toggleSub(qint64 subjectId, bool on);
@@ -153,6 +157,8 @@ private:
     void _setStarting(bool starting);
     QCoro::Task<> _load(qint64 productId);
     void _show(const ProductSubjects &subjects);
+    QCoro::Task<> _startAfterOpenTest(Start start);
+    QCoro::Task<> _throwAwayAndStart(Start start);
     QCoro::Task<> _start(Start start);
     QCoro::Task<> _openQuiz(Start start);
 
@@ -170,4 +176,5 @@ private:
     std::optional<double> _chosenCount;
     bool _starting = false;
     MainSubjectListModel _mainSubjects;
+    ConfirmationPrompt _prompt;
 };

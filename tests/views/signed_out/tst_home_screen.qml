@@ -176,6 +176,43 @@ TestCase {
         compare(part(screen, "homeState").tab, 0)
     }
 
+    SignalSpy {
+        id: keptSpy
+
+        target: TestSession
+        signalName: "kept"
+    }
+
+    // A test kept from before shows at the top, says what each button acts on, and goes once
+    // it is thrown away.
+    function test_openTestCard() {
+        signIn(false)
+        keptSpy.clear()
+        TestSession.keepOpenTest()
+        tryCompare(keptSpy, "count", 1, 10000)
+        const screen = showScreen(1000)
+        const card = part(screen, "openTestCard")
+        tryCompare(card, "visible", true)
+        compare(part(card, "openTestTitle").text, "Proefexamen · Brisko Examentraining")
+        verify(part(card, "openTestAnswered").text.startsWith("Nog niet ingeleverd · 2 van "))
+        verify(part(card, "openTestTimeLeft").visible)
+        compare(part(card, "resumeButton").Accessible.name, "Verder: Proefexamen Brisko Examentraining")
+        compare(part(card, "handInButton").Accessible.name, "Inleveren: Proefexamen Brisko Examentraining")
+        compare(part(card, "discardButton").Accessible.name, "Weggooien: Proefexamen Brisko Examentraining")
+        verify(card.mapToItem(screen, 0, 0).y < part(screen, "productGrid").mapToItem(screen, 0, 0).y)
+
+        mouseClick(part(card, "discardButton"))
+        const dialog = part(card, "discardDialog")
+        tryCompare(dialog, "opened", true)
+        waitForRendering(dialog.contentItem)
+        compare(dialog.title, "Antwoorden weggooien?")
+        compare(dialog.text, "Je antwoorden op deze toets gaan verloren.")
+        verify(Qt.colorEqual(dialog.confirmColor, Theme.errorRed))
+        tryVerify(() => screen.Window.activeFocusItem?.text === "Annuleren", 1000, "the safe button has the focus")
+        mouseClick(findChild(dialog.contentItem, "confirmButton"))
+        tryCompare(card, "visible", false)
+    }
+
     function test_scoresTabComesAnewOnEveryChoice() {
         signIn(false)
         const screen = showScreen(1000)

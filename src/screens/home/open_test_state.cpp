@@ -1,0 +1,204 @@
+#include "screens/home/open_test_state.h"
+
+#include "api/api_client.h"
+#include "screens/navigator.h"
+#include "screens/property_snapshot.h"
+#include "screens/quiz/hand_in.h"
+#include "screens/quiz/quiz_kind.h"
+#include "state/detach.h"
+#include "state/session.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const Confirmation throwingAway { QStringLiteral("Antwoorden weggooien?"),
+    QStringLiteral("Je antwoorden op deze toets gaan verloren."), QStringLiteral("Annuleren"),
+    QStringLiteral("Weggooien"), true };
+
+// The time a kept run has had: by the wall clock since it opened, never less than it had at
+// its last save (a clock set back tells less).
+qint64 timeHad(const KeptTest &kept)
+{
+    const qint64 sinceOpened = kept.openedAt.msecsTo(QDateTime::currentDateTimeUtc());
+    return std::max(sinceOpened, kept.ranMilliseconds);
+}
+
+} // namespace
+
+OpenTestState::OpenTestState(QObject *parent)
+    : ScreenState(parent)
+{
+    connect(&_clock, &ExamClock::timeUp, this, [this] {
+        showMessage(timeUpMessage());
+        handIn();
+    });
+}
+
+bool OpenTestState::shown() const
+{
+    return _kept.has_value();
+}
+
+QString OpenTestState::title() const
+{
+    return _kept ? QuizKind::of(_kept->test).title() : QString();
+}
+
+QString OpenTestState::productName() const
+{
+    return _kept ? _kept->productName : QString();
+}
+
+QString OpenTestState::answeredText() const
+{
+    if (!_kept)
+        return {};
+    int answered = 0;
+    for (const Question &question : _kept->test.questions)
+        answered += _kept->answers.contains(question.questionId) ? 1 : 0;
+    return QStringLiteral("%1 van %2 beantwoord").arg(answered).arg(_kept->test.questions.size());
+}
+
+bool OpenTestState::timed() const
+{
+    return _kept && _kept->test.maxTimeSeconds > 0;
+}
+
+QString OpenTestState::resumeName() const
+{
+    return _named(QStringLiteral("Verder"));
+}
+
+QString OpenTestState::handInName() const
+{
+    return _named(QStringLiteral("Inleveren"));
+}
+
+QString OpenTestState::discardName() const
+{
+    return _named(QStringLiteral("Weggooien"));
+}
+
+bool OpenTestState::busy() const
+{
+    return _busy;
+}
+
+ExamClock *OpenTestState::clock()
+{
+    return &_clock;
+}
+
+ConfirmationPrompt *OpenTestState::prompt()
+{
+    return &_prompt;
+}
+
+void OpenTestState::resume()
+{
+    if (_kept && !_busy && navigator())
+        detach(_resume(*_kept));
+}
+
+void OpenTestState::handIn()
+{
+    if (_kept && !_busy && session())
+        detach(_handIn(*_kept, openTestOwner()));
+}
+
+void OpenTestState::discard()
+{
+    if (!_kept || _busy)
+        return;
+    _prompt.ask(throwingAway, [this](bool yes) {
+        if (yes && openTests())
+            detach(openTests()->end(openTestOwner()));
+    });
+}
+
+void OpenTestState::attach(Session &session)
+{
+    connect(&session, &Session::userChanged, this, &OpenTestState::_reload);
+    if (OpenTests *kept = scope() ? scope()->openTests() : nullptr)
+        connect(kept, &OpenTests::changed, this, &OpenTestState::_reload);
+    _reload();
+}
+
+void OpenTestState::_reload()
+{
+    detach(_load());
+}
+
+QCoro::Task<> OpenTestState::_load()
+{
+    const int load = ++_loads;
+    OpenTests *kept = openTests();
+    if (!kept) {
+        _show(std::nullopt);
+        co_return;
+    }
+    const QPointer<OpenTestState> alive(this);
+    QCoro::Task<std::optional<KeptTest>> finding = kept->find(openTestOwner());
+    std::optional<KeptTest> found = co_await std::move(finding);
+    if (alive && load == _loads)
+        _show(std::move(found));
+}
+
+void OpenTestState::_show(std::optional<KeptTest> kept)
+{
+    const PropertySnapshot before(this);
+    _kept = std::move(kept);
+    _clock.stop();
+    before.announce();
+    if (timed()) {
+        const qint64 limit
+            = std::min<qint64>(_kept->test.maxTimeSeconds, std::numeric_limits<int>::max() / 1000);
+        _clock.start(int(limit), timeHad(*_kept));
+    }
+}
+
+QCoro::Task<> OpenTestState::_resume(KeptTest kept)
+{
+    const QPointer<OpenTestState> alive(this);
+    _clock.stop();
+    QCoro::Task<> quiz = navigator()->resumeQuiz(std::move(kept));
+    co_await std::move(quiz);
+    if (alive)
+        _reload();
+}
+
+QCoro::Task<> OpenTestState::_handIn(KeptTest kept, QString owner)
+{
+    QCoro::Task<ResultDetail> handingIn = session()->api()->submit(kept.test, kept.answers);
+    const auto outcome
+        = co_await runOperation(this, &OpenTestState::_setBusy, std::move(handingIn));
+    if (!outcome)
+        co_return;
+    const HandInEnd end = handInEnd(outcome->failure);
+    if (end != HandInEnd::StillOpen && openTests())
+        detach(openTests()->end(owner));
+    if (end == HandInEnd::Accepted) {
+        detach(navigator()->openResult(*outcome->value));
+        co_return;
+    }
+    showMessage(handInEndMessage(*outcome->failure, session()->isDemo()));
+    // A run whose time is up goes in by itself once the network is back.
+    if (end == HandInEnd::StillOpen && _clock.isUp())
+        retryWhenOnline(this, [this] { handIn(); });
+}
+
+void OpenTestState::_setBusy(bool busy)
+{
+    const PropertySnapshot before(this);
+    _busy = busy;
+    before.announce();
+}
+
+QString OpenTestState::_named(const QString &action) const
+{
+    return _kept ? QStringLiteral("%1: %2 %3").arg(action, title(), productName()) : action;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "screens/confirmation_prompt.h"
+#include "screens/quiz/exam_clock.h"
+#include "screens/screen_state.h"
+#include "state/open_tests.h"
+
+#include <QString>
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+// The card of the student's open test, kept from an earlier run of the program (or a quiz left
+// by closing the window): what it is, how far it got, the time left of a timed exam, and
+// taking it up again, handing it in or throwing it away. A timed exam whose time ran out
+// while the program was closed is handed in as soon as it shows.
+class OpenTestState : public ScreenState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool shown READ shown NOTIFY keptChanged)
+    Q_PROPERTY(QString title READ title NOTIFY keptChanged)
+    Q_PROPERTY(QString productName READ productName NOTIFY keptChanged)
+    Q_PROPERTY(QString answeredText READ answeredText NOTIFY keptChanged)
+    Q_PROPERTY(bool timed READ timed NOTIFY keptChanged)
+    // The buttons' accessible names: what each acts on.
+    Q_PROPERTY(QString resumeName READ resumeName NOTIFY keptChanged)
+    Q_PROPERTY(QString handInName READ handInName NOTIFY keptChanged)
+    Q_PROPERTY(QString discardName READ discardName NOTIFY keptChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The time left of a timed exam, counting down while the card shows.
+    Q_PROPERTY(ExamClock *clock READ clock CONSTANT)
+    // Asks before the answers are thrown away.
+    Q_PROPERTY(ConfirmationPrompt *prompt READ prompt CONSTANT)
+
+public:
+    explicit OpenTestState(QObject *parent = nullptr);
+
+    bool shown() const;
+    QString title() const;
+    QString productName() const;
+    QString answeredText() const;
+    bool timed() const;
+    QString resumeName() const;
+    QString handInName() const;
+    QString discardName() const;
+    bool busy() const;
+    ExamClock *clock();
+    ConfirmationPrompt *prompt();
+
+    // "Verder": the quiz at the kept question, with its answers and verdicts.
+    Q_INVOKABLE void resume();
+    // "Inleveren": hands in what is there, as the quiz's own hand-in does.
+    Q_INVOKABLE void handIn();
+    // "Weggooien": asks, then forgets the test.
+    Q_INVOKABLE void discard();
+
+Q_SIGNALS:
+    void keptChanged();
+    void busyChanged();
+
+protected:
+    void attach(Session &session) override;
+
+private:
+    void _reload();
+    QCoro::Task<> _load();
+    void _show(std::optional<KeptTest> kept);
+    QCoro::Task<> _resume(KeptTest kept);
+    QCoro::Task<> _handIn(KeptTest kept, QString owner);
+    void _setBusy(bool busy);
+    QString _named(const QString &action) const;
+
+    std::optional<KeptTest> _kept;
+    bool _busy = false;
+    // Counts the loads started; only the last one may change what shows.
+    int _loads = 0;
+    ExamClock _clock;
+    ConfirmationPrompt _prompt;
+};

@@ -1,0 +1,382 @@
+#include "screens/home/home_screen_state.h"
+#include "screens/home/open_test_state.h"
+#include "screens/quiz/hand_in.h"
+#include "screens/quiz/quiz_screen_state.h"
+#include "screens/result/result_screen_state.h"
+#include "screens/setup/setup_screen_state.h"
+#include "signed_in_fixture.h"
+#include "state/open_tests.h"
+#include "support/page_stack_stand_in.h"
+#include "support/service_process.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using Answers = QHash<qint64, qint64>;
+
+// The sample student on the stand-in service, with the open test kept in a folder of the
+// test's own and the navigator's pages played by a stand-in.
+struct Journaled
+{
+    explicit Journaled(const QString &origin)
+        : signedIn(origin)
+    {
+        signedIn.scope.setOpenTests(&openTests);
+        owner.setScope(&signedIn.scope);
+    }
+
+    // A timed mock exam of the student's first product, as the service starts it.
+    StartedTest startExam() { return waitForValue(api()->startExam(102, std::nullopt, true)); }
+
+    ApiClient *api() const { return signedIn.session.api(); }
+
+    std::unique_ptr<QuizScreenState> openQuiz(const StartedTest &test)
+    {
+        auto quiz = std::make_unique<QuizScreenState>();
+        quiz->setTest(test);
+        quiz->setProductName(QStringLiteral("Brisko Examentraining"));
+        quiz->setScope(&signedIn.scope);
+        return quiz;
+    }
+
+    // The student's open test once all asked so far is on disk.
+    std::optional<KeptTest> keptNow()
+    {
+        waitForValue(openTests.written());
+        return waitForValue(openTests.find(owner.openTestOwner()));
+    }
+
+    // Keeps `test` as the student's open test, opened `openedAgo` ms before now.
+    void keep(const StartedTest &test, qint64 openedAgo, qint64 ran, const Answers &answers = {})
+    {
+        const QString key = owner.openTestOwner();
+        waitForValue(openTests.begin(key, test, QStringLiteral("Brisko Examentraining"),
+            QDateTime::currentDateTimeUtc().addMSecs(-openedAgo)));
+        for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
+            openTests.choose(test.testId, answer.key(), answer.value());
+        openTests.ranFor(test.testId, ran);
+        waitForValue(openTests.written());
+    }
+
+    std::unique_ptr<OpenTestState> card()
+    {
+        auto state = std::make_unique<OpenTestState>();
+        state->setScope(&signedIn.scope);
+        return state;
+    }
+
+    QTemporaryDir folder;
+    SignedIn signedIn;
+    OpenTests openTests { signedIn.session.credentialStore(), folder.path() };
+    PageStackStandIn pages { signedIn.scope.navigator() };
+    // Any screen's state tells whose the open test is.
+    OpenTestState owner;
+};
+
+// The first answer of each of the first `count` questions.
+Answers firstAnswers(const StartedTest &test, int count)
+{
+    Answers answers;
+    for (int position = 0; position < count; ++position) {
+        const Question &question = test.questions.at(position);
+        answers.insert(question.questionId, question.answers.constFirst().answerId);
+    }
+    return answers;
+}
+
+} // namespace
+
+class OpenTestTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void handInEnds_data();
+    void handInEnds();
+    void choicesAreKeptAsGiven();
+    void theCardTakesItUpWhereItWasLeft();
+    void endsOfTheQuiz_data();
+    void endsOfTheQuiz();
+    void clockOnResume_data();
+    void clockOnResume();
+    void timeUpWhileClosedIsHandedInAtOnce();
+    void discardAsksFirst();
+    void signingOutAsksAndForgets();
+    void anotherAccountNeverSeesIt();
+    void aNewTestAsksToThrowTheOpenOneAway();
+
+private:
+    std::unique_ptr<ServiceProcess> _service;
+};
+
+void OpenTestTest::initTestCase()
+{
+    _service = std::make_unique<ServiceProcess>();
+}
+
+void OpenTestTest::handInEnds_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("end");
+
+    QTest::newRow("accepted") << "-" << int(HandInEnd::Accepted);
+    QTest::newRow("already_submitted") << "already_submitted" << int(HandInEnd::AlreadySubmitted);
+    QTest::newRow("time_up") << "time_up" << int(HandInEnd::Over);
+    QTest::newRow("invalid_attempt") << "invalid_attempt" << int(HandInEnd::Over);
+    QTest::newRow("no network") << "" << int(HandInEnd::StillOpen);
+    QTest::newRow("server error") << "server_error" << int(HandInEnd::StillOpen);
+}
+
+void OpenTestTest::handInEnds()
+{
+    QFETCH(QString, code);
+    QFETCH(int, end);
+
+    std::optional<OperationFailure> failure;
+    if (code != u"-")
+        failure = OperationFailure { QStringLiteral("Mislukt."), code };
+    QCOMPARE(int(handInEnd(failure)), end);
+}
+
+void OpenTestTest::choicesAreKeptAsGiven()
+{
+    Journaled journaled(_service->origin());
+    const StartedTest test = journaled.startExam();
+    auto quiz = journaled.openQuiz(test);
+    const Answers answers = firstAnswers(test, 2);
+    for (int position = 0; position < 2; ++position) {
+        quiz->go(position);
+        quiz->choose(answers.value(test.questions.at(position).questionId));
+    }
+    quiz->go(4);
+
+    const std::optional<KeptTest> kept = journaled.keptNow();
+    QVERIFY(kept);
+    QCOMPARE(kept->test.testId, test.testId);
+    QCOMPARE(kept->test.questions, test.questions);
+    QCOMPARE(kept->productName, QStringLiteral("Brisko Examentraining"));
+    QCOMPARE(kept->answers, answers);
+    QCOMPARE(kept->index, 4);
+    QVERIFY(qAbs(kept->openedAt.msecsTo(QDateTime::currentDateTimeUtc())) < 60'000);
+}
+
+void OpenTestTest::theCardTakesItUpWhereItWasLeft()
+{
+    Journaled journaled(_service->origin());
+    const StartedTest test = journaled.startExam();
+    const Answers answers = firstAnswers(test, 3);
+    journaled.keep(test, 100'000, 90'000, answers);
+    journaled.openTests.moveTo(test.testId, 2);
+    waitForValue(journaled.openTests.written());
+
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+    QCOMPARE(card->title(), QStringLiteral("Proefexamen"));
+    QCOMPARE(card->productName(), QStringLiteral("Brisko Examentraining"));
+    QCOMPARE(card->answeredText(),
+        QStringLiteral("3 van %1 beantwoord").arg(test.questions.size()));
+    QVERIFY(card->timed());
+    QCOMPARE(card->resumeName(), QStringLiteral("Verder: Proefexamen Brisko Examentraining"));
+
+    card->resume();
+    QTRY_COMPARE(journaled.pages.opened.size(), 1);
+    const QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>();
+    QCOMPARE(quiz->run().answers(), answers);
+    QCOMPARE(quiz->index(), 2);
+    QCOMPARE(quiz->test().testId, test.testId);
+}
+
+void OpenTestTest::endsOfTheQuiz_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("stillKept");
+
+    QTest::newRow("handed in") << "hand in" << false;
+    QTest::newRow("handed in before") << "already_submitted" << false;
+    QTest::newRow("an attempt not valid") << "invalid_attempt" << false;
+    QTest::newRow("no network at the hand-in") << "drop" << true;
+    QTest::newRow("Stoppen") << "leave" << false;
+    QTest::newRow("the window closed") << "close" << true;
+}
+
+void OpenTestTest::endsOfTheQuiz()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, stillKept);
+
+    const bool dropped = end == u"drop";
+    ServiceProcess service(dropped
+            ? QStringList { QStringLiteral("--drop"), QStringLiteral("/api/tests/*/submit") }
+            : QStringList {});
+    Journaled journaled(service.origin());
+    StartedTest test = journaled.startExam();
+    if (end == u"already_submitted")
+        waitForValue(journaled.api()->submit(test, {}));
+    if (end == u"invalid_attempt")
+        test.attemptToken = QStringLiteral("nagemaakt");
+    auto quiz = journaled.openQuiz(test);
+    QTRY_VERIFY(journaled.keptNow());
+    quiz->choose(test.questions.constFirst().answers.constFirst().answerId);
+
+    if (end == u"leave") {
+        quiz->confirmQuit();
+        quiz->prompt()->answer(true);
+    } else if (end == u"close") {
+        QVERIFY(quiz->confirmWindowClose());
+    } else {
+        quiz->finish();
+        quiz->prompt()->answer(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!quiz->busy(), 10000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(journaled.keptNow().has_value(), stillKept, 10000);
+}
+
+void OpenTestTest::clockOnResume_data()
+{
+    QTest::addColumn<qint64>("openedAgo");
+    QTest::addColumn<qint64>("ran");
+    QTest::addColumn<int>("remaining");
+
+    // The sample exam has a limit of its own; rows say how much of it is gone.
+    QTest::newRow("by the wall clock") << qint64(100'000) << qint64(90'000) << 100;
+    QTest::newRow("it had more than the wall clock tells") << qint64(100'000) << qint64(150'000)
+                                                           << 150;
+    QTest::newRow("the wall clock set back") << qint64(-3'600'000) << qint64(30'000) << 30;
+}
+
+void OpenTestTest::clockOnResume()
+{
+    QFETCH(qint64, openedAgo);
+    QFETCH(qint64, ran);
+    QFETCH(int, remaining);
+
+    Journaled journaled(_service->origin());
+    const StartedTest test = journaled.startExam();
+    QVERIFY(test.maxTimeSeconds > 200);
+    journaled.keep(test, openedAgo, ran);
+    const int expected = int(test.maxTimeSeconds) - remaining;
+
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+    QVERIFY(qAbs(card->clock()->remaining() - expected) <= 1);
+    card->resume();
+    QTRY_COMPARE(journaled.pages.opened.size(), 1);
+    const QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>();
+    QVERIFY(qAbs(quiz->clock()->remaining() - expected) <= 1);
+}
+
+void OpenTestTest::timeUpWhileClosedIsHandedInAtOnce()
+{
+    ServiceProcess service({ QStringLiteral("--grace"), QStringLiteral("100000") });
+    Journaled journaled(service.origin());
+    const StartedTest test = journaled.startExam();
+    const Answers answers = firstAnswers(test, 2);
+    journaled.keep(test, (test.maxTimeSeconds + 60) * 1000, 1000, answers);
+
+    auto card = journaled.card();
+    QTRY_COMPARE(journaled.pages.opened.size(), 1);
+    const ResultDetail detail = journaled.pages.screen<ResultScreenState>()->detail();
+    QCOMPARE(detail.total, test.questions.size());
+    QTRY_VERIFY(!card->shown());
+    QVERIFY(!journaled.keptNow());
+}
+
+void OpenTestTest::discardAsksFirst()
+{
+    Journaled journaled(_service->origin());
+    journaled.keep(journaled.startExam(), 1000, 1000);
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+
+    card->discard();
+    const Confirmation asked = card->prompt()->confirmation();
+    QCOMPARE(asked.title, QStringLiteral("Antwoorden weggooien?"));
+    QCOMPARE(asked.text, QStringLiteral("Je antwoorden op deze toets gaan verloren."));
+    QCOMPARE(asked.cancelText, QStringLiteral("Annuleren"));
+    QCOMPARE(asked.confirmText, QStringLiteral("Weggooien"));
+    QVERIFY(asked.destructive);
+    card->prompt()->answer(false);
+    QVERIFY(journaled.keptNow());
+
+    card->discard();
+    card->prompt()->answer(true);
+    QTRY_VERIFY(!card->shown());
+    QVERIFY(!journaled.keptNow());
+}
+
+void OpenTestTest::signingOutAsksAndForgets()
+{
+    Journaled journaled(_service->origin());
+    journaled.keep(journaled.startExam(), 1000, 1000);
+    HomeScreenState home;
+    home.setScope(&journaled.signedIn.scope);
+
+    home.signOut();
+    QTRY_VERIFY(home.prompt()->showing());
+    const Confirmation asked = home.prompt()->confirmation();
+    QCOMPARE(asked.text,
+        QStringLiteral(
+            "Je toets is nog niet ingeleverd. Als je uitlogt, gaan je antwoorden verloren."));
+    QCOMPARE(asked.confirmText, QStringLiteral("Uitloggen"));
+    QVERIFY(asked.destructive);
+    const QString owner = journaled.owner.openTestOwner();
+
+    home.prompt()->answer(true);
+    QTRY_VERIFY(!journaled.signedIn.session.signedIn());
+    waitForValue(journaled.openTests.written());
+    QVERIFY(!waitForValue(journaled.openTests.find(owner)));
+}
+
+void OpenTestTest::anotherAccountNeverSeesIt()
+{
+    Journaled journaled(_service->origin());
+    journaled.keep(journaled.startExam(), 1000, 1000);
+    waitForValue(journaled.signedIn.session.logout());
+    waitForValue(journaled.signedIn.session.login(
+        QStringLiteral("anders@example.com"), QStringLiteral("oefenen")));
+
+    auto card = journaled.card();
+    QTest::qWait(100);
+    QVERIFY(!card->shown());
+    QVERIFY(!waitForValue(journaled.openTests.find(journaled.owner.openTestOwner())));
+}
+
+void OpenTestTest::aNewTestAsksToThrowTheOpenOneAway()
+{
+    Journaled journaled(_service->origin());
+    journaled.keep(journaled.startExam(), 1000, 1000);
+    const QString owner = journaled.owner.openTestOwner();
+    const Product product = journaled.signedIn.session.products().constFirst();
+    SetupScreenState setup;
+    setup.setProduct(product);
+    setup.setScope(&journaled.signedIn.scope);
+    QTRY_VERIFY(setup.loaded());
+    setup.toggleMain(setup.mainSubjects()->index(0).data(MainSubjectListModel::SubjectIdRole)
+                         .toLongLong());
+    QVERIFY(setup.startEnabled());
+
+    setup.start();
+    QTRY_VERIFY(setup.prompt()->showing());
+    QCOMPARE(setup.prompt()->confirmation().title, QStringLiteral("Open toets weggooien?"));
+    setup.prompt()->answer(false);
+    QTest::qWait(100);
+    QVERIFY(journaled.pages.opened.isEmpty());
+    QVERIFY(waitForValue(journaled.openTests.find(owner)));
+
+    setup.start();
+    QTRY_VERIFY(setup.prompt()->showing());
+    setup.prompt()->answer(true);
+    QTRY_COMPARE(journaled.pages.opened.size(), 1);
+    const qint64 newTest = journaled.pages.screen<QuizScreenState>()->test().testId;
+    QTRY_COMPARE(journaled.keptNow().value_or(KeptTest()).test.testId, newTest);
+}
+
+QTEST_MAIN(OpenTestTest)
+#include "tst_open_test.moc"
