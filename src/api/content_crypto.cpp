@@ -1,5 +1,7 @@
 #include "api/content_crypto.h"
 
+#include "api/aes_gcm.h"
+
 #include <veltora/build_settings.h>
 
 #include <QJsonArray>
@@ -22,9 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr QStringView encryptedPrefix = u"enc1:";
-constexpr qsizetype nonceSize = 12;
-constexpr qsizetype tagSize = 16;
-constexpr qsizetype keySize = 32;
 
 QByteArray contentSecret(veltora::build::contentSecret);
 QByteArray contentLabel(veltora::build::contentLabel);
@@ -36,15 +35,6 @@ template <auto release> struct Release
 };
 
 template <typename T, auto release> using Owned = std::unique_ptr<T, Release<release>>;
-
-EVP_CIPHER *_aes()
-{
-    static const Owned<EVP_CIPHER, EVP_CIPHER_free> cipher(
-        EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr));
-    if (!cipher)
-        throw ContentCryptoError("AES-256-GCM niet beschikbaar");
-    return cipher.get();
-}
 
 EVP_MAC *_hmac()
 {
@@ -67,32 +57,15 @@ QByteArray hmacSha256(QByteArrayView key, QByteArrayView message)
         OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
         OSSL_PARAM_construct_end(),
     };
-    QByteArray result(keySize, Qt::Uninitialized);
+    QByteArray result(AesGcm::keySize, Qt::Uninitialized);
     auto *out = reinterpret_cast<unsigned char *>(result.data());
     size_t written = 0;
     const bool done = mac && EVP_MAC_init(mac.get(), bytes(key), size_t(key.size()), params) == 1
         && EVP_MAC_update(mac.get(), bytes(message), size_t(message.size())) == 1
-        && EVP_MAC_final(mac.get(), out, &written, size_t(keySize)) == 1;
-    if (!done || qsizetype(written) != keySize)
+        && EVP_MAC_final(mac.get(), out, &written, size_t(AesGcm::keySize)) == 1;
+    if (!done || qsizetype(written) != AesGcm::keySize)
         throw ContentCryptoError("sleutel niet af te leiden");
     return result;
-}
-
-// One context, keyed again only when the key changes: the key schedule costs more than a
-// short value's decryption.
-EVP_CIPHER_CTX *cipherKeyedWith(const QByteArray &key)
-{
-    static const Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
-    static QByteArray keyedWith;
-    if (!context)
-        throw ContentCryptoError("geen AES-context");
-    if (keyedWith != key) {
-        keyedWith.clear();
-        if (EVP_DecryptInit_ex2(context.get(), _aes(), bytes(key), nullptr, nullptr) != 1)
-            throw ContentCryptoError("sleutel niet te gebruiken");
-        keyedWith = key;
-    }
-    return context.get();
 }
 
 // Takes the whole "enc1:" text and converts it within its own buffer, saving a copy per value.
@@ -107,7 +80,8 @@ QByteArray sealedBytes(QString value)
         std::move(base64), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw ContentCryptoError("ongeldige Base64");
-    if (decoded.decoded.size() < nonceSize + tagSize || decoded.decoded.size() > INT_MAX)
+    if (decoded.decoded.size() < AesGcm::nonceSize + AesGcm::tagSize
+        || decoded.decoded.size() > INT_MAX)
         throw ContentCryptoError("waarde met ongeldige lengte");
     return std::move(decoded.decoded);
 }
@@ -126,19 +100,10 @@ QString utf8Text(QByteArrayView bytes)
 // Decrypts in place, within the decoded buffer.
 QString openSealed(const QByteArray &key, QByteArray sealed)
 {
-    EVP_CIPHER_CTX *cipher = cipherKeyedWith(key);
-    auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
-    unsigned char *text = nonce + nonceSize;
-    const int textSize = int(sealed.size() - nonceSize - tagSize);
-    int written = 0;
-    int finalWritten = 0;
-    const bool opened = EVP_DecryptInit_ex2(cipher, nullptr, nullptr, nonce, nullptr) == 1
-        && EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_AEAD_SET_TAG, int(tagSize), text + textSize) == 1
-        && EVP_DecryptUpdate(cipher, text, &written, text, textSize) == 1
-        && EVP_DecryptFinal_ex(cipher, text + written, &finalWritten) == 1;
-    if (!opened)
+    const std::optional<QByteArrayView> text = AesGcm::openInPlace(key, sealed);
+    if (!text)
         throw ContentCryptoError("waarde niet te ontsleutelen");
-    return utf8Text(QByteArrayView(text, written + finalWritten));
+    return utf8Text(*text);
 }
 
 QJsonObject tokenPayload(QStringView part)

@@ -2,7 +2,28 @@
 
 #include "api/json_reading.h"
 
+#include <QJsonArray>
+
 using namespace JsonReading;
+
+namespace {
+
+template <typename Value>
+void insertIf(QJsonObject &json, QLatin1StringView key, const std::optional<Value> &value)
+{
+    if (value)
+        json.insert(key, *value);
+}
+
+template <typename Record> QJsonArray jsonList(const QList<Record> &records)
+{
+    QJsonArray list;
+    for (const Record &record : records)
+        list.append(record.toJson());
+    return list;
+}
+
+} // namespace
 
 Limits Limits::fromJson(const QJsonObject &json)
 {
@@ -55,6 +76,13 @@ Answer Answer::fromJson(const QJsonObject &json)
     };
 }
 
+QJsonObject Answer::toJson() const
+{
+    QJsonObject json { { "answerId", answerId }, { "text", text } };
+    insertIf(json, QLatin1StringView("isCorrect"), isCorrect);
+    return json;
+}
+
 Question Question::fromJson(const QJsonObject &json)
 {
     return {
@@ -69,6 +97,19 @@ Question Question::fromJson(const QJsonObject &json)
         .givenAnswerId = optionalInteger(json, "givenAnswerId"),
         .correctAnswerId = optionalInteger(json, "correctAnswerId"),
     };
+}
+
+QJsonObject Question::toJson() const
+{
+    QJsonObject json { { "questionId", questionId }, { "subjectId", subjectId }, { "text", text },
+        { "answers", jsonList(answers) } };
+    insertIf(json, QLatin1StringView("feedback"), feedback);
+    insertIf(json, QLatin1StringView("imageUrl"), imageUrl);
+    insertIf(json, QLatin1StringView("mainSubjectName"), mainSubjectName);
+    insertIf(json, QLatin1StringView("subjectName"), subjectName);
+    insertIf(json, QLatin1StringView("givenAnswerId"), givenAnswerId);
+    insertIf(json, QLatin1StringView("correctAnswerId"), correctAnswerId);
+    return json;
 }
 
 std::optional<qint64> Question::correctId() const
@@ -93,6 +134,13 @@ StartedTest StartedTest::fromJson(const QJsonObject &json)
         .showsAnswers = boolean(json, "showsAnswers"),
         .questions = _list<Question>(json.value(QLatin1String("questions"))),
     };
+}
+
+QJsonObject StartedTest::toJson() const
+{
+    return { { "testId", testId }, { "attemptToken", attemptToken }, { "type", type },
+        { "numberOfQuestions", numberOfQuestions }, { "maxTimeSeconds", maxTimeSeconds },
+        { "showsAnswers", showsAnswers }, { "questions", jsonList(questions) } };
 }
 
 bool StartedTest::isExam() const

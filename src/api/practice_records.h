@@ -62,6 +62,8 @@ public:
     std::optional<bool> isCorrect;
 
     static Answer fromJson(const QJsonObject &json);
+    // Under the service's names, so that fromJson reads it back as it was.
+    QJsonObject toJson() const;
     bool operator==(const Answer &) const = default;
 };
 
@@ -82,6 +84,7 @@ public:
     std::optional<qint64> correctAnswerId;
 
     static Question fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
     bool operator==(const Question &) const = default;
 
     // The service's correct answer id, else the first answer flagged correct, else none.
@@ -102,6 +105,7 @@ public:
     QList<Question> questions;
 
     static StartedTest fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
     bool operator==(const StartedTest &) const = default;
 
     bool isExam() const;

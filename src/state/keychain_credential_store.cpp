@@ -7,36 +7,16 @@ namespace {
 
 const QString serviceName = QStringLiteral("veltora");
 
-// The job is not auto-deleted, so it lives in our frame until we are done with it. A job may
-// finish inside start(); the flag catches that before we await the signal.
-QCoro::Task<> run(QKeychain::Job &job, QString key)
-{
-    job.setAutoDelete(false);
-    job.setKey(key);
-    bool finished = false;
-    const QMetaObject::Connection watch
-        = QObject::connect(&job, &QKeychain::Job::finished, &job, [&finished] { finished = true; });
-    job.start();
-    if (!finished)
-        co_await qCoro(&job, &QKeychain::Job::finished);
-    QObject::disconnect(watch);
-}
-
-[[noreturn]] void fail(const QKeychain::Job &job)
-{
-    throw CredentialStoreError(job.errorString().toStdString());
-}
-
 } // namespace
 
 QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(QString key)
 {
     QKeychain::ReadPasswordJob job(serviceName);
-    co_await run(job, key);
+    co_await _run(job, key);
     if (job.error() == QKeychain::EntryNotFound)
         co_return std::nullopt;
     if (job.error() != QKeychain::NoError)
-        fail(job);
+        _fail(job);
     co_return job.textData();
 }
 
@@ -44,15 +24,46 @@ QCoro::Task<> KeychainCredentialStore::write(QString key, QString value)
 {
     QKeychain::WritePasswordJob job(serviceName);
     job.setTextData(value);
-    co_await run(job, key);
+    co_await _run(job, key);
     if (job.error() != QKeychain::NoError)
-        fail(job);
+        _fail(job);
 }
 
 QCoro::Task<> KeychainCredentialStore::remove(QString key)
 {
     QKeychain::DeletePasswordJob job(serviceName);
-    co_await run(job, key);
+    co_await _run(job, key);
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-        fail(job);
+        _fail(job);
+}
+
+void KeychainCredentialStore::_start(QKeychain::Job &job)
+{
+    job.start();
+}
+
+// The job is not auto-deleted, so it lives in our frame until we are done with it. A job may
+// finish inside start(); the flag catches that before we await the signal.
+QCoro::Task<> KeychainCredentialStore::_run(QKeychain::Job &job, QString key)
+{
+    // Each call would bring up the keyring's prompt again.
+    if (_refusal)
+        throw CredentialStoreError(*_refusal);
+    job.setAutoDelete(false);
+    job.setKey(key);
+    bool finished = false;
+    const QMetaObject::Connection watch
+        = QObject::connect(&job, &QKeychain::Job::finished, &job, [&finished] { finished = true; });
+    _start(job);
+    if (!finished)
+        co_await qCoro(&job, &QKeychain::Job::finished);
+    QObject::disconnect(watch);
+}
+
+void KeychainCredentialStore::_fail(const QKeychain::Job &job)
+{
+    std::string message = job.errorString().toStdString();
+    if (job.error() == QKeychain::AccessDeniedByUser || job.error() == QKeychain::AccessDenied)
+        _refusal = message;
+    throw CredentialStoreError(message);
 }

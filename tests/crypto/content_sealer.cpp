@@ -1,19 +1,16 @@
 #include "content_sealer.h"
 
+#include "api/aes_gcm.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
-
-constexpr int tagSize = 16;
-
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 const unsigned char *bytes(QByteArrayView view)
 {
@@ -35,21 +32,7 @@ QByteArray ContentSealer::keyFor(QByteArrayView secret, QByteArrayView label, co
 
 QString ContentSealer::seal(const QByteArray &key, const QString &plaintext, QByteArrayView nonce)
 {
-    const QByteArray text = plaintext.toUtf8();
-    QByteArray sealed = nonce.toByteArray();
-    sealed.resize(nonce.size() + text.size() + tagSize);
-    auto *out = reinterpret_cast<unsigned char *>(sealed.data()) + nonce.size();
-    const CipherContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    int written = 0;
-    int finalWritten = 0;
-    const bool done
-        = EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce))
-        && EVP_EncryptUpdate(context.get(), out, &written, bytes(text), int(text.size()))
-        && EVP_EncryptFinal_ex(context.get(), out + written, &finalWritten)
-        && EVP_CIPHER_CTX_ctrl(
-            context.get(), EVP_CTRL_AEAD_GET_TAG, tagSize, out + written + finalWritten);
-    if (!done)
-        throw std::runtime_error("AES-GCM encryption failed");
+    const QByteArray sealed = AesGcm::seal(key, plaintext.toUtf8(), nonce);
     return QStringLiteral("enc1:") + QString::fromLatin1(sealed.toBase64());
 }
 

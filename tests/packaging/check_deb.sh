@@ -30,7 +30,8 @@ done
 [ ! -e "$root/usr/bin/veltora-service" ] || fail "the stand-in service is installed by default"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6quick6 libqt6dbus6 libqt6keychain1 libc6 qml6-module-qtquick-controls; do
+for package in libqt6core6 libqt6quick6 libqt6dbus6 libqt6keychain1 libc6 qml6-module-qtquick-controls \
+        libqt6sql6-sqlite; do
     echo "$depends" | grep -q "$package" || fail "Depends lacks $package: $depends"
 done
 

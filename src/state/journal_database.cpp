@@ -1,0 +1,404 @@
+#include "state/journal_database.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QVariant>
+
+#include <atomic>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString JournalDatabase::fileName = u"journal.sqlite"_s;
+
+namespace {
+
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
+
+// The database file is written only between tests (a checkpoint when a test begins or ends, and
+// at the start), so while a test runs only the WAL grows, and a copy of the files taken at any
+// moment reads back as an earlier state. This bounds the WAL of a test that never ends.
+constexpr int walPageLimit = 10000;
+
+// Takes away what group and others may do; never gives anything, so a folder made read-only
+// stays so.
+bool keepPrivate(const QString &path, mode_t allowed)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT;
+    const mode_t mode = status.st_mode & 07777;
+    return (mode & ~allowed) == 0 || ::chmod(QFile::encodeName(path).constData(), mode & allowed) == 0;
+}
+
+// Made before SQLite opens it, so that it never exists with a wider mode; SQLite gives its
+// -wal and -shm files the same mode.
+bool createPrivately(const QString &path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    ::close(file);
+    return true;
+}
+
+QString connectionName()
+{
+    static std::atomic<int> made = 0;
+    return u"veltora-journal-"_s + QString::number(++made);
+}
+
+} // namespace
+
+JournalDatabase::JournalDatabase(QString folder)
+    : _folder(std::move(folder))
+    , _path(QDir(_folder).filePath(fileName))
+    , _connection(connectionName())
+{
+    _state = _start();
+    if (_state == State::Damaged && _setAside())
+        _state = _start();
+    if (_state != State::Ready) {
+        _close();
+        _state = State::Refused;
+    }
+}
+
+JournalDatabase::~JournalDatabase()
+{
+    _close();
+}
+
+bool JournalDatabase::usable() const
+{
+    return _state == State::Ready;
+}
+
+void JournalDatabase::open(const JournalRecord &record)
+{
+    if (usable() && !_openTest(record))
+        _recover();
+}
+
+void JournalDatabase::choose(qint64 testId, qint64 questionId, qint64 answerId)
+{
+    if (!usable())
+        return;
+    _choose->bindValue(0, questionId);
+    _choose->bindValue(1, answerId);
+    _choose->bindValue(2, testId);
+    if (!_exec(*_choose))
+        _recover();
+}
+
+void JournalDatabase::moveTo(qint64 testId, int index)
+{
+    if (!usable())
+        return;
+    _moveTo->bindValue(0, index);
+    _moveTo->bindValue(1, testId);
+    if (!_exec(*_moveTo))
+        _recover();
+}
+
+void JournalDatabase::ranFor(qint64 testId, qint64 milliseconds)
+{
+    if (!usable())
+        return;
+    _ranFor->bindValue(0, milliseconds);
+    _ranFor->bindValue(1, testId);
+    if (!_exec(*_ranFor))
+        _recover();
+}
+
+void JournalDatabase::forget(const QString &owner, std::optional<qint64> testId)
+{
+    if (usable() && !_forget(owner, testId))
+        _recover();
+}
+
+std::optional<JournalRecord> JournalDatabase::find(const QString &owner)
+{
+    if (!usable())
+        return std::nullopt;
+    _error = QSqlError();
+    std::optional<JournalRecord> record = _find(owner);
+    if (_error.isValid())
+        _recover();
+    return record;
+}
+
+JournalDatabase::State JournalDatabase::_start()
+{
+    _error = QSqlError();
+    if (!QDir().mkpath(_folder) || !keepPrivate(_folder, 0700) || !createPrivately(_path))
+        return State::Refused;
+    for (const QString &path : { _path, _path + u"-wal"_s, _path + u"-shm"_s }) {
+        if (!keepPrivate(path, 0600))
+            return State::Refused;
+    }
+    const State connected = _connect();
+    return connected == State::Ready ? _prepare() : connected;
+}
+
+JournalDatabase::State JournalDatabase::_connect()
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, _connection);
+    database.setDatabaseName(_path);
+    if (database.open())
+        return State::Ready;
+    _error = database.lastError();
+    return _failure();
+}
+
+JournalDatabase::State JournalDatabase::_prepare()
+{
+    QSqlQuery query(_database());
+    // Asking for WAL is the first read of the file, where a file that is no database shows.
+    if (!_exec(query, u"PRAGMA journal_mode = WAL"_s))
+        return _failure();
+    if (!query.next() || query.value(0).toString() != u"wal"_s)
+        return State::Refused;
+    // FULL syncs the WAL at every commit: a choice once committed outlives a power cut.
+    if (!_exec(u"PRAGMA synchronous = FULL"_s) || !_exec(u"PRAGMA foreign_keys = ON"_s)
+        || !_exec(u"PRAGMA wal_autocheckpoint = %1"_s.arg(walPageLimit))
+        || !_exec(query, u"PRAGMA user_version"_s) || !query.next())
+        return _failure();
+    const int version = query.value(0).toInt();
+    // A newer program's journal is set aside rather than misread.
+    if (version > schemaVersion)
+        return State::Damaged;
+    if (!_exec(query, u"PRAGMA quick_check"_s))
+        return _failure();
+    if (!query.next() || query.value(0).toString() != u"ok"_s)
+        return State::Damaged;
+    query.finish();
+    if ((version == 0 && !_createSchema()) || !_checkpoint())
+        return _failure();
+    _choose.emplace(_database());
+    _moveTo.emplace(_database());
+    _ranFor.emplace(_database());
+    const bool prepared = _prepared(*_choose,
+                              u"INSERT INTO choices (test_id, question_id, answer_id) "
+                              "SELECT test_id, ?, ? FROM open_tests WHERE test_id = ? "
+                              "ON CONFLICT (test_id, question_id) "
+                              "DO UPDATE SET answer_id = excluded.answer_id"_s)
+        && _prepared(*_moveTo, u"UPDATE progress SET question_index = ? WHERE test_id = ?"_s)
+        && _prepared(*_ranFor, u"UPDATE progress SET ran_ms = ? WHERE test_id = ?"_s);
+    return prepared ? State::Ready : _failure();
+}
+
+bool JournalDatabase::_createSchema()
+{
+    return _inTransaction([this] {
+        return _exec(u"CREATE TABLE open_tests ("
+                     "owner TEXT PRIMARY KEY NOT NULL, "
+                     "test_id INTEGER NOT NULL UNIQUE, "
+                     "type TEXT NOT NULL, "
+                     "product_name TEXT NOT NULL, "
+                     "question_count INTEGER NOT NULL, "
+                     "time_limit_seconds INTEGER NOT NULL, "
+                     "opened_at_ms INTEGER NOT NULL, "
+                     "sealed_test BLOB NOT NULL)"_s)
+            // Apart from the test, so that a move rewrites a small row and not the sealed test.
+            && _exec(u"CREATE TABLE progress ("
+                     "test_id INTEGER PRIMARY KEY "
+                     "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
+                     "question_index INTEGER NOT NULL, "
+                     "ran_ms INTEGER NOT NULL)"_s)
+            && _exec(u"CREATE TABLE choices ("
+                     "test_id INTEGER NOT NULL "
+                     "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
+                     "question_id INTEGER NOT NULL, "
+                     "answer_id INTEGER NOT NULL, "
+                     "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s)
+            && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
+    });
+}
+
+bool JournalDatabase::_checkpoint()
+{
+    return _exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+}
+
+bool JournalDatabase::_openTest(const JournalRecord &record)
+{
+    return _checkpoint() && _inTransaction([this, &record] {
+        QSqlQuery query(_database());
+        if (!_prepared(query, u"DELETE FROM open_tests WHERE owner = ? OR test_id = ?"_s))
+            return false;
+        query.addBindValue(record.owner);
+        query.addBindValue(record.testId);
+        if (!_exec(query)
+            || !_prepared(query,
+                u"INSERT INTO open_tests (owner, test_id, type, product_name, question_count, "
+                "time_limit_seconds, opened_at_ms, sealed_test) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s))
+            return false;
+        for (const QVariant &value :
+            { QVariant(record.owner), QVariant(record.testId), QVariant(record.type),
+                QVariant(record.productName), QVariant(record.questionCount),
+                QVariant(record.timeLimitSeconds), QVariant(record.openedAtMilliseconds),
+                QVariant(record.sealedTest) })
+            query.addBindValue(value);
+        if (!_exec(query)
+            || !_prepared(query,
+                u"INSERT INTO progress (test_id, question_index, ran_ms) VALUES (?, ?, ?)"_s))
+            return false;
+        query.addBindValue(record.testId);
+        query.addBindValue(record.index);
+        query.addBindValue(record.ranMilliseconds);
+        return _exec(query);
+    });
+}
+
+bool JournalDatabase::_forget(const QString &owner, std::optional<qint64> testId)
+{
+    {
+        QSqlQuery query(_database());
+        if (!_prepared(query,
+                testId ? u"DELETE FROM open_tests WHERE owner = ? AND test_id = ?"_s
+                       : u"DELETE FROM open_tests WHERE owner = ?"_s))
+            return false;
+        query.addBindValue(owner);
+        if (testId)
+            query.addBindValue(*testId);
+        if (!_exec(query))
+            return false;
+    }
+    return _checkpoint();
+}
+
+std::optional<JournalRecord> JournalDatabase::_find(const QString &owner)
+{
+    std::optional<JournalRecord> found;
+    // One read transaction, so that the test and its choices are of the same moment.
+    _inTransaction([this, &owner, &found] {
+        QSqlQuery query(_database());
+        query.setForwardOnly(true);
+        if (!_prepared(query,
+                u"SELECT o.test_id, o.type, o.product_name, o.question_count, "
+                "o.time_limit_seconds, o.opened_at_ms, o.sealed_test, p.question_index, p.ran_ms "
+                "FROM open_tests o JOIN progress p ON p.test_id = o.test_id WHERE o.owner = ?"_s))
+            return false;
+        query.addBindValue(owner);
+        if (!_exec(query))
+            return false;
+        if (!query.next())
+            return query.lastError().type() == QSqlError::NoError || _failed(query);
+        JournalRecord record { .owner = owner,
+            .testId = query.value(0).toLongLong(),
+            .type = query.value(1).toString(),
+            .productName = query.value(2).toString(),
+            .questionCount = query.value(3).toLongLong(),
+            .timeLimitSeconds = query.value(4).toLongLong(),
+            .sealedTest = query.value(6).toByteArray(),
+            .openedAtMilliseconds = query.value(5).toLongLong(),
+            .ranMilliseconds = query.value(8).toLongLong(),
+            .index = query.value(7).toInt() };
+        if (!_prepared(query, u"SELECT question_id, answer_id FROM choices WHERE test_id = ?"_s))
+            return false;
+        query.addBindValue(record.testId);
+        if (!_exec(query))
+            return false;
+        while (query.next())
+            record.answers.insert(query.value(0).toLongLong(), query.value(1).toLongLong());
+        if (query.lastError().type() != QSqlError::NoError)
+            return _failed(query);
+        found = std::move(record);
+        return true;
+    });
+    return _error.isValid() ? std::nullopt : found;
+}
+
+bool JournalDatabase::_prepared(QSqlQuery &query, const QString &statement)
+{
+    return query.prepare(statement) || _failed(query);
+}
+
+bool JournalDatabase::_exec(QSqlQuery &query)
+{
+    return query.exec() || _failed(query);
+}
+
+bool JournalDatabase::_exec(QSqlQuery &query, const QString &statement)
+{
+    return query.exec(statement) || _failed(query);
+}
+
+bool JournalDatabase::_exec(const QString &statement)
+{
+    QSqlQuery query(_database());
+    return _exec(query, statement);
+}
+
+bool JournalDatabase::_failed(const QSqlQuery &query)
+{
+    _error = query.lastError();
+    return false;
+}
+
+bool JournalDatabase::_inTransaction(const std::function<bool()> &work)
+{
+    // IMMEDIATE takes the write lock at once, where a second connection waits its turn.
+    if (!_exec(u"BEGIN IMMEDIATE"_s))
+        return false;
+    if (work() && _exec(u"COMMIT"_s))
+        return true;
+    QSqlQuery rollback(_database());
+    rollback.exec(u"ROLLBACK"_s);
+    return false;
+}
+
+JournalDatabase::State JournalDatabase::_failure() const
+{
+    const int code = _error.nativeErrorCode().toInt() & 0xff;
+    return code == sqliteCorrupt || code == sqliteNotADatabase ? State::Damaged : State::Refused;
+}
+
+void JournalDatabase::_recover()
+{
+    const State failure = _failure();
+    _error = QSqlError();
+    _state = failure == State::Damaged && _setAside() ? _start() : State::Refused;
+    if (_state != State::Ready) {
+        _close();
+        _state = State::Refused;
+    }
+}
+
+// Renames the file and its WAL as a pair, so that nothing of them is lost and the WAL is never
+// read against a fresh file.
+bool JournalDatabase::_setAside()
+{
+    _close();
+    const QString aside = _path + u".damaged-"_s
+        + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd'T'HHmmsszzz"_s);
+    const QString wal = _path + u"-wal"_s;
+    if (!QFile::rename(_path, aside) || (QFile::exists(wal) && !QFile::rename(wal, aside + u"-wal"_s)))
+        return false;
+    QFile::remove(_path + u"-shm"_s);
+    return true;
+}
+
+void JournalDatabase::_close()
+{
+    _choose.reset();
+    _moveTo.reset();
+    _ranFor.reset();
+    if (!QSqlDatabase::contains(_connection))
+        return;
+    _database().close();
+    QSqlDatabase::removeDatabase(_connection);
+}
+
+QSqlDatabase JournalDatabase::_database() const
+{
+    return QSqlDatabase::database(_connection, false);
+}

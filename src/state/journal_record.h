@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+// One owner's open test as the journal keeps it: what the service said of it, sealed, and how
+// far the run has come.
+struct JournalRecord
+{
+    QString owner;
+    qint64 testId = 0;
+    QString type;
+    QString productName;
+    qint64 questionCount = 0;
+    qint64 timeLimitSeconds = 0;
+    QByteArray sealedTest;
+    qint64 openedAtMilliseconds = 0; // UTC
+    qint64 ranMilliseconds = 0;
+    int index = 0;
+    QHash<qint64, qint64> answers; // question id -> answer id
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "api/practice_records.h"
+#include "state/test_journal.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class CredentialStore;
+
+// An open test as it was kept: what a quiz needs to take it up again.
+struct KeptTest
+{
+    StartedTest test; // with its questions, readable again
+    QString productName;
+    QHash<qint64, qint64> answers; // question id -> answer id
+    int index = 0; // the current question
+    QDateTime openedAt; // wall clock, UTC, when the run opened
+    qint64 ranMilliseconds = 0; // the time it had run at the last save
+};
+
+// Keeps the open test of each owner (an account on a site) on disk while it is taken, so that
+// a crash, a killed process or a closed window loses no answer. Without a usable journal or
+// keyring it keeps nothing and says nothing.
+class OpenTests : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenTests(CredentialStore &store, QString folder, QObject *parent = nullptr);
+
+    bool available() const;
+    // Keeps `test` as `owner`'s open test from now on (replacing one kept before).
+    QCoro::Task<> begin(QString owner, StartedTest test, QString productName, QDateTime openedAt);
+    void choose(qint64 testId, qint64 questionId, qint64 answerId);
+    void moveTo(qint64 testId, int index);
+    void ranFor(qint64 testId, qint64 milliseconds);
+    // Forgets the owner's open test: its rows and its keyring entry.
+    QCoro::Task<> end(QString owner);
+    // The owner's open test, if one is kept and can be read; none otherwise.
+    QCoro::Task<std::optional<KeptTest>> find(QString owner);
+    // Waits until everything asked so far is on disk (for shutdown, tests and the benchmark).
+    QCoro::Task<> written();
+
+    // The number of the last call handed to the journal; `stored` tells when each is on disk.
+    quint64 asked() const;
+
+Q_SIGNALS:
+    // Emitted on the journal's own thread (connect directly) once call `step` is on disk.
+    void stored(quint64 step);
+
+private:
+    static QString _entryKey(const QString &owner);
+    QCoro::Task<> _forget(QString owner, std::optional<qint64> testId);
+
+    CredentialStore &_store;
+    TestJournal _journal;
+};

@@ -1,0 +1,148 @@
+#include "state/test_journal.h"
+
+#include "state/journal_database.h"
+
+#include <QDir>
+#include <QThread>
+
+#include <qcoro/qcorofuture.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+template <typename... Handlers> struct Overloaded : Handlers...
+{
+    using Handlers::operator()...;
+};
+
+} // namespace
+
+QString defaultJournalFolder()
+{
+    // The XDG rules ignore a relative path here.
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    const QString base = QDir::isAbsolutePath(state) ? state : QDir::homePath() + u"/.local/state"_s;
+    return QDir(base).filePath(u"veltora"_s);
+}
+
+TestJournal::TestJournal(QString folder, QObject *parent)
+    : QObject(parent)
+    , _folder(std::move(folder))
+    , _thread(QThread::create([this] { _run(); }))
+{
+    _thread->start();
+}
+
+TestJournal::~TestJournal()
+{
+    {
+        const std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_one();
+    _thread->wait();
+}
+
+bool TestJournal::usable() const
+{
+    return _usable.load(std::memory_order_relaxed);
+}
+
+quint64 TestJournal::asked() const
+{
+    return _asked;
+}
+
+void TestJournal::open(JournalRecord record)
+{
+    _queue(std::move(record));
+}
+
+void TestJournal::choose(qint64 testId, qint64 questionId, qint64 answerId)
+{
+    _queue(Choice { testId, questionId, answerId });
+}
+
+void TestJournal::moveTo(qint64 testId, int index)
+{
+    _queue(Move { testId, index });
+}
+
+void TestJournal::ranFor(qint64 testId, qint64 milliseconds)
+{
+    _queue(Ran { testId, milliseconds });
+}
+
+void TestJournal::forget(QString owner, std::optional<qint64> testId)
+{
+    _queue(Forget { std::move(owner), testId });
+}
+
+QCoro::Task<std::optional<JournalRecord>> TestJournal::find(QString owner)
+{
+    if (!usable())
+        co_return std::nullopt;
+    auto found = std::make_shared<QPromise<std::optional<JournalRecord>>>();
+    QFuture<std::optional<JournalRecord>> future = found->future();
+    found->start();
+    _queue(Find { std::move(owner), std::move(found) });
+    co_return co_await future;
+}
+
+QCoro::Task<> TestJournal::written()
+{
+    auto reached = std::make_shared<QPromise<void>>();
+    QFuture<void> future = reached->future();
+    reached->start();
+    _queue(Mark { std::move(reached) });
+    co_await future;
+}
+
+void TestJournal::_queue(Call call)
+{
+    if (!usable() && !std::holds_alternative<Mark>(call))
+        return;
+    {
+        const std::lock_guard lock(_mutex);
+        _calls.push_back(std::move(call));
+        ++_asked;
+    }
+    _wake.notify_one();
+}
+
+void TestJournal::_run()
+{
+    JournalDatabase database(_folder);
+    _usable = database.usable();
+    quint64 done = 0;
+    for (;;) {
+        std::unique_lock lock(_mutex);
+        _wake.wait(lock, [this] { return _stopping || !_calls.empty(); });
+        if (_calls.empty())
+            return;
+        Call call = std::move(_calls.front());
+        _calls.pop_front();
+        lock.unlock();
+
+        std::visit(Overloaded {
+                       [&](const JournalRecord &record) { database.open(record); },
+                       [&](const Choice &choice) {
+                           database.choose(choice.testId, choice.questionId, choice.answerId);
+                       },
+                       [&](const Move &move) { database.moveTo(move.testId, move.index); },
+                       [&](const Ran &ran) { database.ranFor(ran.testId, ran.milliseconds); },
+                       [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },
+                       [&](const Find &find) {
+                           const std::optional<JournalRecord> record = database.find(find.owner);
+                           _usable = database.usable();
+                           find.found->addResult(record);
+                           find.found->finish();
+                       },
+                       [&](const Mark &mark) { mark.reached->finish(); },
+                   },
+            call);
+        _usable = database.usable();
+        Q_EMIT stored(++done);
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "state/journal_record.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPromise>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <variant>
+
+class QThread;
+
+// Where the program keeps its journal: $XDG_STATE_HOME/veltora, else ~/.local/state/veltora.
+QString defaultJournalFolder();
+
+// Keeps the open tests on disk (journal.sqlite in the folder it is given) without the calling
+// thread ever waiting for the disk: every call is queued, in order, to a thread of its own that
+// alone touches the database.
+class TestJournal : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestJournal(QString folder, QObject *parent = nullptr);
+    // Writes what is still queued, then stops the thread.
+    ~TestJournal() override;
+
+    // False once the disk refused: every call then does nothing.
+    bool usable() const;
+    // The number of the last call queued; each call gets the next.
+    quint64 asked() const;
+
+    // Replaces what the owner kept before.
+    void open(JournalRecord record);
+    // Dropped unless the test is open.
+    void choose(qint64 testId, qint64 questionId, qint64 answerId);
+    void moveTo(qint64 testId, int index);
+    void ranFor(qint64 testId, qint64 milliseconds);
+    // With a test id, only while that is still the owner's test.
+    void forget(QString owner, std::optional<qint64> testId = std::nullopt);
+    QCoro::Task<std::optional<JournalRecord>> find(QString owner);
+    // Finishes once everything asked before it is on disk.
+    QCoro::Task<> written();
+
+Q_SIGNALS:
+    // On the journal's own thread, as soon as call `step` is done: a write is committed by then.
+    void stored(quint64 step);
+
+private:
+    struct Choice
+    {
+        qint64 testId;
+        qint64 questionId;
+        qint64 answerId;
+    };
+    struct Move
+    {
+        qint64 testId;
+        int index;
+    };
+    struct Ran
+    {
+        qint64 testId;
+        qint64 milliseconds;
+    };
+    struct Forget
+    {
+        QString owner;
+        std::optional<qint64> testId;
+    };
+    struct Find
+    {
+        QString owner;
+        std::shared_ptr<QPromise<std::optional<JournalRecord>>> found;
+    };
+    struct Mark
+    {
+        std::shared_ptr<QPromise<void>> reached;
+    };
+    using Call = std::variant<JournalRecord, Choice, Move, Ran, Forget, Find, Mark>;
+
+    void _queue(Call call);
+    void _run();
+
+    const QString _folder;
+    std::atomic<bool> _usable = true;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<Call> _calls;
+    quint64 _asked = 0;
+    bool _stopping = false;
+    std::unique_ptr<QThread> _thread;
+};

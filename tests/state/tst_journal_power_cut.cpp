@@ -1,0 +1,183 @@
+#include "journal_burst.h"
+#include "state/memory_credential_store.h"
+#include "state/open_tests.h"
+#include "support/task_outcome.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace JournalBurst;
+
+// A writer process killed at any moment, or its files copied while it writes, leaves a journal
+// that resumes to what was chosen up to some point, in order, never less than the writer had
+// seen on disk; or one that is set aside. Never a crash, never answers of another test.
+class TestJournalPowerCut : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void killedWriter_data();
+    void killedWriter();
+    void copiesWhileWriting();
+};
+
+namespace {
+
+const QString kim = QStringLiteral("kim");
+const QString noor = QStringLiteral("noor");
+
+// The journal_writer process and what it has said so far.
+class Writer
+{
+public:
+    Writer(const QString &folder, int rounds)
+    {
+        _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        _process.start(QStringLiteral(JOURNAL_WRITER), { folder, QString::number(rounds) });
+    }
+    ~Writer()
+    {
+        _process.kill();
+        _process.waitForFinished();
+    }
+
+    // Reads what it says until `until` has passed or, with `untilBegun`, it has begun.
+    void listen(QDeadlineTimer until, bool untilBegun = false)
+    {
+        while (!(untilBegun && begun) && !until.hasExpired() && _process.state() != QProcess::NotRunning) {
+            if (!_process.canReadLine())
+                _process.waitForReadyRead(int(qMin<qint64>(until.remainingTime(), 50)));
+            while (_process.canReadLine())
+                _note(QString::fromUtf8(_process.readLine()).trimmed());
+        }
+    }
+    void kill()
+    {
+        _process.kill();
+        _process.waitForFinished();
+        while (_process.canReadLine())
+            _note(QString::fromUtf8(_process.readLine()).trimmed());
+    }
+
+    MemoryCredentialStore entries;
+    bool begun = false;
+    int acked = 0;
+
+private:
+    void _note(const QString &line)
+    {
+        const QStringList words = line.split(u' ');
+        if (words.value(0) == QStringLiteral("entry"))
+            entries.setEntry(QStringLiteral("open-test/") + words.value(1), words.mid(2).join(u' '));
+        else if (words.value(0) == QStringLiteral("begun"))
+            begun = true;
+        else if (words.value(0) == QStringLiteral("acked"))
+            acked = words.value(1).toInt();
+    }
+
+    QProcess _process;
+};
+
+// The number of choices a kept test holds, when its answers are those after a prefix of the
+// rounds; -1 when they are not.
+int roundsIn(const KeptTest &kept, qint64 testId, int maxRounds)
+{
+    for (int rounds = 0; rounds <= maxRounds; ++rounds) {
+        if (kept.answers == answersAfter(testId, rounds))
+            return rounds;
+    }
+    return -1;
+}
+
+// Checks what a journal folder resumes to, against the writer's burst.
+void checkSurvivor(const QString &folder, MemoryCredentialStore &entries, int acked, int maxRounds)
+{
+    OpenTests tests(entries, folder);
+    const std::optional<KeptTest> kims = waitForValue(tests.find(kim));
+    const std::optional<KeptTest> noors = waitForValue(tests.find(noor));
+    if (!kims) {
+        QVERIFY2(!noors, "one test kept and the other lost");
+        QVERIFY2(!QDir(folder).entryList({ QStringLiteral("journal.sqlite.damaged-*") }).isEmpty(),
+            "nothing found, yet nothing set aside");
+        return;
+    }
+    QVERIFY(noors);
+    QCOMPARE(kims->test.testId, kimsTest);
+    QCOMPARE(noors->test.testId, noorsTest);
+    const int kimsRounds = roundsIn(*kims, kimsTest, maxRounds);
+    const int noorsRounds = roundsIn(*noors, noorsTest, maxRounds);
+    QVERIFY2(kimsRounds >= 0, "kim's answers are no prefix of her choices");
+    QVERIFY2(noorsRounds >= 0, "noor's answers are no prefix of her choices");
+    QVERIFY2(kimsRounds >= acked,
+        qPrintable(QStringLiteral("%1 rounds kept, %2 were on disk").arg(kimsRounds).arg(acked)));
+    // Round by round, kim's choice comes first, then noor's, then kim's move and clock.
+    QVERIFY(noorsRounds == kimsRounds || noorsRounds == kimsRounds - 1);
+    QVERIFY(kims->index == kimsRounds || kims->index == qMax(0, kimsRounds - 1));
+    if (kimsRounds > 0 && kims->index == kimsRounds)
+        QCOMPARE(noorsRounds, kimsRounds);
+    QVERIFY(kims->ranMilliseconds == kims->index * 1000
+        || kims->ranMilliseconds == (kims->index - 1) * 1000);
+}
+
+} // namespace
+
+void TestJournalPowerCut::killedWriter_data()
+{
+    QTest::addColumn<int>("milliseconds");
+
+    for (const int milliseconds : { 0, 35, 120, 290, 650, 1300 })
+        QTest::addRow("killed %d ms after it began", milliseconds) << milliseconds;
+}
+
+void TestJournalPowerCut::killedWriter()
+{
+    QFETCH(int, milliseconds);
+    const int rounds = 400;
+    QTemporaryDir folder;
+    Writer writer(folder.path(), rounds);
+    writer.listen(QDeadlineTimer(30'000), true);
+    QVERIFY(writer.begun);
+    writer.listen(QDeadlineTimer(milliseconds));
+    writer.kill();
+
+    checkSurvivor(folder.path(), writer.entries, writer.acked, rounds);
+}
+
+void TestJournalPowerCut::copiesWhileWriting()
+{
+    const int rounds = 1200;
+    QTemporaryDir folder;
+    Writer writer(folder.path(), rounds);
+    writer.listen(QDeadlineTimer(30'000), true);
+    QVERIFY(writer.begun);
+
+    QTemporaryDir copies;
+    QList<int> ackedBefore;
+    for (int copy = 0; copy < 12; ++copy) {
+        writer.listen(QDeadlineTimer(QRandomGenerator::global()->bounded(10, 160)));
+        ackedBefore.append(writer.acked);
+        const QString into = copies.filePath(QString::number(copy));
+        QVERIFY(QDir().mkpath(into));
+        // Copied one after the other, as a backup would, while the writer goes on.
+        for (const QString &name : { QStringLiteral("journal.sqlite"), QStringLiteral("journal.sqlite-wal") })
+            QVERIFY(QFile::copy(QDir(folder.path()).filePath(name), QDir(into).filePath(name)));
+    }
+    writer.kill();
+
+    for (int copy = 0; copy < ackedBefore.size(); ++copy) {
+        checkSurvivor(copies.filePath(QString::number(copy)), writer.entries, ackedBefore[copy], rounds);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+QTEST_GUILESS_MAIN(TestJournalPowerCut)
+#include "tst_journal_power_cut.moc"

@@ -1,0 +1,338 @@
+#include "journal_samples.h"
+#include "state/keychain_credential_store.h"
+#include "state/memory_credential_store.h"
+#include "state/open_tests.h"
+#include "support/task_outcome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <memory>
+
+using namespace JournalSamples;
+
+// OpenTests on a real SQLite file, with the memory store and, under with_keyring.sh, the real
+// desktop keyring.
+class TestOpenTests : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void roundTrip_data();
+    void roundTrip();
+    void ownersKeepTheirOwn();
+    void secondBeginReplacesTheFirst();
+    void refusedKeyringKeepsNoRows();
+    void unopenableTestIsDropped_data();
+    void unopenableTestIsDropped();
+    void lockedKeyringKeepsTheRows();
+    void nothingSecretOnDisk();
+
+private:
+    QString _folder;
+    std::unique_ptr<QTemporaryDir> _home;
+};
+
+namespace {
+
+const QString kim = QStringLiteral("kim@brisko");
+const QString noor = QStringLiteral("noor@brisko");
+const QString product = QStringLiteral("Auto theorie");
+const QDateTime openedAt(QDate(2026, 3, 14), QTime(9, 26, 53, 589), QTimeZone::utc());
+
+QString entryKey(const QString &owner)
+{
+    return QStringLiteral("open-test/") + owner;
+}
+
+std::optional<KeptTest> kept(CredentialStore &store, const QString &folder, const QString &owner)
+{
+    OpenTests tests(store, folder);
+    return waitForValue(tests.find(owner));
+}
+
+// What the database file itself holds, read past the program.
+int rowsIn(const QString &folder, const QString &table)
+{
+    int rows = -1;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), table);
+        database.setDatabaseName(QDir(folder).filePath(QStringLiteral("journal.sqlite")));
+        if (database.open()) {
+            QSqlQuery query(QStringLiteral("SELECT count(*) FROM ") + table, database);
+            if (query.next())
+                rows = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(table);
+    return rows;
+}
+
+QFile::Permissions modeOf(const QString &path)
+{
+    return QFileInfo(path).permissions()
+        & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+            | QFile::ExeOther);
+}
+
+} // namespace
+
+void TestOpenTests::init()
+{
+    _home = std::make_unique<QTemporaryDir>();
+    QVERIFY(_home->isValid());
+    // A folder that does not exist yet, as on a first start.
+    _folder = _home->filePath(QStringLiteral("state/veltora"));
+}
+
+void TestOpenTests::roundTrip_data()
+{
+    QTest::addColumn<bool>("desktopKeyring");
+
+    QTest::newRow("memory store") << false;
+    QTest::newRow("desktop keyring") << true;
+}
+
+void TestOpenTests::roundTrip()
+{
+    QFETCH(bool, desktopKeyring);
+    if (desktopKeyring && qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        QSKIP("No D-Bus session: run under dbus-run-session with tests/state/with_keyring.sh");
+    std::unique_ptr<CredentialStore> store = desktopKeyring
+        ? std::unique_ptr<CredentialStore>(new KeychainCredentialStore)
+        : std::unique_ptr<CredentialStore>(new MemoryCredentialStore);
+    const StartedTest test = startedTest(largeId, 5);
+    const qint64 first = test.questions[0].questionId;
+    const qint64 third = test.questions[2].questionId;
+    {
+        OpenTests tests(*store, _folder);
+        // The screens answer before begin has finished.
+        QCoro::Task<> beginning = tests.begin(kim, test, product, openedAt);
+        tests.choose(test.testId, first, largeId + 1);
+        tests.moveTo(test.testId, 1);
+        tests.choose(test.testId, third, largeId + 2);
+        tests.choose(test.testId, first, largeId + 0);
+        tests.moveTo(test.testId, 3);
+        tests.ranFor(test.testId, 61'250);
+        waitForValue(std::move(beginning));
+        waitForValue(tests.written());
+        QVERIFY(tests.available());
+    }
+
+    const std::optional<KeptTest> resumed = kept(*store, _folder, kim);
+    QVERIFY(resumed);
+    QCOMPARE(resumed->test, test);
+    QCOMPARE(resumed->productName, product);
+    QCOMPARE(resumed->answers, (QHash<qint64, qint64> { { first, largeId }, { third, largeId + 2 } }));
+    QCOMPARE(resumed->index, 3);
+    QCOMPARE(resumed->openedAt, openedAt);
+    QCOMPARE(resumed->openedAt.timeSpec(), Qt::UTC);
+    QCOMPARE(resumed->ranMilliseconds, qint64(61'250));
+
+    const std::optional<QString> entry = waitForValue(store->read(entryKey(kim)));
+    QVERIFY(entry);
+    {
+        OpenTests tests(*store, _folder);
+        waitForValue(tests.end(kim));
+        QCOMPARE(waitForValue(store->read(entryKey(kim))), std::nullopt);
+        // With the entry put back, still nothing: the rows went too.
+        waitForValue(store->write(entryKey(kim), *entry));
+        QCOMPARE(waitForValue(tests.find(kim)), std::nullopt);
+        waitForValue(tests.written());
+    }
+    QCOMPARE(rowsIn(_folder, QStringLiteral("choices")), 0);
+    waitForValue(store->remove(entryKey(kim)));
+}
+
+void TestOpenTests::ownersKeepTheirOwn()
+{
+    MemoryCredentialStore store;
+    const StartedTest kims = startedTest(101, 3);
+    const StartedTest noors = startedTest(202, 3);
+    const qint64 question = kims.questions[0].questionId;
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, kims, product, openedAt));
+        waitForValue(tests.begin(noor, noors, QStringLiteral("Motor theorie"), openedAt));
+        tests.choose(101, question, 1);
+        tests.choose(202, question, 2);
+        // No test 303 is open: its choice has nowhere to go.
+        tests.choose(303, question, 3);
+        tests.moveTo(202, 2);
+        waitForValue(tests.written());
+    }
+
+    const std::optional<KeptTest> kimsKept = kept(store, _folder, kim);
+    const std::optional<KeptTest> noorsKept = kept(store, _folder, noor);
+    QVERIFY(kimsKept && noorsKept);
+    QCOMPARE(kimsKept->test.testId, qint64(101));
+    QCOMPARE(kimsKept->answers, (QHash<qint64, qint64> { { question, 1 } }));
+    QCOMPARE(kimsKept->index, 0);
+    QCOMPARE(noorsKept->test.testId, qint64(202));
+    QCOMPARE(noorsKept->answers, (QHash<qint64, qint64> { { question, 2 } }));
+    QCOMPARE(noorsKept->index, 2);
+    QCOMPARE(rowsIn(_folder, QStringLiteral("choices")), 2);
+
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.end(kim));
+    }
+    QCOMPARE(kept(store, _folder, kim), std::nullopt);
+    QVERIFY(kept(store, _folder, noor));
+}
+
+void TestOpenTests::secondBeginReplacesTheFirst()
+{
+    MemoryCredentialStore store;
+    const StartedTest exercise = startedTest(101, 2);
+    const StartedTest exam = startedTest(202, 4);
+    const qint64 question = exercise.questions[0].questionId;
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, exercise, product, openedAt));
+        tests.choose(101, question, 5);
+        tests.moveTo(101, 1);
+        const QDateTime later = openedAt.addSecs(600);
+        waitForValue(tests.begin(kim, exam, product, later));
+        // The first test is no longer open.
+        tests.choose(101, question, 6);
+        waitForValue(tests.written());
+    }
+
+    const std::optional<KeptTest> resumed = kept(store, _folder, kim);
+    QVERIFY(resumed);
+    QCOMPARE(resumed->test, exam);
+    QVERIFY(resumed->answers.isEmpty());
+    QCOMPARE(resumed->index, 0);
+    QCOMPARE(resumed->openedAt, openedAt.addSecs(600));
+    QCOMPARE(rowsIn(_folder, QStringLiteral("open_tests")), 1);
+}
+
+void TestOpenTests::refusedKeyringKeepsNoRows()
+{
+    MemoryCredentialStore store;
+    store.setFailingWrites(true);
+    const StartedTest test = startedTest(101, 2);
+    {
+        OpenTests tests(store, _folder);
+        QVERIFY(!waitForOutcome(tests.begin(kim, test, product, openedAt)).failure);
+        tests.choose(101, test.questions[0].questionId, 1);
+        waitForValue(tests.written());
+    }
+    store.setFailingWrites(false);
+
+    QCOMPARE(kept(store, _folder, kim), std::nullopt);
+    QCOMPARE(rowsIn(_folder, QStringLiteral("open_tests")), 0);
+    QCOMPARE(rowsIn(_folder, QStringLiteral("choices")), 0);
+}
+
+void TestOpenTests::unopenableTestIsDropped_data()
+{
+    QTest::addColumn<std::optional<QString>>("entry");
+
+    QTest::newRow("no entry") << std::optional<QString>();
+    QTest::newRow("another key") << std::optional<QString>(QStringLiteral(
+        R"({"attemptToken":"t","key":"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="})"));
+    QTest::newRow("not JSON") << std::optional<QString>(QStringLiteral("geen json"));
+}
+
+void TestOpenTests::unopenableTestIsDropped()
+{
+    QFETCH(std::optional<QString>, entry);
+    MemoryCredentialStore store;
+    const StartedTest test = startedTest(101, 2);
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, test, product, openedAt));
+        tests.choose(101, test.questions[0].questionId, 1);
+        waitForValue(tests.written());
+    }
+    const std::optional<QString> real = store.entry(entryKey(kim));
+    QVERIFY(real);
+    waitForValue(store.remove(entryKey(kim)));
+    if (entry)
+        store.setEntry(entryKey(kim), *entry);
+
+    QCOMPARE(kept(store, _folder, kim), std::nullopt);
+    // The stale rows went: the right entry no longer finds them.
+    store.setEntry(entryKey(kim), *real);
+    QCOMPARE(kept(store, _folder, kim), std::nullopt);
+    QCOMPARE(rowsIn(_folder, QStringLiteral("open_tests")), 0);
+}
+
+void TestOpenTests::lockedKeyringKeepsTheRows()
+{
+    MemoryCredentialStore store;
+    const StartedTest test = startedTest(101, 2);
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, test, product, openedAt));
+        waitForValue(tests.written());
+    }
+    store.setFailingReads(true);
+    QCOMPARE(kept(store, _folder, kim), std::nullopt);
+
+    // Unlocked another day, the test is there again.
+    store.setFailingReads(false);
+    const std::optional<KeptTest> resumed = kept(store, _folder, kim);
+    QVERIFY(resumed);
+    QCOMPARE(resumed->test, test);
+}
+
+void TestOpenTests::nothingSecretOnDisk()
+{
+    MemoryCredentialStore store;
+    const StartedTest test = startedTest(101, 4);
+    const QString path = QDir(_folder).filePath(QStringLiteral("journal.sqlite"));
+    const QList<QByteArray> secrets { attemptToken(101).toUtf8(), questionText(101, 0).toUtf8(),
+        questionText(101, 3).toUtf8(), answerText(101, 2, 1).toUtf8(),
+        QByteArrayLiteral("Rechts gaat voor.") };
+    const auto checkFiles = [&](const QByteArray &key) {
+        for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+            QFile file(path + suffix);
+            if (!file.exists())
+                continue;
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QByteArray bytes = file.readAll();
+            for (const QByteArray &secret : secrets + QList<QByteArray> { key, key.toBase64() })
+                QVERIFY2(!bytes.contains(secret), qPrintable(file.fileName() + ": " + secret));
+            QCOMPARE(modeOf(file.fileName()), QFile::ReadOwner | QFile::WriteOwner);
+        }
+    };
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, test, product, openedAt));
+        tests.choose(101, test.questions[1].questionId, largeId + 1);
+        tests.moveTo(101, 2);
+        waitForValue(tests.written());
+        const std::optional<QString> entry = store.entry(entryKey(kim));
+        QVERIFY(entry);
+        const QByteArray key = QByteArray::fromBase64(
+            QJsonDocument::fromJson(entry->toUtf8()).object().value("key").toString().toLatin1());
+        QCOMPARE(key.size(), qsizetype(32));
+        QVERIFY(entry->contains(attemptToken(101)));
+        QVERIFY(QFile::exists(path + QStringLiteral("-wal")));
+        // While the test runs, in the WAL; and after, once checkpointed into the file.
+        checkFiles(key);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(waitForValue(tests.find(kim)));
+        waitForValue(tests.end(kim));
+        waitForValue(tests.written());
+        checkFiles(key);
+    }
+    QCOMPARE(modeOf(_folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_GUILESS_MAIN(TestOpenTests)
+#include "tst_open_tests.moc"
