@@ -102,6 +102,8 @@ QCoro::Task<> OpenTests::begin(
         if (self)
             _journal.forget(owner, testId);
     }
+    if (self)
+        Q_EMIT changed();
 }
 
 void OpenTests::choose(qint64 testId, qint64 questionId, qint64 answerId)
@@ -121,8 +123,12 @@ void OpenTests::ranFor(qint64 testId, qint64 milliseconds)
 
 QCoro::Task<> OpenTests::end(QString owner)
 {
-    if (available())
-        co_await _forget(owner, std::nullopt);
+    if (!available())
+        co_return;
+    const QPointer<OpenTests> self(this);
+    co_await _forget(owner, std::nullopt);
+    if (self)
+        Q_EMIT changed();
 }
 
 QCoro::Task<std::optional<KeptTest>> OpenTests::find(QString owner)

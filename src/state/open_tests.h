@@ -52,6 +52,8 @@ public:
     quint64 asked() const;
 
 Q_SIGNALS:
+    // A test was kept or forgotten (by begin or end), so whoever shows one looks again.
+    void changed();
     // Emitted on the journal's own thread (connect directly) once call `step` is on disk.
     void stored(quint64 step);
 

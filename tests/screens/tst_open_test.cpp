@@ -268,7 +268,7 @@ void OpenTestTest::clockOnResume()
     QVERIFY(qAbs(card->clock()->remaining() - expected) <= 1);
     card->resume();
     QTRY_COMPARE(journaled.pages.opened.size(), 1);
-    const QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>();
+    QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>();
     QVERIFY(qAbs(quiz->clock()->remaining() - expected) <= 1);
 }
 
