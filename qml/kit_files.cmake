@@ -1,7 +1,13 @@
 # Theme, controls, shared widgets and brand views (paths relative to qml/), and packaged
 # resources.
 set(VELTORA_KIT_QML
+  controls/ThemeText.qml
   controls/DisplayText.qml
+  controls/BodyText.qml
+  controls/CaptionText.qml
+  controls/DetailText.qml
+  controls/LeadText.qml
+  controls/TitleText.qml
   controls/AppIcon.qml
   controls/ProgressCircle.qml
   controls/KitButton.qml
@@ -61,4 +67,4 @@ endforeach()
 
 # Building blocks of the controls, not for use elsewhere.
 set_source_files_properties(controls/KitButton.qml controls/NavDestination.qml
-  PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
+  controls/ThemeText.qml PROPERTIES QT_QML_INTERNAL_TYPE TRUE)

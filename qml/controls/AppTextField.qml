@@ -84,20 +84,20 @@ FocusScope {
             Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
             Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
-            Text {
+            BodyText {
                 id: floatingLabel
 
                 anchors.centerIn: parent
                 text: root.label
                 color: Theme.textSecondary
-                font.family: Theme.bodyFamily
-                font.pixelSize: root.floating ? 12 : 13
-                font.weight: Font.DemiBold
+                size: root.floating ? 12 : 13
+                weight: Font.DemiBold
+                Accessible.ignored: true
             }
         }
     }
 
-    Text {
+    CaptionText {
         id: errorLabel
 
         objectName: "errorLabel"
@@ -107,8 +107,6 @@ FocusScope {
         visible: root.errorText !== ""
         text: root.errorText
         color: Theme.errorRed
-        font.family: Theme.bodyFamily
-        font.pixelSize: 12
         wrapMode: Text.Wrap
     }
 }

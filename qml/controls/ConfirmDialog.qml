@@ -59,25 +59,20 @@ T.Dialog {
     contentItem: ColumnLayout {
         spacing: 0
 
-        Text {
+        TitleText {
             Layout.fillWidth: true
             text: dialog.title
-            color: Theme.ink
             wrapMode: Text.Wrap
-            font.family: Theme.bodyFamily
-            font.pixelSize: 22
-            font.weight: Font.DemiBold
+            size: 22
         }
 
-        Text {
+        BodyText {
             objectName: "dialogText"
             Layout.fillWidth: true
             Layout.topMargin: 14
             text: dialog.text
             color: Theme.textSecondary
             wrapMode: Text.Wrap
-            font.family: Theme.bodyFamily
-            font.pixelSize: 14
             lineHeight: 1.3
         }
 

@@ -2,11 +2,10 @@ import QtQuick
 import Veltora
 
 // Text in the display style: Bricolage Grotesque, bold unless told otherwise, tight lines.
-Text {
+ThemeText {
     property real size: 16
     property int weight: Font.Bold
 
-    color: Theme.ink
     font: Theme.display(size, color, weight)
     lineHeightMode: Text.FixedHeight
     lineHeight: size * 1.15

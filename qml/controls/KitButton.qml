@@ -49,10 +49,6 @@ Item {
         rightPadding: root.trailingIconName !== "" ? root.sidePadding - 8 : root.sidePadding
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: root.buttonHeight
-        font.family: Theme.bodyFamily
-        font.pixelSize: root.labelSize
-        font.weight: Font.DemiBold
-        font.capitalization: Font.MixedCase
         Accessible.name: text
         onClicked: root.clicked()
 
@@ -93,13 +89,15 @@ Item {
                     }
                 }
 
-                Text {
+                BodyText {
                     objectName: "label"
                     anchors.verticalCenter: parent.verticalCenter
                     text: button.text
-                    font: button.font
+                    size: root.labelSize
+                    weight: Font.DemiBold
                     color: root.shownLabelColor
                     opacity: root.busy && root.iconName === "" ? 0 : 1
+                    Accessible.ignored: true
                 }
 
                 AppIcon {

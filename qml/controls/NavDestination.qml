@@ -39,7 +39,7 @@ T.AbstractButton {
         }
     }
 
-    Text {
+    CaptionText {
         id: label
 
         anchors.horizontalCenter: parent.horizontalCenter
@@ -47,8 +47,7 @@ T.AbstractButton {
         anchors.topMargin: 4
         text: destination.text
         color: destination.selected ? Theme.ink : Theme.textSecondary
-        font.family: Theme.bodyFamily
-        font.pixelSize: 12
-        font.weight: Font.DemiBold
+        weight: Font.DemiBold
+        Accessible.ignored: true
     }
 }

@@ -67,16 +67,15 @@ Row {
                 }
             }
 
-            contentItem: Text {
+            contentItem: BodyText {
                 id: label
 
                 text: segment.text
                 color: segment.selected ? Theme.deepRed : Theme.textSecondary
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.family: Theme.bodyFamily
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
+                weight: Font.DemiBold
+                Accessible.ignored: true
             }
         }
     }

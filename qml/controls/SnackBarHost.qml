@@ -32,7 +32,7 @@ Item {
 
         Behavior on opacity { NumberAnimation { duration: 150 } }
 
-        Text {
+        BodyText {
             id: message
 
             anchors.left: parent.left
@@ -43,10 +43,7 @@ Item {
             text: host.snackbar.text
             color: "white"
             wrapMode: Text.Wrap
-            font.family: Theme.bodyFamily
-            font.pixelSize: 14
             Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
         }
     }
 }

@@ -23,6 +23,7 @@ AppBar {
         DisplayText {
             anchors.verticalCenter: parent.verticalCenter
             text: bar.heading
+            heading: true
             size: 20
         }
     }

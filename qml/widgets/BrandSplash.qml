@@ -32,6 +32,7 @@ Rectangle {
             objectName: "title"
             Layout.alignment: Qt.AlignHCenter
             text: BrandInfo.appTitle
+            heading: true
             size: 24
             color: "white"
         }

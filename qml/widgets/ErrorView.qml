@@ -28,15 +28,13 @@ Item {
             color: Theme.textMuted
         }
 
-        Text {
+        LeadText {
             objectName: "message"
             Layout.fillWidth: true
             text: view.message
             color: Theme.textSecondary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.family: Theme.bodyFamily
-            font.pixelSize: 15
         }
 
         OutlinedButton {

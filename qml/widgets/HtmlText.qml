@@ -4,14 +4,11 @@ import Veltora
 // A question's text: drawn as HTML (block elements one below the other) when it holds markup
 // or a character reference, as plain wrapping text otherwise. The HTML is cleaned first: it
 // may show the service's own images, and loads, links to and runs nothing else.
-Text {
+LeadText {
     property string html
     readonly property bool rich: HtmlDetector.isHtml(html)
 
     text: rich ? RichTextGuard.clean(html, SessionScope.session) : html
     textFormat: rich ? Text.RichText : Text.PlainText
     wrapMode: Text.Wrap
-    color: Theme.ink
-    font.family: Theme.bodyFamily
-    font.pixelSize: 15
 }

@@ -15,20 +15,17 @@ ColumnLayout {
     DisplayText {
         Layout.fillWidth: true
         text: header.title
-        textFormat: Text.PlainText
+        heading: true
         size: Breakpoints.isWide(Window.width) ? 30 : 24
         wrapMode: Text.Wrap
     }
 
-    Text {
+    BodyText {
         objectName: "subtitle"
         Layout.fillWidth: true
         visible: header.subtitle !== ""
         text: header.subtitle
-        textFormat: Text.PlainText
         color: Theme.textMuted
         wrapMode: Text.Wrap
-        font.family: Theme.bodyFamily
-        font.pixelSize: 14
     }
 }

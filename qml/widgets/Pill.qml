@@ -1,7 +1,8 @@
 import QtQuick
 import Veltora
 
-// A fully rounded badge: `label` in small bold `color` text on `background`.
+// A fully rounded badge: `label` in small bold `color` text on `background`, heard as one
+// text.
 Item {
     id: pill
 
@@ -11,6 +12,8 @@ Item {
 
     implicitWidth: text.implicitWidth + 20
     implicitHeight: text.implicitHeight + 8
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label
 
     Rectangle {
         anchors.fill: parent
@@ -18,14 +21,13 @@ Item {
         color: pill.background
     }
 
-    Text {
+    CaptionText {
         id: text
 
         anchors.centerIn: parent
         text: pill.label
         color: pill.color
-        font.family: Theme.bodyFamily
-        font.pixelSize: 12
-        font.weight: Font.Bold
+        weight: Font.Bold
+        Accessible.ignored: true
     }
 }

@@ -36,5 +36,7 @@ Item {
         anchors.centerIn: parent
         text: ScoreRingValues.label(ring.shown)
         size: 0.24 * ring.size
+        // The page names the ring as a whole.
+        Accessible.ignored: true
     }
 }

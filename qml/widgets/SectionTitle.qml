@@ -22,11 +22,12 @@ Item {
         width: section.width - section._trailingSpace
         anchors.verticalCenter: parent.verticalCenter
         text: section.title
+        heading: true
         size: 17
         wrapMode: Text.Wrap
     }
 
-    Text {
+    CaptionText {
         id: trailingText
 
         objectName: "trailing"
@@ -35,8 +36,6 @@ Item {
         visible: section.trailing !== ""
         text: section.trailing
         color: Theme.textMuted
-        font.family: Theme.bodyFamily
-        font.pixelSize: 12
-        font.weight: Font.DemiBold
+        weight: Font.DemiBold
     }
 }

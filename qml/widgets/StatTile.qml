@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Veltora
 
 // A figure tile: `value` large in `color` over a small muted `label`, on white with a thin
-// grey border.
+// grey border. Heard as one text, "label: value" unless given a name.
 Item {
     id: tile
 
@@ -13,6 +13,8 @@ Item {
 
     implicitWidth: column.implicitWidth + 32
     implicitHeight: column.implicitHeight + 28
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + ": " + value
 
     Rectangle {
         anchors.fill: parent
@@ -38,16 +40,16 @@ Item {
             color: tile.color
             size: 24
             elide: Text.ElideRight
+            Accessible.ignored: true
         }
 
-        Text {
+        CaptionText {
             Layout.fillWidth: true
             text: tile.label
             color: Theme.textMuted
             wrapMode: Text.Wrap
-            font.family: Theme.bodyFamily
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
+            weight: Font.DemiBold
+            Accessible.ignored: true
         }
     }
 }

@@ -24,7 +24,7 @@ Item {
         opacity: 0.55
     }
 
-    Text {
+    DetailText {
         id: trail
 
         objectName: "trail"
@@ -34,7 +34,5 @@ Item {
         textFormat: Text.RichText
         wrapMode: Text.Wrap
         color: Theme.textMuted
-        font.family: Theme.bodyFamily
-        font.pixelSize: 13
     }
 }

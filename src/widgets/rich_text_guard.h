@@ -23,6 +23,7 @@ public:
     Q_INVOKABLE QString clean(const QString &html, Session *session) const;
 
     static QString cleanHtml(const QString &html, const QUrl &origin);
-    // The text a screen reader reads: tags dropped, character references resolved.
-    static QString readable(const QString &html);
+    // The text a screen reader reads: tags dropped, character references resolved. The text
+    // styles name rich text with it.
+    Q_INVOKABLE static QString readable(const QString &html);
 };

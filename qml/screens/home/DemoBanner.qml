@@ -33,12 +33,9 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 12
 
-            Text {
+            BodyText {
                 Layout.fillWidth: true
                 text: banner.notice
-                color: Theme.ink
-                font.family: Theme.bodyFamily
-                font.pixelSize: 14
                 lineHeight: 1.3
                 wrapMode: Text.Wrap
             }

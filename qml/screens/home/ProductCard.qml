@@ -34,23 +34,17 @@ AppCard {
                 Layout.fillWidth: true
                 spacing: 4
 
-                Text {
+                TitleText {
                     Layout.fillWidth: true
                     text: card.name
-                    color: Theme.ink
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 16
-                    font.weight: Font.DemiBold
                     wrapMode: Text.Wrap
                 }
 
-                Text {
+                DetailText {
                     Layout.fillWidth: true
                     visible: text !== ""
                     text: card.details
                     color: Theme.textMuted
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 13
                     wrapMode: Text.Wrap
                 }
             }

@@ -55,6 +55,7 @@ Flickable {
                             objectName: "heading"
                             Layout.fillWidth: true
                             text: productsState.heading
+                            heading: true
                             size: tab.wide ? 30 : 24
                             color: "white"
                             style: Text.Raised
@@ -62,14 +63,12 @@ Flickable {
                             wrapMode: Text.Wrap
                         }
 
-                        Text {
+                        LeadText {
                             Layout.fillWidth: true
                             text: productsState.intro
                             color: "white"
                             style: Text.Raised
                             styleColor: tab.shadowColor
-                            font.family: Theme.bodyFamily
-                            font.pixelSize: 15
                             wrapMode: Text.Wrap
                         }
                     }
@@ -106,11 +105,9 @@ Flickable {
                 Layout.fillWidth: true
                 visible: !productsState.hasProducts
 
-                Text {
+                BodyText {
                     text: "Je hebt geen producten om mee te oefenen."
                     color: Theme.textMuted
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 14
                     wrapMode: Text.Wrap
                 }
             }

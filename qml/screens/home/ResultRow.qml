@@ -109,6 +109,7 @@ Item {
                     text: row.percentText
                     size: 19
                     color: row.passed ? Theme.green : Theme.errorRed
+                    Accessible.ignored: true
                 }
             }
 
@@ -116,16 +117,13 @@ Item {
                 Layout.fillWidth: true
                 spacing: 6
 
-                Text {
+                LeadText {
                     Layout.fillWidth: true
                     text: row.productName
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: Theme.ink
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
+                    weight: Font.DemiBold
+                    Accessible.ignored: true
                 }
 
                 Flow {
@@ -136,17 +134,16 @@ Item {
                         label: row.badge
                         color: row.isExam ? Theme.amber : Theme.deepRed
                         background: row.isExam ? Theme.lightAmber : Theme.redTint
+                        Accessible.ignored: true
                     }
 
-                    Text {
+                    DetailText {
                         objectName: "detail"
                         height: 24
                         verticalAlignment: Text.AlignVCenter
                         text: row.detail
-                        textFormat: Text.PlainText
                         color: Theme.textMuted
-                        font.family: Theme.bodyFamily
-                        font.pixelSize: 13
+                        Accessible.ignored: true
                     }
                 }
             }

@@ -52,13 +52,10 @@ Item {
                 AppCard {
                     Layout.fillWidth: true
 
-                    Text {
+                    BodyText {
                         objectName: "demoNotice"
                         text: scoresState.demoNotice
-                        color: Theme.ink
                         wrapMode: Text.Wrap
-                        font.family: Theme.bodyFamily
-                        font.pixelSize: 14
                     }
                 }
             }
@@ -135,7 +132,6 @@ Item {
                             label: "Gemaakt"
                             value: scoresState.countText
                             color: Theme.ink
-                            Accessible.role: Accessible.StaticText
                             Accessible.name: scoresState.spokenCount
                         }
 
@@ -147,7 +143,6 @@ Item {
                             label: "Gemiddelde score"
                             value: scoresState.averageText
                             color: Theme.brandRed
-                            Accessible.role: Accessible.StaticText
                             Accessible.name: scoresState.spokenAverage
                         }
 
@@ -159,7 +154,6 @@ Item {
                             label: "Examens voldoende"
                             value: scoresState.examsText
                             color: Theme.green
-                            Accessible.role: Accessible.StaticText
                             Accessible.name: scoresState.spokenExams
                         }
                     }
@@ -176,12 +170,10 @@ Item {
                         Layout.fillWidth: true
                         visible: scoresState.empty
 
-                        Text {
+                        BodyText {
                             text: "Nog geen resultaten. Maak een oefening of examen om je score te zien."
                             color: Theme.textMuted
                             wrapMode: Text.Wrap
-                            font.family: Theme.bodyFamily
-                            font.pixelSize: 14
                         }
                     }
                 }

@@ -50,6 +50,7 @@ BrandHeroBackground {
                 DisplayText {
                     Layout.fillWidth: true
                     text: BrandInfo.headline
+                    heading: true
                     size: panel.compact ? 22 : 32
                     color: "white"
                     style: Text.Raised
@@ -57,12 +58,11 @@ BrandHeroBackground {
                     wrapMode: Text.Wrap
                 }
 
-                Text {
+                BodyText {
                     Layout.fillWidth: true
                     text: BrandInfo.intro
                     color: "white"
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: panel.compact ? 14 : 15
+                    size: panel.compact ? 14 : 15
                     lineHeight: 1.3
                     style: Text.Raised
                     styleColor: panel.shadowColor

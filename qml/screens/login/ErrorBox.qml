@@ -13,16 +13,14 @@ Rectangle {
     border.color: Theme.paleErrorRed
     border.width: 1
 
-    Text {
+    BodyText {
         id: label
 
         anchors.fill: parent
         anchors.margins: 12
         text: box.message
         color: Theme.errorRed
-        font.family: Theme.bodyFamily
-        font.pixelSize: 14
-        font.weight: Font.Medium
+        weight: Font.Medium
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
     }

@@ -17,13 +17,11 @@ RowLayout {
         size: 20
     }
 
-    Text {
+    BodyText {
         Layout.fillWidth: true
         text: line.text
         color: "white"
-        font.family: Theme.bodyFamily
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
+        weight: Font.DemiBold
         wrapMode: Text.Wrap
     }
 }

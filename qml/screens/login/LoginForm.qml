@@ -31,15 +31,14 @@ Item {
             DisplayText {
                 Layout.fillWidth: true
                 text: "Inloggen"
+                heading: true
                 size: 28
             }
 
-            Text {
+            BodyText {
                 Layout.fillWidth: true
                 text: "Gebruik hetzelfde account als op de website."
                 color: Theme.textMuted
-                font.family: Theme.bodyFamily
-                font.pixelSize: 14
                 wrapMode: Text.Wrap
             }
         }
@@ -132,11 +131,9 @@ Item {
                     color: Theme.faintLine
                 }
 
-                Text {
+                CaptionText {
                     text: "of"
                     color: Theme.textMuted
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 12
                 }
 
                 Rectangle {
@@ -163,12 +160,10 @@ Item {
                 message: form.loginState.demoError
             }
 
-            Text {
+            CaptionText {
                 Layout.fillWidth: true
                 text: "Oefen gratis met een aantal voorbeeldvragen."
                 color: Theme.textMuted
-                font.family: Theme.bodyFamily
-                font.pixelSize: 12
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
@@ -185,12 +180,10 @@ Item {
             Layout.fillWidth: true
             spacing: 8
 
-            Text {
+            BodyText {
                 Layout.fillWidth: true
                 text: "Nog geen account?"
                 color: Theme.textSecondary
-                font.family: Theme.bodyFamily
-                font.pixelSize: 14
             }
 
             TextButton {

@@ -53,13 +53,12 @@ T.AbstractButton {
             radius: 15
             color: option.colors.circle
 
-            Text {
+            DetailText {
                 anchors.centerIn: parent
                 text: option.label
                 color: option.colors.label
-                font.family: Theme.bodyFamily
-                font.pixelSize: 13
-                font.weight: Font.Bold
+                weight: Font.Bold
+                Accessible.ignored: true
             }
         }
 

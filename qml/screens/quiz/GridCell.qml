@@ -24,13 +24,12 @@ T.AbstractButton {
         border.width: cell.activeFocus ? 2 : 1.5
     }
 
-    contentItem: Text {
+    contentItem: DetailText {
         text: cell.number
         color: cell.colors.number
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.family: Theme.bodyFamily
-        font.pixelSize: 13
-        font.weight: Font.Bold
+        weight: Font.Bold
+        Accessible.ignored: true
     }
 }

@@ -15,21 +15,16 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
 
-        Text {
+        BodyText {
             objectName: "positionText"
             Layout.fillWidth: true
             text: strip.positionText
-            color: Theme.ink
-            font.family: Theme.bodyFamily
-            font.pixelSize: 14
-            font.weight: Font.Bold
+            weight: Font.Bold
         }
 
-        Text {
+        DetailText {
             text: strip.answeredText
             color: Theme.textMuted
-            font.family: Theme.bodyFamily
-            font.pixelSize: 13
         }
     }
 

@@ -14,20 +14,16 @@ ColumnLayout {
 
     spacing: 12
 
-    Text {
+    TitleText {
         text: "Alle vragen"
-        color: Theme.ink
-        font.family: Theme.displayFamily
-        font.pixelSize: 20
-        font.weight: Font.DemiBold
+        display: true
+        size: 20
     }
 
-    Text {
+    DetailText {
         objectName: "overviewAnswered"
         text: overview.quiz.answeredText
         color: Theme.textMuted
-        font.family: Theme.bodyFamily
-        font.pixelSize: 13
     }
 
     GridView {
@@ -82,11 +78,9 @@ ColumnLayout {
                     border.width: 1
                 }
 
-                Text {
+                CaptionText {
                     text: parent.modelData.text
                     color: Theme.textSecondary
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 12
                 }
             }
         }

@@ -66,23 +66,18 @@ ScreenPage {
             ColumnLayout {
                 spacing: 0
 
-                Text {
+                TitleText {
                     objectName: "title"
                     text: screen.quiz.title
-                    color: Theme.ink
-                    font.family: Theme.displayFamily
-                    font.pixelSize: 18
-                    font.weight: Font.DemiBold
+                    display: true
+                    size: 18
                 }
 
-                Text {
+                CaptionText {
                     objectName: "subtitle"
                     visible: text !== ""
                     text: screen.quiz.productName
-                    textFormat: Text.PlainText
                     color: Theme.textMuted
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 12
                 }
             }
         }

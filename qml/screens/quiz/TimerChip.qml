@@ -24,13 +24,11 @@ Rectangle {
         text: "0"
     }
 
-    Text {
+    LeadText {
         id: figures
 
         visible: false
-        font.family: Theme.bodyFamily
-        font.pixelSize: 15
-        font.weight: Font.Bold
+        weight: Font.Bold
     }
 
     Row {
@@ -52,7 +50,7 @@ Rectangle {
             Repeater {
                 model: chip.text.length
 
-                Text {
+                LeadText {
                     required property int index
                     readonly property string character: chip.text.charAt(index)
 
@@ -60,7 +58,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: character
                     color: chip.warning ? Theme.errorRed : Theme.deepRed
-                    font: figures.font
+                    weight: Font.Bold
                     Accessible.ignored: true
                 }
             }

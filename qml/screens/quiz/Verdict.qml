@@ -30,13 +30,11 @@ Rectangle {
                 size: 22
             }
 
-            Text {
+            LeadText {
                 objectName: "verdictText"
                 text: verdict.correct ? "Goed — dat klopt" : "Helaas, dat is niet goed"
                 color: verdict.correct ? Theme.green : Theme.errorRed
-                font.family: Theme.bodyFamily
-                font.pixelSize: 15
-                font.weight: Font.Bold
+                weight: Font.Bold
             }
         }
 

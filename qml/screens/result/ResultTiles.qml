@@ -23,8 +23,6 @@ Row {
         value: tiles.screenState.correctValue
         label: "Goed"
         color: Theme.green
-        Accessible.role: Accessible.StaticText
-        Accessible.name: label + ": " + value
     }
 
     StatTile {
@@ -36,8 +34,6 @@ Row {
         value: tiles.screenState.wrongValue
         label: "Fout"
         color: Theme.errorRed
-        Accessible.role: Accessible.StaticText
-        Accessible.name: label + ": " + value
     }
 
     StatTile {
@@ -49,7 +45,5 @@ Row {
         value: tiles.screenState.durationValue
         label: tiles.screenState.timeLabel
         color: Theme.ink
-        Accessible.role: Accessible.StaticText
-        Accessible.name: label + ": " + value
     }
 }

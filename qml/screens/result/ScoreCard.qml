@@ -41,14 +41,12 @@ AppCard {
                 wrapMode: Text.Wrap
             }
 
-            Text {
+            BodyText {
                 objectName: "verdictLine"
                 Layout.fillWidth: true
                 text: card.screenState.verdictLine
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
-                font.family: Theme.bodyFamily
-                font.pixelSize: 14
             }
         }
     }

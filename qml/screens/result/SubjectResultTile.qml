@@ -44,25 +44,21 @@ ColumnLayout {
 
             spacing: 10
 
-            Text {
+            LeadText {
                 objectName: "name"
                 Layout.fillWidth: true
                 text: tile.name
-                textFormat: Text.PlainText
-                color: Theme.ink
                 wrapMode: Text.Wrap
-                font.family: Theme.bodyFamily
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
+                weight: Font.DemiBold
+                Accessible.ignored: true
             }
 
-            Text {
+            BodyText {
                 objectName: "figures"
                 text: tile.figures
                 color: tile.passed ? Theme.green : Theme.errorRed
-                font.family: Theme.bodyFamily
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
+                weight: Font.DemiBold
+                Accessible.ignored: true
             }
 
             AppIcon {
@@ -110,21 +106,18 @@ ColumnLayout {
                 Layout.fillWidth: true
                 implicitHeight: Math.max(subjectName.implicitHeight, tally.implicitHeight)
 
-                Text {
+                BodyText {
                     id: subjectName
 
                     objectName: "subjectName"
                     width: parent.width - tally.width - 10
                     anchors.verticalCenter: parent.verticalCenter
                     text: subjectRow.name
-                    textFormat: Text.PlainText
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 14
                 }
 
-                Text {
+                DetailText {
                     id: tally
 
                     objectName: "tally"
@@ -132,8 +125,6 @@ ColumnLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     text: subjectRow.tally
                     color: Theme.textMuted
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 13
                 }
             }
 

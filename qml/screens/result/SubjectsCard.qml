@@ -19,14 +19,12 @@ AppCard {
             trailing: "zwakste eerst"
         }
 
-        Text {
+        BodyText {
             objectName: "noSubjects"
             Layout.fillWidth: true
             visible: !card.screenState.hasMainSubjects
             text: "Geen onderwerpen."
             color: Theme.textMuted
-            font.family: Theme.bodyFamily
-            font.pixelSize: 14
         }
 
         Repeater {
@@ -46,7 +44,7 @@ AppCard {
             radius: 12
             color: Theme.pageBackground
 
-            Text {
+            BodyText {
                 id: gainText
 
                 objectName: "gainText"
@@ -54,10 +52,7 @@ AppCard {
                 anchors.margins: 14
                 text: card.screenState.gainMarkup
                 textFormat: Text.RichText
-                color: Theme.ink
                 wrapMode: Text.Wrap
-                font.family: Theme.bodyFamily
-                font.pixelSize: 14
             }
         }
     }

@@ -33,14 +33,12 @@ Rectangle {
         anchors.bottomMargin: 12
         spacing: 12
 
-        Text {
+        LeadText {
             objectName: "label"
             Layout.alignment: Qt.AlignTop
             text: row.label
             color: row.correct || row.chosen ? row.accent : Theme.textMuted
-            font.family: Theme.bodyFamily
-            font.pixelSize: 15
-            font.weight: Font.Bold
+            weight: Font.Bold
         }
 
         HtmlText {
@@ -58,13 +56,11 @@ Rectangle {
             color: row.accent
         }
 
-        Text {
+        CaptionText {
             objectName: "yourAnswer"
             visible: row.given
             text: "jouw antwoord"
             color: Theme.textMuted
-            font.family: Theme.bodyFamily
-            font.pixelSize: 12
         }
     }
 }

@@ -30,14 +30,11 @@ PageBody {
             RowLayout {
                 Layout.fillWidth: true
 
-                Text {
+                LeadText {
                     objectName: "number"
                     Layout.fillWidth: true
                     text: "Vraag " + card.number
-                    color: Theme.ink
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 15
-                    font.weight: Font.Bold
+                    weight: Font.Bold
                 }
 
                 Pill {
@@ -95,12 +92,9 @@ PageBody {
                     anchors.margins: 14
                     spacing: 6
 
-                    Text {
+                    BodyText {
                         text: "Uitleg"
-                        color: Theme.ink
-                        font.family: Theme.bodyFamily
-                        font.pixelSize: 14
-                        font.weight: Font.Bold
+                        weight: Font.Bold
                     }
 
                     HtmlText {

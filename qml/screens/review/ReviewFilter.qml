@@ -50,16 +50,15 @@ Rectangle {
                 Keys.onReturnPressed: filter.chosen(modelData.key)
                 Keys.onEnterPressed: filter.chosen(modelData.key)
 
-                contentItem: Text {
+                contentItem: BodyText {
                     id: label
 
                     text: segment.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: segment.selected ? Theme.deepRed : Theme.textSecondary
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
+                    weight: Font.DemiBold
+                    Accessible.ignored: true
                 }
 
                 background: Rectangle {

@@ -39,12 +39,10 @@ PageBody {
             Layout.fillWidth: true
             visible: header.screenState.selectionEmpty
 
-            Text {
+            BodyText {
                 text: "Geen vragen in deze selectie."
                 color: Theme.textMuted
                 wrapMode: Text.Wrap
-                font.family: Theme.bodyFamily
-                font.pixelSize: 14
             }
         }
     }

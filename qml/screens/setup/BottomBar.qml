@@ -33,23 +33,18 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 2
 
-            Text {
+            LeadText {
                 Layout.fillWidth: true
                 text: bar.setupState.modeTitle
-                color: Theme.ink
-                font.family: Theme.bodyFamily
-                font.pixelSize: 15
-                font.weight: Font.Bold
+                weight: Font.Bold
                 elide: Text.ElideRight
             }
 
-            Text {
+            DetailText {
                 objectName: "summaryText"
                 Layout.fillWidth: true
                 text: bar.setupState.summaryText
                 color: Theme.textMuted
-                font.family: Theme.bodyFamily
-                font.pixelSize: 13
                 elide: Text.ElideRight
             }
         }

@@ -28,14 +28,12 @@ AppCard {
             }
         }
 
-        Text {
+        BodyText {
             objectName: "examAllLine"
             Layout.fillWidth: true
             visible: !card.setupState.examChoiceOffered
             text: card.setupState.examAllLine
             color: Theme.textSecondary
-            font.family: Theme.bodyFamily
-            font.pixelSize: 14
             wrapMode: Text.Wrap
         }
 
@@ -53,21 +51,17 @@ AppCard {
                 Layout.fillWidth: true
                 spacing: 2
 
-                Text {
+                LeadText {
                     Layout.fillWidth: true
                     text: "Met timer"
-                    color: Theme.ink
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
+                    weight: Font.DemiBold
+                    Accessible.ignored: true
                 }
 
-                Text {
+                CaptionText {
                     Layout.fillWidth: true
                     text: card.setupState.timerSubtitle
                     color: Theme.textMuted
-                    font.family: Theme.bodyFamily
-                    font.pixelSize: 12
                     wrapMode: Text.Wrap
                 }
             }

@@ -75,24 +75,19 @@ Rectangle {
                     Layout.fillWidth: true
                     spacing: 2
 
-                    Text {
+                    LeadText {
                         objectName: "mainName"
                         Layout.fillWidth: true
                         text: tile.name
-                        textFormat: Text.PlainText
-                        color: Theme.ink
-                        font.family: Theme.bodyFamily
-                        font.pixelSize: 15
-                        font.weight: Font.DemiBold
+                        weight: Font.DemiBold
                         wrapMode: Text.Wrap
+                        Accessible.ignored: true
                     }
 
-                    Text {
+                    CaptionText {
                         Layout.fillWidth: true
                         text: tile.details
                         color: Theme.textMuted
-                        font.family: Theme.bodyFamily
-                        font.pixelSize: 12
                         wrapMode: Text.Wrap
                     }
                 }

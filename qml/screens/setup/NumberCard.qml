@@ -19,14 +19,12 @@ AppCard {
             trailing: card.setupState.numberTrailing
         }
 
-        Text {
+        BodyText {
             objectName: "numberHint"
             Layout.fillWidth: true
             visible: card.setupState.maxQuestions < 1
             text: "Kies eerst een of meer onderwerpen."
             color: Theme.textMuted
-            font.family: Theme.bodyFamily
-            font.pixelSize: 14
             wrapMode: Text.Wrap
         }
 

@@ -48,22 +48,17 @@ Rectangle {
             radius: 8
         }
 
-        Text {
+        LeadText {
             Layout.fillWidth: true
             text: tile.name
-            textFormat: Text.PlainText
-            color: Theme.ink
-            font.family: Theme.bodyFamily
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
+            weight: Font.DemiBold
             wrapMode: Text.Wrap
+            Accessible.ignored: true
         }
 
-        Text {
+        DetailText {
             text: tile.questionCount
             color: Theme.textMuted
-            font.family: Theme.bodyFamily
-            font.pixelSize: 13
         }
     }
 }

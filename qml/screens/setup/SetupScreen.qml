@@ -31,6 +31,7 @@ ScreenPage {
 
             DisplayText {
                 text: "Nieuwe sessie"
+                heading: true
                 size: 20
             }
         }

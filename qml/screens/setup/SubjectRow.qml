@@ -40,21 +40,17 @@ Item {
             Accessible.name: row.name
         }
 
-        Text {
+        BodyText {
             Layout.fillWidth: true
             text: row.name
-            textFormat: Text.PlainText
             color: row.choosable ? Theme.ink : Theme.textMuted
-            font.family: Theme.bodyFamily
-            font.pixelSize: 14
             wrapMode: Text.Wrap
+            Accessible.ignored: true
         }
 
-        Text {
+        DetailText {
             text: row.questionCount
             color: Theme.textMuted
-            font.family: Theme.bodyFamily
-            font.pixelSize: 13
         }
     }
 }

@@ -15,26 +15,22 @@ AppCard {
         DisplayText {
             Layout.fillWidth: true
             text: card.setupState.modeTitle
+            heading: true
             size: 22
         }
 
-        Text {
+        LeadText {
             objectName: "summaryText"
             Layout.fillWidth: true
             text: card.setupState.summaryText
-            color: Theme.ink
-            font.family: Theme.bodyFamily
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
+            weight: Font.DemiBold
             wrapMode: Text.Wrap
         }
 
-        Text {
+        DetailText {
             Layout.fillWidth: true
             text: card.setupState.modeNote
             color: Theme.textMuted
-            font.family: Theme.bodyFamily
-            font.pixelSize: 13
             wrapMode: Text.Wrap
         }
 

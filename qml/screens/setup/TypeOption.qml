@@ -70,24 +70,21 @@ T.AbstractButton {
             Layout.fillWidth: true
             spacing: 2
 
-            Text {
+            LeadText {
                 Layout.fillWidth: true
                 text: option.title
-                color: Theme.ink
-                font.family: Theme.bodyFamily
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
+                weight: Font.DemiBold
                 wrapMode: Text.Wrap
+                Accessible.ignored: true
             }
 
-            Text {
+            CaptionText {
                 objectName: "subtitle"
                 Layout.fillWidth: true
                 text: option.subtitle
                 color: Theme.textMuted
-                font.family: Theme.bodyFamily
-                font.pixelSize: 12
                 wrapMode: Text.Wrap
+                Accessible.ignored: true
             }
         }
     }

@@ -1,0 +1,12 @@
+import QtQuick
+import Veltora
+
+// Text in the body face, Inter: 14 px at regular weight unless told otherwise.
+ThemeText {
+    property int size: 14
+    property int weight: Font.Normal
+
+    font.family: Theme.bodyFamily
+    font.pixelSize: size
+    font.weight: weight
+}
