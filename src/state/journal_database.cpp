@@ -31,18 +31,22 @@ constexpr int walPageLimit = 10000;
 // stays so.
 bool keepPrivate(const QString &path, mode_t allowed)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return errno == ENOENT;
     const mode_t mode = status.st_mode & 07777;
-    return (mode & ~allowed) == 0 || ::chmod(QFile::encodeName(path).constData(), mode & allowed) == 0;
+    return (mode & ~allowed) == 0
+        || ::chmod(QFile::encodeName(path).constData(), mode & allowed) == 0;
 }
 
 // Made before SQLite opens it, so that it never exists with a wider mode; SQLite gives its
 // -wal and -shm files the same mode.
 bool createPrivately(const QString &path)
 {
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int file
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (file < 0)
         return false;
     ::close(file);
@@ -62,13 +66,7 @@ JournalDatabase::JournalDatabase(QString folder)
     , _path(QDir(_folder).filePath(fileName))
     , _connection(connectionName())
 {
-    _state = _start();
-    if (_state == State::Damaged && _setAside())
-        _state = _start();
-    if (_state != State::Ready) {
-        _close();
-        _state = State::Refused;
-    }
+    _settle(_start());
 }
 
 JournalDatabase::~JournalDatabase()
@@ -89,33 +87,17 @@ void JournalDatabase::open(const JournalRecord &record)
 
 void JournalDatabase::choose(qint64 testId, qint64 questionId, qint64 answerId)
 {
-    if (!usable())
-        return;
-    _choose->bindValue(0, questionId);
-    _choose->bindValue(1, answerId);
-    _choose->bindValue(2, testId);
-    if (!_exec(*_choose))
-        _recover();
+    _write(_choose, { questionId, answerId, testId });
 }
 
 void JournalDatabase::moveTo(qint64 testId, int index)
 {
-    if (!usable())
-        return;
-    _moveTo->bindValue(0, index);
-    _moveTo->bindValue(1, testId);
-    if (!_exec(*_moveTo))
-        _recover();
+    _write(_moveTo, { index, testId });
 }
 
 void JournalDatabase::ranFor(qint64 testId, qint64 milliseconds)
 {
-    if (!usable())
-        return;
-    _ranFor->bindValue(0, milliseconds);
-    _ranFor->bindValue(1, testId);
-    if (!_exec(*_ranFor))
-        _recover();
+    _write(_ranFor, { milliseconds, testId });
 }
 
 void JournalDatabase::forget(const QString &owner, std::optional<qint64> testId)
@@ -241,11 +223,10 @@ bool JournalDatabase::_openTest(const JournalRecord &record)
                 u"INSERT INTO open_tests (owner, test_id, type, product_name, question_count, "
                 "time_limit_seconds, opened_at_ms, sealed_test) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s))
             return false;
-        for (const QVariant &value :
-            { QVariant(record.owner), QVariant(record.testId), QVariant(record.type),
-                QVariant(record.productName), QVariant(record.questionCount),
-                QVariant(record.timeLimitSeconds), QVariant(record.openedAtMilliseconds),
-                QVariant(record.sealedTest) })
+        for (const QVariant &value : { QVariant(record.owner), QVariant(record.testId),
+                 QVariant(record.type), QVariant(record.productName),
+                 QVariant(record.questionCount), QVariant(record.timeLimitSeconds),
+                 QVariant(record.openedAtMilliseconds), QVariant(record.sealedTest) })
             query.addBindValue(value);
         if (!_exec(query)
             || !_prepared(query,
@@ -317,6 +298,16 @@ std::optional<JournalRecord> JournalDatabase::_find(const QString &owner)
     return _error.isValid() ? std::nullopt : found;
 }
 
+void JournalDatabase::_write(std::optional<QSqlQuery> &statement, const QVariantList &values)
+{
+    if (!usable())
+        return;
+    for (int at = 0; at < values.size(); ++at)
+        statement->bindValue(at, values[at]);
+    if (!_exec(*statement))
+        _recover();
+}
+
 bool JournalDatabase::_prepared(QSqlQuery &query, const QString &statement)
 {
     return query.prepare(statement) || _failed(query);
@@ -364,9 +355,12 @@ JournalDatabase::State JournalDatabase::_failure() const
 
 void JournalDatabase::_recover()
 {
-    const State failure = _failure();
-    _error = QSqlError();
-    _state = failure == State::Damaged && _setAside() ? _start() : State::Refused;
+    _settle(_failure());
+}
+
+void JournalDatabase::_settle(State state)
+{
+    _state = state == State::Damaged && _setAside() ? _start() : state;
     if (_state != State::Ready) {
         _close();
         _state = State::Refused;
@@ -381,7 +375,8 @@ bool JournalDatabase::_setAside()
     const QString aside = _path + u".damaged-"_s
         + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd'T'HHmmsszzz"_s);
     const QString wal = _path + u"-wal"_s;
-    if (!QFile::rename(_path, aside) || (QFile::exists(wal) && !QFile::rename(wal, aside + u"-wal"_s)))
+    if (!QFile::rename(_path, aside)
+        || (QFile::exists(wal) && !QFile::rename(wal, aside + u"-wal"_s)))
         return false;
     QFile::remove(_path + u"-shm"_s);
     return true;

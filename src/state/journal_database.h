@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -46,6 +47,8 @@ private:
     bool _openTest(const JournalRecord &record);
     bool _forget(const QString &owner, std::optional<qint64> testId);
     std::optional<JournalRecord> _find(const QString &owner);
+    // One prepared statement, committed on its own.
+    void _write(std::optional<QSqlQuery> &statement, const QVariantList &values);
     bool _prepared(QSqlQuery &query, const QString &statement);
     bool _exec(QSqlQuery &query);
     bool _exec(QSqlQuery &query, const QString &statement);
@@ -54,7 +57,10 @@ private:
     bool _failed(const QSqlQuery &query);
     bool _inTransaction(const std::function<bool()> &work);
     State _failure() const;
+    // After a failed call: a damaged file is set aside and a fresh one begun.
     void _recover();
+    // Damaged is set aside and begun afresh once; whatever is not ready then is refused.
+    void _settle(State state);
     bool _setAside();
     void _close();
     QSqlDatabase _database() const;

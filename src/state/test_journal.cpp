@@ -22,7 +22,8 @@ QString defaultJournalFolder()
 {
     // The XDG rules ignore a relative path here.
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    const QString base = QDir::isAbsolutePath(state) ? state : QDir::homePath() + u"/.local/state"_s;
+    const QString base
+        = QDir::isAbsolutePath(state) ? state : QDir::homePath() + u"/.local/state"_s;
     return QDir(base).filePath(u"veltora"_s);
 }
 

@@ -4,12 +4,17 @@ namespace JournalSamples {
 
 QString questionText(qint64 testId, int question)
 {
-    return QStringLiteral("Wie gaat voor op kruising %1 van toets %2? Één ✓").arg(question).arg(testId);
+    return QStringLiteral("Wie gaat voor op kruising %1 van toets %2? Één ✓")
+        .arg(question)
+        .arg(testId);
 }
 
 QString answerText(qint64 testId, int question, int answer)
 {
-    return QStringLiteral("Antwoord %1 bij vraag %2 van toets %3").arg(answer).arg(question).arg(testId);
+    return QStringLiteral("Antwoord %1 bij vraag %2 van toets %3")
+        .arg(answer)
+        .arg(question)
+        .arg(testId);
 }
 
 QString attemptToken(qint64 testId)
@@ -29,7 +34,8 @@ StartedTest startedTest(qint64 testId, int questions)
         Question item { .questionId = largeId + question,
             .subjectId = 40 + question % 3,
             .text = questionText(testId, question),
-            .imageUrl = question % 2 ? std::optional<QString>() : QStringLiteral("/img/%1.png").arg(question),
+            .imageUrl
+            = question % 2 ? std::optional<QString>() : QStringLiteral("/img/%1.png").arg(question),
             .mainSubjectName = QStringLiteral("Verkeersregels"),
             .subjectName = question % 2 ? QStringLiteral("Voorrang") : std::optional<QString>(),
             .givenAnswerId = question % 3 ? std::optional<qint64>() : largeId + 7,

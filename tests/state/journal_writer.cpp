@@ -28,9 +28,10 @@ QCoro::Task<> write(OpenTests &tests, MemoryCredentialStore &store, int rounds)
         = { { QStringLiteral("kim"), kimsTest }, { QStringLiteral("noor"), noorsTest } };
     for (const auto &[owner, testId] : owners) {
         StartedTest test = JournalSamples::startedTest(testId, questions);
-        co_await tests.begin(owner, std::move(test), QStringLiteral("Auto"),
-            QDateTime::currentDateTimeUtc());
-        say(QStringLiteral("entry %1 %2").arg(owner, *store.entry(QStringLiteral("open-test/") + owner)));
+        co_await tests.begin(
+            owner, std::move(test), QStringLiteral("Auto"), QDateTime::currentDateTimeUtc());
+        say(QStringLiteral("entry %1 %2")
+                .arg(owner, *store.entry(QStringLiteral("open-test/") + owner)));
     }
     co_await tests.written();
     say(QStringLiteral("begun"));

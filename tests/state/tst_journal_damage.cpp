@@ -72,7 +72,8 @@ QByteArray damaged(const QString &path, Damage damage)
         QByteArray bytes(16384, Qt::Uninitialized);
         QRandomGenerator::global()->fillRange(
             reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
         file.close();
         break;
@@ -81,7 +82,8 @@ QByteArray damaged(const QString &path, Damage damage)
         {
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
             database.setDatabaseName(path);
-            if (!database.open() || !QSqlQuery(QStringLiteral("PRAGMA user_version = 2"), database).isActive())
+            if (!database.open()
+                || !QSqlQuery(QStringLiteral("PRAGMA user_version = 2"), database).isActive())
                 qFatal("cannot change %s", qPrintable(path));
         }
         QSqlDatabase::removeDatabase(path);
@@ -120,7 +122,8 @@ void TestJournalDamage::damage()
     const StartedTest test = JournalSamples::startedTest(101, 60);
     {
         OpenTests tests(store, folder);
-        waitForValue(tests.begin(kim, test, QStringLiteral("Auto"), QDateTime::currentDateTimeUtc()));
+        waitForValue(
+            tests.begin(kim, test, QStringLiteral("Auto"), QDateTime::currentDateTimeUtc()));
         for (const Question &question : test.questions)
             tests.choose(101, question.questionId, question.answers[0].answerId);
         waitForValue(tests.written());
@@ -135,7 +138,8 @@ void TestJournalDamage::damage()
         waitForValue(tests.written());
         QCOMPARE(tests.available(), outcome == Outcome::SetAside);
         // A fresh journal works; an unusable one keeps nothing.
-        waitForValue(tests.begin(kim, test, QStringLiteral("Auto"), QDateTime::currentDateTimeUtc()));
+        waitForValue(
+            tests.begin(kim, test, QStringLiteral("Auto"), QDateTime::currentDateTimeUtc()));
         QCOMPARE(waitForValue(tests.find(kim)).has_value(), outcome == Outcome::SetAside);
     }
 

@@ -52,7 +52,8 @@ public:
     // Reads what it says until `until` has passed or, with `untilBegun`, it has begun.
     void listen(QDeadlineTimer until, bool untilBegun = false)
     {
-        while (!(untilBegun && begun) && !until.hasExpired() && _process.state() != QProcess::NotRunning) {
+        while (!(untilBegun && begun) && !until.hasExpired()
+            && _process.state() != QProcess::NotRunning) {
             if (!_process.canReadLine())
                 _process.waitForReadyRead(int(qMin<qint64>(until.remainingTime(), 50)));
             while (_process.canReadLine())
@@ -76,7 +77,8 @@ private:
     {
         const QStringList words = line.split(u' ');
         if (words.value(0) == QStringLiteral("entry"))
-            entries.setEntry(QStringLiteral("open-test/") + words.value(1), words.mid(2).join(u' '));
+            entries.setEntry(
+                QStringLiteral("open-test/") + words.value(1), words.mid(2).join(u' '));
         else if (words.value(0) == QStringLiteral("begun"))
             begun = true;
         else if (words.value(0) == QStringLiteral("acked"))
@@ -167,13 +169,15 @@ void TestJournalPowerCut::copiesWhileWriting()
         const QString into = copies.filePath(QString::number(copy));
         QVERIFY(QDir().mkpath(into));
         // Copied one after the other, as a backup would, while the writer goes on.
-        for (const QString &name : { QStringLiteral("journal.sqlite"), QStringLiteral("journal.sqlite-wal") })
+        for (const QString &name :
+            { QStringLiteral("journal.sqlite"), QStringLiteral("journal.sqlite-wal") })
             QVERIFY(QFile::copy(QDir(folder.path()).filePath(name), QDir(into).filePath(name)));
     }
     writer.kill();
 
     for (int copy = 0; copy < ackedBefore.size(); ++copy) {
-        checkSurvivor(copies.filePath(QString::number(copy)), writer.entries, ackedBefore[copy], rounds);
+        checkSurvivor(
+            copies.filePath(QString::number(copy)), writer.entries, ackedBefore[copy], rounds);
         if (QTest::currentTestFailed())
             return;
     }

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void unopenableTestIsDropped();
     void lockedKeyringKeepsTheRows();
     void nothingSecretOnDisk();
+    void defaultFolder_data();
+    void defaultFolder();
 
 private:
     QString _folder;
@@ -133,7 +135,8 @@ void TestOpenTests::roundTrip()
     QVERIFY(resumed);
     QCOMPARE(resumed->test, test);
     QCOMPARE(resumed->productName, product);
-    QCOMPARE(resumed->answers, (QHash<qint64, qint64> { { first, largeId }, { third, largeId + 2 } }));
+    QCOMPARE(
+        resumed->answers, (QHash<qint64, qint64> { { first, largeId }, { third, largeId + 2 } }));
     QCOMPARE(resumed->index, 3);
     QCOMPARE(resumed->openedAt, openedAt);
     QCOMPARE(resumed->openedAt.timeSpec(), Qt::UTC);
@@ -298,7 +301,8 @@ void TestOpenTests::nothingSecretOnDisk()
         questionText(101, 3).toUtf8(), answerText(101, 2, 1).toUtf8(),
         QByteArrayLiteral("Rechts gaat voor.") };
     const auto checkFiles = [&](const QByteArray &key) {
-        for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+        for (const QString &suffix :
+            { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") }) {
             QFile file(path + suffix);
             if (!file.exists())
                 continue;
@@ -332,6 +336,39 @@ void TestOpenTests::nothingSecretOnDisk()
         checkFiles(key);
     }
     QCOMPARE(modeOf(_folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestOpenTests::defaultFolder_data()
+{
+    QTest::addColumn<QByteArray>("stateHome");
+    QTest::addColumn<QString>("folder");
+
+    const QString home = QDir::homePath();
+    QTest::newRow("state home set")
+        << QByteArray("/var/lib/kim/state") << "/var/lib/kim/state/veltora";
+    QTest::newRow("state home unset") << QByteArray() << home + "/.local/state/veltora";
+    // The XDG rules say to ignore a relative path.
+    QTest::newRow("relative state home") << QByteArray("state") << home + "/.local/state/veltora";
+}
+
+void TestOpenTests::defaultFolder()
+{
+    QFETCH(QByteArray, stateHome);
+    QFETCH(QString, folder);
+    const std::optional<QByteArray> before = qEnvironmentVariableIsSet("XDG_STATE_HOME")
+        ? std::optional<QByteArray>(qgetenv("XDG_STATE_HOME"))
+        : std::nullopt;
+    if (stateHome.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", stateHome);
+
+    const QString found = defaultJournalFolder();
+    if (before)
+        qputenv("XDG_STATE_HOME", *before);
+    else
+        qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(found, folder);
 }
 
 QTEST_GUILESS_MAIN(TestOpenTests)
