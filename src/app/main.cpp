@@ -2,12 +2,12 @@
 #include "app/desktop_identity.h"
 #include "app/scene_graph_backend.h"
 #include "app/single_instance.h"
-#include "state/test_journal.h"
 #include "app/startup_probe.h"
 #include "app/veltora_app.h"
 #include "app/window_geometry.h"
 #include "state/keychain_credential_store.h"
 #include "state/session.h"
+#include "state/test_journal.h"
 #include "widgets/fonts.h"
 
 #include <QGuiApplication>

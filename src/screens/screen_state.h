@@ -5,8 +5,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QString>
 #include <QQmlParserStatus>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 class Navigator;

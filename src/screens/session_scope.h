@@ -14,8 +14,8 @@ class QJSEngine;
 class QQmlEngine;
 
 // The one application-wide object QML sees: the session, and the navigator, snack bar, shop
-// page opener and kept open test that every screen shares. Views bind to the session's properties; state
-// objects are handed the scope itself (`scope: SessionScope`).
+// page opener and kept open test that every screen shares. Views bind to the session's properties;
+// state objects are handed the scope itself (`scope: SessionScope`).
 class SessionScope : public QObject
 {
     Q_OBJECT

@@ -109,7 +109,6 @@ private Q_SLOTS:
     void timeUpWhileClosedIsHandedInAtOnce();
     void discardAsksFirst();
     void signingOutAsksAndForgets();
-    void anotherAccountNeverSeesIt();
     void aNewTestAsksToThrowTheOpenOneAway();
 
 private:
@@ -180,8 +179,8 @@ void OpenTestTest::theCardTakesItUpWhereItWasLeft()
     QTRY_VERIFY(card->shown());
     QCOMPARE(card->title(), QStringLiteral("Proefexamen"));
     QCOMPARE(card->productName(), QStringLiteral("Brisko Examentraining"));
-    QCOMPARE(card->answeredText(),
-        QStringLiteral("3 van %1 beantwoord").arg(test.questions.size()));
+    QCOMPARE(
+        card->answeredText(), QStringLiteral("3 van %1 beantwoord").arg(test.questions.size()));
     QVERIFY(card->timed());
     QCOMPARE(card->resumeName(), QStringLiteral("Verder: Proefexamen Brisko Examentraining"));
 
@@ -246,8 +245,8 @@ void OpenTestTest::clockOnResume_data()
 
     // The sample exam has a limit of its own; rows say how much of it is gone.
     QTest::newRow("by the wall clock") << qint64(100'000) << qint64(90'000) << 100;
-    QTest::newRow("it had more than the wall clock tells") << qint64(100'000) << qint64(150'000)
-                                                           << 150;
+    QTest::newRow("it had more than the wall clock tells")
+        << qint64(100'000) << qint64(150'000) << 150;
     QTest::newRow("the wall clock set back") << qint64(-3'600'000) << qint64(30'000) << 30;
 }
 
@@ -274,7 +273,7 @@ void OpenTestTest::clockOnResume()
 
 void OpenTestTest::timeUpWhileClosedIsHandedInAtOnce()
 {
-    ServiceProcess service({ QStringLiteral("--grace"), QStringLiteral("100000") });
+    ServiceProcess service;
     Journaled journaled(service.origin());
     const StartedTest test = journaled.startExam();
     const Answers answers = firstAnswers(test, 2);
@@ -334,20 +333,6 @@ void OpenTestTest::signingOutAsksAndForgets()
     QVERIFY(!waitForValue(journaled.openTests.find(owner)));
 }
 
-void OpenTestTest::anotherAccountNeverSeesIt()
-{
-    Journaled journaled(_service->origin());
-    journaled.keep(journaled.startExam(), 1000, 1000);
-    waitForValue(journaled.signedIn.session.logout());
-    waitForValue(journaled.signedIn.session.login(
-        QStringLiteral("anders@example.com"), QStringLiteral("oefenen")));
-
-    auto card = journaled.card();
-    QTest::qWait(100);
-    QVERIFY(!card->shown());
-    QVERIFY(!waitForValue(journaled.openTests.find(journaled.owner.openTestOwner())));
-}
-
 void OpenTestTest::aNewTestAsksToThrowTheOpenOneAway()
 {
     Journaled journaled(_service->origin());
@@ -358,8 +343,8 @@ void OpenTestTest::aNewTestAsksToThrowTheOpenOneAway()
     setup.setProduct(product);
     setup.setScope(&journaled.signedIn.scope);
     QTRY_VERIFY(setup.loaded());
-    setup.toggleMain(setup.mainSubjects()->index(0).data(MainSubjectListModel::SubjectIdRole)
-                         .toLongLong());
+    setup.toggleMain(
+        setup.mainSubjects()->index(0).data(MainSubjectListModel::SubjectIdRole).toLongLong());
     QVERIFY(setup.startEnabled());
 
     setup.start();

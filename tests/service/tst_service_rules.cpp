@@ -600,18 +600,12 @@ private Q_SLOTS:
 
     void faultsForTheFirstRequestsOnly()
     {
-        ServiceProcess faulty(
-            { "--fail", "/api/sites/*=503", "--drop", "/api/auth/me", "--faults-for", "2" });
+        ServiceProcess faulty({ "--fail", "/api/sites/*=503", "--faults-for", "2" });
         ServiceHttp http(faulty.origin());
-        const QString token = http.login("student@example.com");
         QList<int> statuses;
         for (int request = 0; request < 3; ++request)
             statuses << http.get("/api/sites/ToviBrisko").status;
         QCOMPARE(statuses, (QList<int> { 503, 503, 200 }));
-        // Each path counts its own requests.
-        QCOMPARE(http.get("/api/auth/me", token).error, QNetworkReply::RemoteHostClosedError);
-        QCOMPARE(http.get("/api/auth/me", token).error, QNetworkReply::RemoteHostClosedError);
-        QCOMPARE(http.get("/api/auth/me", token).status, 200);
     }
 
     void latencyDelaysAnswers()

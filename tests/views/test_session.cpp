@@ -44,7 +44,8 @@ QCoro::Task<> TestSession::_keepOpenTest()
         owner, test, QStringLiteral("Brisko Examentraining"), QDateTime::currentDateTimeUtc());
     co_await std::move(keeping);
     for (const Question &question : test.questions.mid(0, 2))
-        _openTests->choose(test.testId, question.questionId, question.answers.constFirst().answerId);
+        _openTests->choose(
+            test.testId, question.questionId, question.answers.constFirst().answerId);
     QCoro::Task<> writing = _openTests->written();
     co_await std::move(writing);
     Q_EMIT kept();

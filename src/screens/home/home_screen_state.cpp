@@ -99,8 +99,9 @@ QCoro::Task<> HomeScreenState::_signOut(QString openTestOf)
 Confirmation HomeScreenState::_signOutConfirmation(bool testOpen) const
 {
     if (_demo())
-        return { QStringLiteral("Demo stoppen?"), QStringLiteral("Je gaat terug naar het inlogscherm."),
-            QStringLiteral("Annuleren"), QStringLiteral("Stoppen") };
+        return { QStringLiteral("Demo stoppen?"),
+            QStringLiteral("Je gaat terug naar het inlogscherm."), QStringLiteral("Annuleren"),
+            QStringLiteral("Stoppen") };
     if (testOpen)
         return { QStringLiteral("Uitloggen?"),
             QStringLiteral("Je toets is nog niet ingeleverd. Als je uitlogt, gaan je antwoorden "

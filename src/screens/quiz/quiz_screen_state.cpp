@@ -18,7 +18,6 @@
 
 namespace {
 
-
 const Confirmation leaving { QStringLiteral("Stoppen?"),
     QStringLiteral("Je antwoorden worden niet bewaard."), QStringLiteral("Doorgaan"),
     QStringLiteral("Stoppen"), true };
