@@ -1,7 +1,6 @@
 #include "screenshot_rig.h"
 
 #include "state/memory_credential_store.h"
-#include "support/task_outcome.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
 
@@ -11,6 +10,8 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <qcoro/qcorotask.h>
 
 #include <cstdio>
 #include <memory>
@@ -71,7 +72,7 @@ bool ScreenshotRig::startSignedIn()
 {
     if (!start())
         return false;
-    waitForValue(
+    QCoro::waitFor(
         _app.session().login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
     return await(QStringLiteral("homeScreen")) != nullptr;
 }

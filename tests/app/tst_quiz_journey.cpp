@@ -4,7 +4,6 @@
 #include "state/memory_credential_store.h"
 #include "support/opened_screen.h"
 #include "support/service_process.h"
-#include "support/task_outcome.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
 
@@ -28,7 +27,7 @@ struct SignedInApp
         : veltora(std::make_unique<MemoryCredentialStore>(), service.origin())
     {
         veltora.start();
-        waitForSuccess(veltora.session().login(
+        QCoro::waitFor(veltora.session().login(
             QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
         window()->requestActivate();
     }
@@ -78,7 +77,7 @@ void QuizJourneyTest::exerciseByKeyboardOnly()
     SignedInApp app(service);
     QVERIFY(QTest::qWaitForWindowActive(app.window()));
     const StartedTest test
-        = waitForSuccess(app.veltora.session().api()->startExercise(101, { 21 }, 5));
+        = QCoro::waitFor(app.veltora.session().api()->startExercise(101, { 21 }, 5));
     QCOMPARE(test.questions.size(), 5);
     QSignalSpy replaced(app.veltora.scope().navigator(), &Navigator::replaceRequested);
     QVERIFY(app.openQuiz(test));
@@ -104,7 +103,7 @@ void QuizJourneyTest::timedExamHandedInByTheClock()
     SignedInApp app(service);
     QVERIFY(QTest::qWaitForWindowActive(app.window()));
     const StartedTest test
-        = waitForSuccess(app.veltora.session().api()->startExam(102, std::nullopt, true));
+        = QCoro::waitFor(app.veltora.session().api()->startExam(102, std::nullopt, true));
     QCOMPARE(test.maxTimeSeconds, 3);
     QSignalSpy replaced(app.veltora.scope().navigator(), &Navigator::replaceRequested);
     QVERIFY(app.openQuiz(test));

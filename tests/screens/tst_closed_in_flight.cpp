@@ -101,7 +101,7 @@ private Q_SLOTS:
 
         opened.state.reset();
         if (opened.sessionOperation)
-            waitForSuccess(std::move(*opened.sessionOperation));
+            QVERIFY(!waitForOutcome(std::move(*opened.sessionOperation)).failure);
         QTRY_VERIFY_WITH_TIMEOUT(session.signedIn(), 10000);
         QCoreApplication::processEvents();
 

@@ -2,7 +2,8 @@
 #include "format/date_format.h"
 #include "screens/home/home_screen_state.h"
 #include "screens/home/products_tab_state.h"
-#include "signed_in_fixture.h"
+#include "state/memory_credential_store.h"
+#include "state/session.h"
 #include "support/model_rows.h"
 #include "support/service_process.h"
 
@@ -13,16 +14,23 @@
 
 namespace {
 
-// The home screen and its products tab on a signed-in session.
-struct Home : SignedIn
+struct SignedIn
 {
-    Home(const QString &origin, bool demo)
-        : SignedIn(origin, demo ? SampleUser::Demo : SampleUser::Student)
+    SignedIn(const QString &origin, bool demo)
+        : session(std::make_unique<MemoryCredentialStore>(), origin)
     {
+        QCoro::waitFor(session.restore());
+        if (demo)
+            QCoro::waitFor(session.startDemo());
+        else
+            QCoro::waitFor(
+                session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
         home.setScope(&scope);
         products.setScope(&scope);
     }
 
+    Session session;
+    SessionScope scope { &session };
     HomeScreenState home;
     ProductsTabState products;
 };
@@ -92,7 +100,7 @@ void HomeScreenStateTest::tabChoices()
 
 void HomeScreenStateTest::sessionAnnouncementsKeepTheScoresTab()
 {
-    Home signedIn(_service->origin(), false);
+    SignedIn signedIn(_service->origin(), false);
     signedIn.home.chooseTab(1);
     QSignalSpy tabChanges(&signedIn.home, &HomeScreenState::tabChanged);
 
@@ -128,7 +136,7 @@ void HomeScreenStateTest::signOutTexts()
     QFETCH(QString, text);
     QFETCH(QString, confirm);
 
-    Home signedIn(_service->origin(), demo);
+    SignedIn signedIn(_service->origin(), demo);
     QCOMPARE(signedIn.home.signOutLabel(), label);
     signedIn.home.signOut();
     QVERIFY(signedIn.home.prompt()->showing());
@@ -141,7 +149,7 @@ void HomeScreenStateTest::signOutTexts()
 
 void HomeScreenStateTest::signOutOnlyOnYes()
 {
-    Home signedIn(_service->origin(), false);
+    SignedIn signedIn(_service->origin(), false);
     signedIn.home.signOut();
     signedIn.home.prompt()->answer(false);
     QTest::qWait(50);
@@ -155,7 +163,7 @@ void HomeScreenStateTest::signOutOnlyOnYes()
 
 void HomeScreenStateTest::accountProducts()
 {
-    Home signedIn(_service->origin(), false);
+    SignedIn signedIn(_service->origin(), false);
     const ProductsTabState &tab = signedIn.products;
     QCOMPARE(tab.heading(), QStringLiteral("Hoi Sanne"));
     QCOMPARE(
@@ -185,7 +193,7 @@ void HomeScreenStateTest::accountProducts()
 
 void HomeScreenStateTest::demoProducts()
 {
-    Home signedIn(_service->origin(), true);
+    SignedIn signedIn(_service->origin(), true);
     const ProductsTabState &tab = signedIn.products;
     QCOMPARE(tab.heading(), QStringLiteral("Demo"));
     QCOMPARE(tab.intro(),

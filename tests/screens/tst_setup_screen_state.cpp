@@ -2,8 +2,7 @@
 #include "screens/quiz/quiz_screen_state.h"
 #include "screens/setup/setup_screen_state.h"
 #include "scripted_practice.h"
-#include "signed_in_fixture.h"
-#include "support/client_traffic.h"
+#include "state/memory_credential_store.h"
 #include "support/model_rows.h"
 #include "support/page_stack_stand_in.h"
 #include "support/service_process.h"
@@ -425,12 +424,15 @@ void SetupScreenStateTest::firstLoadFailsThenRetries()
 
 void SetupScreenStateTest::sampleProductThroughTheQuiz()
 {
-    SignedIn signedIn(_service->origin());
-    PageStackStandIn stack(signedIn.scope.navigator());
+    Session session(std::make_unique<MemoryCredentialStore>(), _service->origin());
+    QCoro::waitFor(session.restore());
+    QCoro::waitFor(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+    SessionScope scope(&session);
+    PageStackStandIn stack(scope.navigator());
     SetupScreenState state;
-    state.setProduct(signedIn.session.products().constFirst());
+    state.setProduct(session.products().constFirst());
     state.setOpenAsExam(false);
-    state.setScope(&signedIn.scope);
+    state.setScope(&scope);
     QTRY_VERIFY(state.loaded());
     QCOMPARE(state.productName(), QStringLiteral("Brisko Basis"));
     QVERIFY(state.examChoiceOffered());
@@ -451,11 +453,14 @@ void SetupScreenStateTest::sampleProductThroughTheQuiz()
 
 void SetupScreenStateTest::demoHasNoExam()
 {
-    SignedIn demo(_service->origin(), SampleUser::Demo);
+    Session session(std::make_unique<MemoryCredentialStore>(), _service->origin());
+    QCoro::waitFor(session.restore());
+    QCoro::waitFor(session.startDemo());
+    SessionScope scope(&session);
     SetupScreenState state;
-    state.setProduct(demo.session.products().constFirst());
+    state.setProduct(session.products().constFirst());
     state.setOpenAsExam(true);
-    state.setScope(&demo.scope);
+    state.setScope(&scope);
     QTRY_VERIFY(state.loaded());
 
     QVERIFY(!state.exam());
@@ -466,22 +471,23 @@ void SetupScreenStateTest::demoHasNoExam()
 void SetupScreenStateTest::closedWhileWaiting_data()
 {
     QTest::addColumn<bool>("starting");
-    QTest::addColumn<QString>("waitingFor");
 
-    QTest::newRow("while loading") << false << "/api/products/101/subjects";
-    QTest::newRow("while starting") << true << "/api/tests";
+    QTest::newRow("while loading") << false;
+    QTest::newRow("while starting") << true;
 }
 
 void SetupScreenStateTest::closedWhileWaiting()
 {
     QFETCH(bool, starting);
-    QFETCH(QString, waitingFor);
-    SignedIn signedIn(_service->origin());
-    PageStackStandIn stack(signedIn.scope.navigator());
-    const ClientTraffic traffic(signedIn.session.api());
+    ServiceProcess slow({ QStringLiteral("--latency"), QStringLiteral("300") });
+    Session session(std::make_unique<MemoryCredentialStore>(), slow.origin());
+    QCoro::waitFor(session.restore());
+    QCoro::waitFor(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+    SessionScope scope(&session);
+    PageStackStandIn stack(scope.navigator());
     auto state = std::make_unique<SetupScreenState>();
-    state->setProduct(signedIn.session.products().constFirst());
-    state->setScope(&signedIn.scope);
+    state->setProduct(session.products().constFirst());
+    state->setScope(&scope);
     if (starting) {
         QTRY_VERIFY(state->loaded());
         state->toggleMain(idOfRow(*state->mainSubjects(), 0));
@@ -489,11 +495,10 @@ void SetupScreenStateTest::closedWhileWaiting()
     }
 
     state.reset();
-    QTRY_COMPARE(traffic.arrived(waitingFor), 1);
-    QCoreApplication::processEvents();
+    QTest::qWait(800);
 
     QVERIFY(stack.opened.isEmpty());
-    QCOMPARE(signedIn.scope.snackbar()->text(), QString());
+    QCOMPARE(scope.snackbar()->text(), QString());
 }
 
 QTEST_GUILESS_MAIN(SetupScreenStateTest)

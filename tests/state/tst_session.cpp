@@ -2,13 +2,12 @@
 #include "api/api_exception.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
-#include "support/client_traffic.h"
-#include "support/free_port.h"
 #include "support/scripted_server.h"
 #include "support/task_outcome.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -151,7 +150,7 @@ struct SessionFixture
     // Restores and waits until the site information, which announces itself, has arrived.
     bool restoreAndSettle()
     {
-        waitForSuccess(session->restore());
+        waitForValue(session->restore());
         return QTest::qWaitFor([this] { return session->site().has_value(); });
     }
 
@@ -163,15 +162,20 @@ struct SessionFixture
         if (!restoreAndSettle())
             return false;
         if (demo)
-            waitForSuccess(session->startDemo());
+            waitForValue(session->startDemo());
         else
-            waitForSuccess(session->login(
+            waitForValue(session->login(
                 QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
         return session->signedIn();
     }
 
     // The service stops accepting the token the session holds.
     void refuseCurrentToken() { acceptedTokens.remove(session->api()->accessToken()->toUtf8()); }
+
+    QNetworkAccessManager *network() const
+    {
+        return session->api()->findChild<QNetworkAccessManager *>();
+    }
 };
 
 // Counts the change signals of one session, each on its own.
@@ -205,6 +209,12 @@ void addAccountAndDemoRows()
 
     QTest::newRow("account") << false;
     QTest::newRow("demo") << true;
+}
+
+QString closedOrigin()
+{
+    ScriptedServer gone;
+    return gone.origin();
 }
 
 } // namespace
@@ -263,7 +273,7 @@ void TestSession::restoreWithNoEntries()
     Announcements changes(fixture.session.get());
     QVERIFY(fixture.session->restoring());
 
-    waitForSuccess(fixture.session->restore());
+    waitForValue(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -297,7 +307,7 @@ void TestSession::restoreAsksForItsEntriesAtOnce()
     QTest::qWait(20);
     QCOMPARE(fixture.requestsTo(loginPath), 0);
     store->answer(emailKey);
-    waitForSuccess(std::move(restoring));
+    waitForValue(std::move(restoring));
     QVERIFY(fixture.session->signedIn());
     QCOMPARE(fixture.requestsTo(loginPath), 1);
 }
@@ -322,7 +332,7 @@ void TestSession::restoreWithStoredToken()
     fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
     fixture.store->setEntry(emailKey, QStringLiteral("anna@example.com"));
 
-    waitForSuccess(fixture.session->restore());
+    waitForValue(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(fixture.session->signedIn());
@@ -345,7 +355,7 @@ void TestSession::restoreWithRefusedTokenSignsInAutomatically()
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
     Announcements changes(fixture.session.get());
 
-    waitForSuccess(fixture.session->restore());
+    waitForValue(fixture.session->restore());
 
     QVERIFY(fixture.session->signedIn());
     QVERIFY(!fixture.session->restoring());
@@ -363,7 +373,7 @@ void TestSession::restoreWithRememberedCredentialsOnly()
     SessionFixture fixture;
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
 
-    waitForSuccess(fixture.session->restore());
+    waitForValue(fixture.session->restore());
 
     QVERIFY(fixture.session->signedIn());
     QCOMPARE(fixture.requestsTo(mePath), 0);
@@ -376,7 +386,7 @@ void TestSession::restoreWithNetworkDown()
     fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
 
-    waitForSuccess(fixture.session->restore());
+    waitForValue(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -418,7 +428,7 @@ void TestSession::automaticSignInRefusals()
     fixture.server.on(loginPath, answer);
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
 
-    waitForSuccess(fixture.session->restore());
+    waitForValue(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -435,7 +445,7 @@ void TestSession::restoreEndsWhenMeIsMalformed()
     fixture.server.on(mePath, ScriptedResponse::json(200, R"({"user":{"userId":"one"}})"));
     fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
 
-    waitForSuccess(fixture.session->restore());
+    waitForValue(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -446,7 +456,7 @@ void TestSession::refusedDemoTokenAtStartIsNotRenewedAsDemo()
     SessionFixture fixture;
     fixture.store->setEntry(tokenKey, QStringLiteral("demo-old"));
 
-    waitForSuccess(fixture.session->restore());
+    waitForValue(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -467,9 +477,9 @@ void TestSession::signOutWhileMeIsInFlightIsNotOverwritten()
 
     QCoro::Task<> restoring = fixture.session->restore();
     QTRY_COMPARE(fixture.requestsTo(mePath), 1);
-    waitForSuccess(fixture.session->logout());
+    waitForValue(fixture.session->logout());
     fixture.server.releaseHeld();
-    waitForSuccess(std::move(restoring));
+    waitForValue(std::move(restoring));
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -487,14 +497,15 @@ void TestSession::lateRefreshAfterSignOutStoresNoToken()
     heldRefresh.held = true;
     fixture.server.on(refreshPath, heldRefresh);
     fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
-    ClientTraffic traffic(fixture.session->api());
+    int finishedReplies = 0;
+    connect(fixture.network(), &QNetworkAccessManager::finished, this, [&] { ++finishedReplies; });
 
-    waitForSuccess(fixture.session->restore());
+    waitForValue(fixture.session->restore());
     QTRY_COMPARE(fixture.requestsTo(refreshPath), 1);
-    const qsizetype arrivedBeforeRefresh = traffic.arrived();
-    waitForSuccess(fixture.session->logout());
+    const int finishedBeforeRefresh = finishedReplies;
+    waitForValue(fixture.session->logout());
     fixture.server.releaseHeld();
-    QTRY_COMPARE(traffic.arrived(), arrivedBeforeRefresh + 1);
+    QTRY_COMPARE(finishedReplies, finishedBeforeRefresh + 1);
     QCoreApplication::processEvents();
 
     QCOMPARE(fixture.store->entry(tokenKey), std::nullopt);
@@ -507,7 +518,7 @@ void TestSession::loginRemembersAndSignsIn()
     QVERIFY(fixture.restoreAndSettle());
     Announcements changes(fixture.session.get());
 
-    waitForSuccess(fixture.session->login(
+    waitForValue(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
 
     QVERIFY(fixture.session->signedIn());
@@ -545,7 +556,7 @@ void TestSession::startDemoLeavesRememberedCredentials()
     fixture.store->setEntry(emailKey, QStringLiteral("anna@example.com"));
     QVERIFY(fixture.restoreAndSettle());
 
-    waitForSuccess(fixture.session->startDemo());
+    waitForValue(fixture.session->startDemo());
 
     QVERIFY(fixture.session->signedIn());
     QVERIFY(fixture.session->isDemo());
@@ -570,13 +581,13 @@ void TestSession::logout()
     QFETCH(std::optional<QString>, rememberedAfterwards);
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    waitForSuccess(fixture.session->login(
+    waitForValue(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
     if (demo)
-        waitForSuccess(fixture.session->startDemo());
+        waitForValue(fixture.session->startDemo());
     Announcements changes(fixture.session.get());
 
-    waitForSuccess(fixture.session->logout());
+    waitForValue(fixture.session->logout());
 
     QVERIFY(!fixture.session->signedIn());
     QVERIFY(!fixture.session->isDemo());
@@ -594,10 +605,10 @@ void TestSession::refusedDemoSessionRenewsAsDemo()
 {
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    waitForSuccess(fixture.session->startDemo());
+    waitForValue(fixture.session->startDemo());
     fixture.acceptedTokens.remove("demo-1");
 
-    const MeResponse me = waitForSuccess(fixture.session->api()->me());
+    const MeResponse me = waitForValue(fixture.session->api()->me());
 
     QVERIFY(me.isDemo);
     QVERIFY(fixture.session->isDemo());
@@ -611,11 +622,11 @@ void TestSession::refusedAccountSessionSignsInAgain()
 {
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    waitForSuccess(fixture.session->login(
+    waitForValue(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
     fixture.acceptedTokens.remove("acc-1");
 
-    waitForSuccess(fixture.session->api()->me());
+    waitForValue(fixture.session->api()->me());
 
     QVERIFY(fixture.session->signedIn());
     QCOMPARE(fixture.store->entry(tokenKey), QStringLiteral("acc-2"));
@@ -627,7 +638,7 @@ void TestSession::failedRenewalSignsOut()
 {
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    waitForSuccess(fixture.session->startDemo());
+    waitForValue(fixture.session->startDemo());
     fixture.acceptedTokens.clear();
     fixture.server.on(demoPath, ScriptedResponse::json(503, R"({"code":"server_error"})"));
     Announcements changes(fixture.session.get());
@@ -659,7 +670,7 @@ void TestSession::retryAutoLoginAnnounces()
     fixture.remember(QStringLiteral("anna@example.com"), password);
     Announcements changes(fixture.session.get());
 
-    const bool result = waitForSuccess(fixture.session->retryAutoLogin());
+    const bool result = waitForValue(fixture.session->retryAutoLogin());
 
     QCOMPARE(result, signedIn);
     QCOMPARE(fixture.session->signedIn(), signedIn);
@@ -676,7 +687,7 @@ void TestSession::failingReadsCountAsAbsent()
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
     fixture.store->setFailingReads(true);
 
-    waitForSuccess(fixture.session->restore());
+    waitForValue(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -691,7 +702,7 @@ void TestSession::failingWritesStillSignIn()
     QVERIFY(fixture.restoreAndSettle());
     fixture.store->setFailingWrites(true);
 
-    waitForSuccess(fixture.session->login(
+    waitForValue(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
 
     QVERIFY(fixture.session->signedIn());
@@ -704,12 +715,12 @@ void TestSession::failingRemovalsStillSignOut()
 {
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    waitForSuccess(fixture.session->login(
+    waitForValue(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
     fixture.store->setFailingRemovals(true);
     Announcements changes(fixture.session.get());
 
-    waitForSuccess(fixture.session->logout());
+    waitForValue(fixture.session->logout());
 
     QVERIFY(!fixture.session->signedIn());
     QCOMPARE(fixture.session->api()->accessToken(), std::nullopt);
@@ -735,7 +746,7 @@ void TestSession::lateRenewalDoesNotUndoASignOut()
 
     QCoro::Task<MeResponse> request = fixture.session->api()->me();
     QTRY_COMPARE(fixture.requestsTo(renewalPath), qsizetype(2));
-    waitForSuccess(fixture.session->logout());
+    waitForValue(fixture.session->logout());
     fixture.server.releaseHeld();
     const auto outcome = waitForOutcome(std::move(request));
 
@@ -766,10 +777,10 @@ void TestSession::lateRetryDoesNotTouchANewerSignIn()
 
     QCoro::Task<bool> retry = fixture.session->retryAutoLogin();
     QTRY_COMPARE(fixture.requestsTo(loginPath), qsizetype(1));
-    waitForSuccess(fixture.session->login(newEmail, QString::fromUtf8(goodPassword)));
+    waitForValue(fixture.session->login(newEmail, QString::fromUtf8(goodPassword)));
     const QString newToken = *fixture.session->api()->accessToken();
     fixture.server.releaseHeld();
-    const bool retried = waitForSuccess(std::move(retry));
+    const bool retried = waitForValue(std::move(retry));
 
     QVERIFY(!retried);
     QVERIFY(fixture.session->signedIn());
@@ -811,7 +822,7 @@ void TestSession::unreachableRenewalKeepsTheSession()
     fixture.server.on(renewalPath, [&fixture, demo](const ReceivedRequest &request) {
         return demo ? fixture.issue(true) : fixture.signIn(request);
     });
-    const MeResponse me = waitForSuccess(fixture.session->api()->me());
+    const MeResponse me = waitForValue(fixture.session->api()->me());
 
     QCOMPARE(me.isDemo, demo);
     QVERIFY(fixture.session->signedIn());
@@ -839,13 +850,13 @@ void TestSession::signInClearsAnEarlierAutomaticSignInError()
         loginPath, [&fixture](const ReceivedRequest &request) { return fixture.signIn(request); });
 
     if (retry)
-        QVERIFY(waitForSuccess(fixture.session->retryAutoLogin()));
+        QVERIFY(waitForValue(fixture.session->retryAutoLogin()));
     else
-        waitForSuccess(fixture.session->login(
+        waitForValue(fixture.session->login(
             QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
     QVERIFY(fixture.session->signedIn());
     QCOMPARE(fixture.session->autoLoginErrorText(), QString());
-    waitForSuccess(fixture.session->logout());
+    waitForValue(fixture.session->logout());
 
     QVERIFY(!fixture.session->signedIn());
     QCOMPARE(fixture.session->autoLoginError(), std::nullopt);
@@ -890,12 +901,13 @@ void TestSession::failedBackgroundRefreshKeepsTheToken()
     fixture.acceptedTokens.insert("stored", false);
     fixture.server.on(refreshPath, refreshAnswer);
     fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
-    ClientTraffic traffic(fixture.session->api());
+    int finishedReplies = 0;
+    connect(fixture.network(), &QNetworkAccessManager::finished, this, [&] { ++finishedReplies; });
 
     QVERIFY(fixture.restoreAndSettle());
     QTRY_COMPARE(fixture.requestsTo(refreshPath), qsizetype(1));
     // The site information, me and the refresh.
-    QTRY_COMPARE(traffic.arrived(), 3);
+    QTRY_COMPARE(finishedReplies, 3);
     QCoreApplication::processEvents();
 
     QVERIFY(fixture.session->signedIn());

@@ -2,10 +2,7 @@
 
 #include <QRegularExpression>
 
-#include <csignal>
 #include <stdexcept>
-
-#include <sys/prctl.h>
 
 namespace {
 
@@ -17,8 +14,6 @@ constexpr int stopTimeoutMs = 5000;
 ServiceProcess::ServiceProcess(QStringList arguments)
     : _arguments(std::move(arguments))
 {
-    // A test program that ends abruptly, as a failed set-up ends it, takes its service along.
-    _process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     _start(QStringLiteral("0"));
 }
 
