@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -62,6 +64,11 @@ std::optional<StartedTest> opened(QByteArray sealed, const Entry &entry)
 }
 
 } // namespace
+
+qint64 timeHad(const KeptTest &kept, const QDateTime &now)
+{
+    return std::max(kept.openedAt.msecsTo(now), kept.ranMilliseconds);
+}
 
 OpenTests::OpenTests(CredentialStore &store, QString folder, QObject *parent)
     : QObject(parent)

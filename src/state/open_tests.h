@@ -25,6 +25,10 @@ struct KeptTest
     qint64 ranMilliseconds = 0; // the time it had run at the last save
 };
 
+// The time a kept run has had by `now`: by the wall clock since it opened, never less than it
+// had at its last save (a wall clock set back tells less).
+qint64 timeHad(const KeptTest &kept, const QDateTime &now);
+
 // Keeps the open test of each owner (an account on a site) on disk while it is taken, so that
 // a crash, a killed process or a closed window loses no answer. Without a usable journal or
 // keyring it keeps nothing and says nothing.

@@ -69,6 +69,7 @@ ScreenPage {
                 TitleText {
                     objectName: "title"
                     text: screen.quiz.title
+                    textFormat: Text.PlainText
                     display: true
                     size: 18
                 }
@@ -77,6 +78,7 @@ ScreenPage {
                     objectName: "subtitle"
                     visible: text !== ""
                     text: screen.quiz.productName
+                    textFormat: Text.PlainText
                     color: Theme.textMuted
                 }
             }

@@ -10,22 +10,11 @@
 
 #include <QDateTime>
 
-#include <algorithm>
-#include <limits>
-
 namespace {
 
 const Confirmation throwingAway { QStringLiteral("Antwoorden weggooien?"),
     QStringLiteral("Je antwoorden op deze toets gaan verloren."), QStringLiteral("Annuleren"),
     QStringLiteral("Weggooien"), true };
-
-// The time a kept run has had: by the wall clock since it opened, never less than it had at
-// its last save (a clock set back tells less).
-qint64 timeHad(const KeptTest &kept)
-{
-    const qint64 sinceOpened = kept.openedAt.msecsTo(QDateTime::currentDateTimeUtc());
-    return std::max(sinceOpened, kept.ranMilliseconds);
-}
 
 } // namespace
 
@@ -154,11 +143,8 @@ void OpenTestState::_show(std::optional<KeptTest> kept)
     _kept = std::move(kept);
     _clock.stop();
     before.announce();
-    if (timed()) {
-        const qint64 limit
-            = std::min<qint64>(_kept->test.maxTimeSeconds, std::numeric_limits<int>::max() / 1000);
-        _clock.start(int(limit), timeHad(*_kept));
-    }
+    if (timed())
+        _clock.start(_kept->test.maxTimeSeconds, timeHad(*_kept, QDateTime::currentDateTimeUtc()));
 }
 
 QCoro::Task<> OpenTestState::_resume(KeptTest kept)

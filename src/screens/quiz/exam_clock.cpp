@@ -3,6 +3,7 @@
 #include "format/duration_format.h"
 
 #include <algorithm>
+#include <limits>
 
 ExamClock::ExamClock(QObject *parent)
     : QObject(parent)
@@ -20,9 +21,10 @@ void ExamClock::setClock(std::unique_ptr<ElapsedClock> clock)
     _clock = std::move(clock);
 }
 
-void ExamClock::start(int limitSeconds, qint64 alreadyRun)
+void ExamClock::start(qint64 limitSeconds, qint64 alreadyRun)
 {
-    _limit = std::max(0, limitSeconds);
+    // Held to what the clock can count in milliseconds.
+    _limit = int(std::clamp<qint64>(limitSeconds, 0, std::numeric_limits<int>::max() / 1000));
     _openedAt = _clock->milliseconds() - std::max<qint64>(0, alreadyRun);
     _counting = true;
     _up = false;

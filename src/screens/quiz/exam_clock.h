@@ -33,7 +33,7 @@ public:
 
     // Counts down `limitSeconds`, of which `alreadyRun` milliseconds went by earlier (a run
     // taken up again).
-    void start(int limitSeconds, qint64 alreadyRun = 0);
+    void start(qint64 limitSeconds, qint64 alreadyRun = 0);
     // Stops counting where it is; time-up is then never said.
     void stop();
     bool counting() const;

@@ -38,12 +38,6 @@ Confirmation redoScore(int right, int total)
         QStringLiteral("Terug") };
 }
 
-// The limit in whole seconds that the clock can count in milliseconds.
-int timeLimit(qint64 seconds)
-{
-    return int(std::min<qint64>(seconds, std::numeric_limits<int>::max() / 1000));
-}
-
 } // namespace
 
 QuizScreenState::QuizScreenState(QObject *parent)
@@ -397,7 +391,8 @@ void QuizScreenState::_begin()
     _begun = true;
     _keep();
     if (timed())
-        _clock.start(timeLimit(_test->maxTimeSeconds), _timeAlreadyRun());
+        _clock.start(_test->maxTimeSeconds,
+            _keptSince ? timeHad(*_keptSince, QDateTime::currentDateTimeUtc()) : 0);
 }
 
 void QuizScreenState::_keep()
@@ -412,16 +407,6 @@ void QuizScreenState::_keep()
     if (timed())
         connect(&_clock, &ExamClock::remainingChanged, this,
             [this] { _kept->ranFor(_test->testId, _clock.elapsed()); });
-}
-
-qint64 QuizScreenState::_timeAlreadyRun() const
-{
-    if (!_keptSince)
-        return 0;
-    // Across a restart only the wall clock tells how long the run has had; set back, it may
-    // tell less than the run had already, which then holds.
-    const qint64 sinceOpened = _keptSince->openedAt.msecsTo(QDateTime::currentDateTimeUtc());
-    return std::max(sinceOpened, _keptSince->ranMilliseconds);
 }
 
 void QuizScreenState::_forget()

@@ -156,7 +156,6 @@ private:
     void _begin();
     // Keeps the run on disk as it is taken, when it can be kept and handed in.
     void _keep();
-    qint64 _timeAlreadyRun() const;
     // Lets go of the kept copy: the run is over, or the student threw it away.
     void _forget();
     void _setRun(QuizKind kind, QList<Question> questions);
