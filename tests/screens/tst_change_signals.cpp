@@ -22,6 +22,14 @@ namespace {
 
 // The state objects of the signed-out and home screens on one session. Nothing here talks to
 // a service: the actions change state directly or announce as the session would.
+// The clock a row moves by hand.
+class HandClock : public ElapsedClock
+{
+public:
+    qint64 milliseconds() const override { return now; }
+    qint64 now = 1'000'000;
+};
+
 struct Screens
 {
     Session session { std::make_unique<MemoryCredentialStore>(),
@@ -38,9 +46,14 @@ struct Screens
     std::unique_ptr<ScriptedPractice> practice;
     std::unique_ptr<SetupScreenState> setup;
     QuizScreenState quiz;
+    HandClock *clock = nullptr;
 
     Screens()
     {
+        // A clock that moves only when a row moves it: a tick on the boot clock could cross a second.
+        auto still = std::make_unique<HandClock>();
+        clock = still.get();
+        quiz.clock()->setClock(std::move(still));
         quiz.setTest(sampleTest(QStringLiteral("exercise"), 3, 600));
         quiz.setScope(&scope);
         for (ScreenState *state :
@@ -88,13 +101,6 @@ struct Screens
             setup->toggleSub(11, true);
         return setup.get();
     }
-};
-
-// A clock two and a half seconds ahead of the boot clock: the next tick finds time gone.
-class AheadClock : public ElapsedClock
-{
-public:
-    qint64 milliseconds() const override { return BootClock().milliseconds() + 2500; }
 };
 
 using Action = std::function<void(Screens &)>;
@@ -222,7 +228,7 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("finishing with unanswered questions")
         << "quiz" << Action([](Screens &s) { s.quiz.finish(); }) << Set {};
     QTest::newRow("a clock tick") << "quiz clock" << Action([](Screens &s) {
-        s.quiz.clock()->setClock(std::make_unique<AheadClock>());
+        s.clock->now += 2500;
         s.quiz.clock()->tick();
     }) << Set { "remainingChanged" };
     QTest::newRow("a clock tick with nothing gone")
