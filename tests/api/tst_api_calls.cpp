@@ -58,15 +58,6 @@ const QHash<QString, Call> calls {
         [](ApiClient &api) -> QCoro::Task<> { co_await api.deleteResult(9); } },
 };
 
-// A token whose payload carries the given "jti".
-QString tokenWithJti(const QByteArray &jti)
-{
-    const QByteArray payload
-        = ("{\"jti\":\"" + jti + "\"}")
-              .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    return QString::fromLatin1("eyJhbGciOiJIUzI1NiJ9." + payload + ".c2ln");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -246,8 +237,8 @@ void TestApiCalls::answerShapes()
 void TestApiCalls::questionsAreDecryptedWithTheTokenSent()
 {
     ScriptedServer server;
-    const QString renewedToken
-        = tokenWithJti("renewed-" + QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+    const QString renewedToken = ContentSealer::tokenWithJti(
+        QStringLiteral("renewed-%1").arg(QDateTime::currentMSecsSinceEpoch()));
     server.on(QStringLiteral("/api/results/9/review"), [&](const ReceivedRequest &request) {
         if (request.header("Authorization") != "Bearer " + renewedToken.toLatin1())
             return ScriptedResponse::json(401, R"({"code":"invalid_token"})");
@@ -263,7 +254,7 @@ void TestApiCalls::questionsAreDecryptedWithTheTokenSent()
     };
     const quint64 derivationsBefore = ContentCrypto::keyDerivations();
 
-    const QList<Question> questions = waitForValue(client.review(9));
+    const QList<Question> questions = waitForSuccess(client.review(9));
 
     QCOMPARE(questions.size(), 1);
     QCOMPARE(questions.first().text, QStringLiteral("Plain text"));
@@ -278,7 +269,7 @@ void TestApiCalls::undecryptableQuestionsFailAsDecrypt()
         ScriptedResponse::json(
             200, R"({"testId":3,"questions":[{"questionId":1,"text":"enc1:AAAA"}]})"));
     ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
-    client.setAccessToken(tokenWithJti("undecryptable"));
+    client.setAccessToken(ContentSealer::tokenWithJti(QStringLiteral("undecryptable")));
 
     const auto outcome = waitForOutcome(client.startExercise(12, QList<qint64> { 3 }, 1));
 
@@ -318,7 +309,7 @@ void TestApiCalls::answerOnItsWayIsDecryptedWithTheTokenSent()
     QTRY_COMPARE(server.requests().size(), 1);
     client.setAccessToken(tokenMeanwhile);
     server.releaseHeld();
-    const QList<Question> questions = waitForValue(std::move(review));
+    const QList<Question> questions = waitForSuccess(std::move(review));
 
     QCOMPARE(questions.size(), 1);
     QCOMPARE(questions.first().text, QStringLiteral("Geheime vraag"));
@@ -332,7 +323,7 @@ void TestApiCalls::emptyQuestionListNeedsNoToken()
     ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
     const quint64 derivationsBefore = ContentCrypto::keyDerivations();
 
-    QVERIFY(waitForValue(client.redo(9)).isEmpty());
+    QVERIFY(waitForSuccess(client.redo(9)).isEmpty());
     QCOMPARE(ContentCrypto::keyDerivations(), derivationsBefore);
 }
 

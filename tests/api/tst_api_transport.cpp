@@ -2,6 +2,8 @@
 #include "api/api_exception.h"
 #include "api/record_error.h"
 #include "api/user_message.h"
+#include "support/client_traffic.h"
+#include "support/free_port.h"
 #include "support/scripted_server.h"
 #include "support/task_outcome.h"
 
@@ -63,9 +65,9 @@ struct RenewalFixture
     ScriptedServer server;
     QNetworkAccessManager network;
     ApiClient client { server.origin(), QStringLiteral("ToviBrisko"), &network, 5s };
+    ClientTraffic traffic { &network };
     Gate gate;
     int renewals = 0;
-    int finishedReplies = 0;
 
     RenewalFixture()
     {
@@ -77,7 +79,6 @@ struct RenewalFixture
                 return ScriptedResponse::json(200, meJson);
             return ScriptedResponse::json(401, R"({"code":"invalid_token"})");
         });
-        QObject::connect(&network, &QNetworkAccessManager::finished, [this] { ++finishedReplies; });
         client.onUnauthorized = [this]() -> QCoro::Task<bool> {
             ++renewals;
             if (!gate.isOpen)
@@ -257,7 +258,7 @@ void TestApiTransport::answerIsReadAsUtf8WhateverItsCharset()
             "application/json; charset=iso-8859-1"));
     ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
 
-    const SiteInfo site = waitForValue(client.site());
+    const SiteInfo site = waitForSuccess(client.site());
 
     QCOMPARE(site.name, QStringLiteral("Ré Ünïcode"));
 }
@@ -348,12 +349,7 @@ void TestApiTransport::brokenExchangesAreNetworkFailures()
 
 void TestApiTransport::unreachableServerIsANetworkFailure()
 {
-    QString closedOrigin;
-    {
-        ScriptedServer gone;
-        closedOrigin = gone.origin();
-    }
-    ApiClient client(closedOrigin, QStringLiteral("ToviBrisko"));
+    ApiClient client(closedOrigin(), QStringLiteral("ToviBrisko"));
 
     const Outcome outcome = outcomeOf(client.me());
 
@@ -369,7 +365,7 @@ void TestApiTransport::sameOriginRedirectIsFollowed()
     ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
     client.setAccessToken(QStringLiteral("t0"));
 
-    const MeResponse me = waitForValue(client.me());
+    const MeResponse me = waitForSuccess(client.me());
 
     QCOMPARE(me.user.firstName, QStringLiteral("Anna"));
     QCOMPARE(server.requestsTo(QStringLiteral("/api/moved")).size(), 1);
@@ -466,9 +462,9 @@ void TestApiTransport::cookiesAreNeitherKeptNorSent()
     ApiClient client(server.origin(), QStringLiteral("ToviBrisko"), &network);
 
     const TokenResponse token
-        = waitForValue(client.login(QStringLiteral("a@b.nl"), QStringLiteral("geheim")));
+        = waitForSuccess(client.login(QStringLiteral("a@b.nl"), QStringLiteral("geheim")));
     client.setAccessToken(token.accessToken);
-    waitForValue(client.me());
+    waitForSuccess(client.me());
 
     QCOMPARE(server.requestsTo(mePath).size(), 1);
     QCOMPARE(server.requestsTo(mePath).first().header("Cookie"), std::nullopt);
@@ -536,7 +532,7 @@ void TestApiTransport::unreachableRenewalFailsEveryWaiterWithNetwork()
     std::vector<QCoro::Task<MeResponse>> calls;
     for (int i = 0; i < 3; ++i)
         calls.push_back(fixture.client.me());
-    QTRY_COMPARE(fixture.finishedReplies, 3);
+    QTRY_COMPARE(fixture.traffic.arrived(), 3);
     QCoreApplication::processEvents();
     fixture.gate.open();
 
@@ -583,11 +579,11 @@ void TestApiTransport::concurrentRefusalsShareOneRenewal()
     for (int i = 0; i < requests; ++i)
         calls.push_back(fixture.client.me());
     // Every refusal has reached the client while the one renewal is still pending.
-    QTRY_COMPARE(fixture.finishedReplies, requests);
+    QTRY_COMPARE(fixture.traffic.arrived(), requests);
     QCoreApplication::processEvents();
     fixture.gate.open();
     for (auto &call : calls)
-        QCOMPARE(waitForValue(std::move(call)).user.userId, 1);
+        QCOMPARE(waitForSuccess(std::move(call)).user.userId, 1);
 
     QCOMPARE(fixture.renewals, 1);
     QCOMPARE(fixture.requestsWithToken("t0"), requests);
@@ -597,11 +593,11 @@ void TestApiTransport::concurrentRefusalsShareOneRenewal()
 void TestApiTransport::refusalAfterFinishedRenewalStartsANewOne()
 {
     RenewalFixture fixture;
-    QCOMPARE(waitForValue(fixture.client.me()).user.userId, 1);
+    QCOMPARE(waitForSuccess(fixture.client.me()).user.userId, 1);
     QCOMPARE(fixture.renewals, 1);
 
     fixture.client.setAccessToken(QStringLiteral("stale"));
-    QCOMPARE(waitForValue(fixture.client.me()).user.userId, 1);
+    QCOMPARE(waitForSuccess(fixture.client.me()).user.userId, 1);
 
     QCOMPARE(fixture.renewals, 2);
     QCOMPARE(fixture.requestsWithToken("t2"), 1);

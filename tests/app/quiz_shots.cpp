@@ -8,14 +8,13 @@
 #include "screens/quiz/quiz_screen_state.h"
 #include "screenshot_rig.h"
 #include "state/detach.h"
+#include "support/task_outcome.h"
 #include "ui_driver.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <qcoro/qcorotask.h>
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
@@ -70,7 +69,7 @@ int keyForWrongAnswer(const Question &question)
 bool shootExercise(ScreenshotRig &rig)
 {
     Session &session = rig.app().session();
-    StartedTest exercise = QCoro::waitFor(session.api()->startExercise(101, { 21 }, 5));
+    StartedTest exercise = waitForValue(session.api()->startExercise(101, { 21 }, 5));
     Question &first = exercise.questions.first();
     if (!first.imageUrl)
         first.imageUrl = rig.origin() + QStringLiteral("/images/main_verkeer.png");
@@ -91,7 +90,7 @@ bool shootExercise(ScreenshotRig &rig)
 bool shootExam(ScreenshotRig &rig)
 {
     Session &session = rig.app().session();
-    const StartedTest exam = QCoro::waitFor(session.api()->startExam(102, std::nullopt, true));
+    const StartedTest exam = waitForValue(session.api()->startExam(102, std::nullopt, true));
     QuizScreenState *state = openQuiz(rig, exam, QStringLiteral("Brisko Examentraining"));
     if (!state)
         return false;

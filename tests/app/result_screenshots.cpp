@@ -9,6 +9,7 @@
 #include "screens/review/review_question_model.h"
 #include "screenshot_rig.h"
 #include "state/detach.h"
+#include "support/task_outcome.h"
 #include "ui_driver.h"
 
 #include <QJsonArray>
@@ -19,8 +20,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <qcoro/qcorotask.h>
 
 #include <memory>
 
@@ -33,7 +32,7 @@ std::optional<ResultSummary> firstResult(Session &session, bool exam, bool passe
 {
     std::optional<ResultSummary> fallback;
     for (qint64 site : session.siteIds()) {
-        const QList<ResultSummary> results = QCoro::waitFor(session.api()->results(site));
+        const QList<ResultSummary> results = waitForValue(session.api()->results(site));
         for (const ResultSummary &result : results) {
             if (result.isExam() == exam && result.passed == passed)
                 return result;

@@ -1,6 +1,7 @@
 #include "screenshot_rig.h"
 
 #include "state/memory_credential_store.h"
+#include "support/task_outcome.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
 
@@ -10,8 +11,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-
-#include <qcoro/qcorotask.h>
 
 #include <cstdio>
 #include <memory>
@@ -72,7 +71,7 @@ bool ScreenshotRig::startSignedIn()
 {
     if (!start())
         return false;
-    QCoro::waitFor(
+    waitForValue(
         _app.session().login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
     return await(QStringLiteral("homeScreen")) != nullptr;
 }

@@ -4,6 +4,7 @@
 #include "screens/quiz/quiz_screen_state.h"
 #include "state/memory_credential_store.h"
 #include "support/service_process.h"
+#include "support/task_outcome.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
 
@@ -13,8 +14,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <qcoro/qcorotask.h>
 
 #include <memory>
 
@@ -132,14 +131,14 @@ void NavigationTest::signOutClosesEveryPage()
     VeltoraApp veltora(std::make_unique<MemoryCredentialStore>(), _service->origin());
     QVERIFY(veltora.start());
     QTRY_VERIFY(!veltora.session().restoring());
-    QCoro::waitFor(veltora.session().startDemo());
+    waitForSuccess(veltora.session().startDemo());
     Navigator *navigator = veltora.scope().navigator();
     QQuickItem *pageStack = named(veltora.window(), QStringLiteral("pageStack"));
     const auto lower = tracked(navigator->push(recordPage, {}));
     const auto upper = tracked(navigator->push(recordPage, {}));
     QCOMPARE(pageStack->property("depth").toInt(), 3);
 
-    QCoro::waitFor(veltora.session().logout());
+    waitForSuccess(veltora.session().logout());
 
     QCOMPARE(pageStack->property("depth").toInt(), 1);
     QTRY_VERIFY(lower->ended && upper->ended);
@@ -152,7 +151,7 @@ void NavigationTest::aScreensStateLivesAsLongAsItsPage()
     VeltoraApp veltora(std::make_unique<MemoryCredentialStore>(), _service->origin());
     QVERIFY(veltora.start());
     QTRY_VERIFY(!veltora.session().restoring());
-    QCoro::waitFor(veltora.session().startDemo());
+    waitForSuccess(veltora.session().startDemo());
     QQuickItem *pageStack = named(veltora.window(), QStringLiteral("pageStack"));
 
     const auto open = tracked(

@@ -4,6 +4,7 @@
 #include "state/memory_credential_store.h"
 #include "support/opened_screen.h"
 #include "support/service_process.h"
+#include "support/task_outcome.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
 
@@ -27,7 +28,7 @@ struct SignedInApp
         : veltora(std::make_unique<MemoryCredentialStore>(), service.origin())
     {
         veltora.start();
-        QCoro::waitFor(veltora.session().login(
+        waitForSuccess(veltora.session().login(
             QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
         window()->requestActivate();
     }
@@ -77,7 +78,7 @@ void QuizJourneyTest::exerciseByKeyboardOnly()
     SignedInApp app(service);
     QVERIFY(QTest::qWaitForWindowActive(app.window()));
     const StartedTest test
-        = QCoro::waitFor(app.veltora.session().api()->startExercise(101, { 21 }, 5));
+        = waitForSuccess(app.veltora.session().api()->startExercise(101, { 21 }, 5));
     QCOMPARE(test.questions.size(), 5);
     QSignalSpy replaced(app.veltora.scope().navigator(), &Navigator::replaceRequested);
     QVERIFY(app.openQuiz(test));
@@ -103,7 +104,7 @@ void QuizJourneyTest::timedExamHandedInByTheClock()
     SignedInApp app(service);
     QVERIFY(QTest::qWaitForWindowActive(app.window()));
     const StartedTest test
-        = QCoro::waitFor(app.veltora.session().api()->startExam(102, std::nullopt, true));
+        = waitForSuccess(app.veltora.session().api()->startExam(102, std::nullopt, true));
     QCOMPARE(test.maxTimeSeconds, 3);
     QSignalSpy replaced(app.veltora.scope().navigator(), &Navigator::replaceRequested);
     QVERIFY(app.openQuiz(test));

@@ -36,6 +36,13 @@ QString ContentSealer::seal(const QByteArray &key, const QString &plaintext, QBy
     return QStringLiteral("enc1:") + QString::fromLatin1(sealed.toBase64());
 }
 
+QString ContentSealer::jtiOf(const QString &token)
+{
+    const QByteArray payload = QByteArray::fromBase64(
+        token.section('.', 1, 1).toLatin1(), QByteArray::Base64UrlEncoding);
+    return QJsonDocument::fromJson(payload).object().value("jti").toString();
+}
+
 QString ContentSealer::tokenWithJti(const QString &jti)
 {
     const auto part = [](const QByteArray &data) {

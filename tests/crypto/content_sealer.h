@@ -16,4 +16,6 @@ public:
     static QString seal(const QByteArray &key, const QString &plaintext, QByteArrayView nonce);
     // A JWT whose payload carries only the jti; the signature is never checked by the client.
     static QString tokenWithJti(const QString &jti);
+    // The jti that a token's payload carries; empty when it carries none.
+    static QString jtiOf(const QString &token);
 };

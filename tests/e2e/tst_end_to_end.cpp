@@ -1,9 +1,11 @@
 #include "api/api_client.h"
 #include "api/api_exception.h"
 #include "api/content_crypto.h"
+#include "content_sealer.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
 #include "support/service_process.h"
+#include "support/task_outcome.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -15,58 +17,20 @@
 #include <qcoro/qcorotask.h>
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <type_traits>
 #include <vector>
 
 namespace {
 
 const QString password = "oefenen";
 
-// QCoro::waitFor never comes back when the awaited task throws (QCoro 0.8), so the failure is
-// caught inside a coroutine and thrown again here.
-template <typename T> T settle(QCoro::Task<T> task)
-{
-    std::exception_ptr failure;
-    auto guarded = [](QCoro::Task<> inner, std::exception_ptr &caught) -> QCoro::Task<> {
-        try {
-            co_await std::move(inner);
-        } catch (...) {
-            caught = std::current_exception();
-        }
-    };
-    if constexpr (std::is_void_v<T>) {
-        QCoro::waitFor(guarded(std::move(task), failure));
-        if (failure)
-            std::rethrow_exception(failure);
-    } else {
-        std::optional<T> value;
-        auto keeping = [](QCoro::Task<T> inner, std::optional<T> &out) -> QCoro::Task<> {
-            out = co_await std::move(inner);
-        };
-        QCoro::waitFor(guarded(keeping(std::move(task), value), failure));
-        if (failure)
-            std::rethrow_exception(failure);
-        return std::move(*value);
-    }
-}
-
 std::unique_ptr<Session> signedIn(const ServiceProcess &service, const QString &email)
 {
     auto session
         = std::make_unique<Session>(std::make_unique<MemoryCredentialStore>(), service.origin());
-    settle(session->login(email, password));
+    waitForSuccess(session->login(email, password));
     return session;
-}
-
-QString jtiOf(const QString &token)
-{
-    const QByteArray payload = QByteArray::fromBase64(
-        token.section('.', 1, 1).toLatin1(), QByteArray::Base64UrlEncoding);
-    return QJsonDocument::fromJson(payload).object().value("jti").toString();
 }
 
 // Every text of the questions is readable, and each has an answer marked correct where the
@@ -92,7 +56,7 @@ const Question *find(const QList<Question> &questions, qint64 questionId)
 template <typename T> QString refusalOf(QCoro::Task<T> task)
 {
     try {
-        settle(std::move(task));
+        waitForValue(std::move(task));
     } catch (const ApiException &error) {
         return error.code() + ": " + error.message();
     }
@@ -197,22 +161,22 @@ private Q_SLOTS:
         ApiClient *api = session->api();
         QCOMPARE(session->displayName(), QString("Sanne"));
         QCOMPARE(session->siteIds(), (QList<qint64> { 1, 2 }));
-        QCOMPARE(settle(api->me()).user.userId, session->user()->userId);
-        const SiteInfo site = settle(api->site());
+        QCOMPARE(waitForSuccess(api->me()).user.userId, session->user()->userId);
+        const SiteInfo site = waitForSuccess(api->site());
         QVERIFY(site.heroImageUrl->startsWith(_service->origin() + "/images/"));
 
-        const ProductSubjects tree = settle(api->subjects(101));
+        const ProductSubjects tree = waitForSuccess(api->subjects(101));
         QCOMPARE(tree.mainSubjects.size(), 4);
         QCOMPARE(tree.mainSubjects.last().questionCount, 0);
         QVERIFY(tree.canDoExam);
 
-        const StartedTest exercise = settle(api->startExercise(101, { 21 }, 12));
+        const StartedTest exercise = waitForSuccess(api->startExercise(101, { 21 }, 12));
         QCOMPARE(exercise.questions.size(), 12);
         QVERIFY(readable(exercise.questions));
         QCOMPARE(find(exercise.questions, 2101)->text, QString("Hoeveel is 7 × 8?"));
         QVERIFY(exercise.questions.first().correctId().has_value());
 
-        const StartedTest exam = settle(api->startExam(102, std::nullopt, true));
+        const StartedTest exam = waitForSuccess(api->startExam(102, std::nullopt, true));
         QVERIFY(exam.isExam());
         QCOMPARE(exam.maxTimeSeconds, 30 * 72);
         QVERIFY(readable(exam.questions));
@@ -220,20 +184,20 @@ private Q_SLOTS:
 
         const Question &first = exercise.questions.first();
         const ResultDetail detail
-            = settle(api->submit(exercise, { { first.questionId, *first.correctId() } }));
+            = waitForSuccess(api->submit(exercise, { { first.questionId, *first.correctId() } }));
         QCOMPARE(detail.correct, 1);
         QCOMPARE(detail.total, 12);
         QVERIFY(!detail.mainSubjects.isEmpty());
 
-        const QList<ResultSummary> brisko = settle(api->results(1));
+        const QList<ResultSummary> brisko = waitForSuccess(api->results(1));
         QCOMPARE(brisko.first().userTestId, detail.userTestId);
-        const QList<ResultSummary> calmira = settle(api->results(2));
+        const QList<ResultSummary> calmira = waitForSuccess(api->results(2));
         QVERIFY(calmira.size() >= 2);
         QVERIFY(std::none_of(calmira.begin(), calmira.end(),
             [&](const ResultSummary &r) { return r.userTestId == detail.userTestId; }));
-        QCOMPARE(settle(api->result(detail.userTestId)).correct, 1);
+        QCOMPARE(waitForSuccess(api->result(detail.userTestId)).correct, 1);
 
-        const QList<Question> review = settle(api->review(detail.userTestId));
+        const QList<Question> review = waitForSuccess(api->review(detail.userTestId));
         QCOMPARE(review.size(), 12);
         QVERIFY(readable(review));
         QCOMPARE(review.first().givenAnswerId, first.correctId());
@@ -241,12 +205,12 @@ private Q_SLOTS:
         QCOMPARE(review.last().correctId(), exercise.questions.last().correctId());
         QVERIFY(review.first().feedback.has_value());
 
-        const QList<Question> redo = settle(api->redo(detail.userTestId));
+        const QList<Question> redo = waitForSuccess(api->redo(detail.userTestId));
         QCOMPARE(redo.size(), 11);
         QVERIFY(readable(redo));
         QVERIFY(!find(redo, first.questionId));
 
-        settle(api->deleteResult(detail.userTestId));
+        waitForSuccess(api->deleteResult(detail.userTestId));
         QCOMPARE(refusalOf(api->result(detail.userTestId)),
             QString("result_not_found: Resultaat niet gevonden."));
         QCOMPARE(refusalOf(api->submit(exercise, {})),
@@ -256,11 +220,11 @@ private Q_SLOTS:
     void demo()
     {
         Session session(std::make_unique<MemoryCredentialStore>(), _service->origin());
-        settle(session.startDemo());
+        waitForSuccess(session.startDemo());
         QVERIFY(session.isDemo());
         QCOMPARE(session.products().size(), 1);
         const qint64 product = session.products().first().productId;
-        const StartedTest test = settle(session.api()->startExercise(product, { 92 }, 3));
+        const StartedTest test = waitForSuccess(session.api()->startExercise(product, { 92 }, 3));
         QCOMPARE(find(test.questions, 9201)->text, QString("Hoeveel is 6 × 7?"));
         QCOMPARE(refusalOf(session.api()->startExam(product, std::nullopt, false)),
             QString("demo_exercise_only: In de demo kun je alleen oefenen."));
@@ -271,15 +235,15 @@ private Q_SLOTS:
         ServiceProcess shortLived({ "--token-lifetime", "1" });
         const auto session = signedIn(shortLived, "student@example.com");
         ApiClient *api = session->api();
-        QVERIFY(readable(settle(api->startExercise(101, { 11 }, 3)).questions));
+        QVERIFY(readable(waitForSuccess(api->startExercise(101, { 11 }, 3)).questions));
         const QString before = *api->accessToken();
         const quint64 derivations = ContentCrypto::keyDerivations();
 
         QTest::qWait(2100);
-        const StartedTest after = settle(api->startExercise(101, { 11 }, 3));
+        const StartedTest after = waitForSuccess(api->startExercise(101, { 11 }, 3));
 
         QVERIFY(session->signedIn());
-        QVERIFY(jtiOf(*api->accessToken()) != jtiOf(before));
+        QVERIFY(ContentSealer::jtiOf(*api->accessToken()) != ContentSealer::jtiOf(before));
         QVERIFY(readable(after.questions));
         QCOMPARE(ContentCrypto::keyDerivations(), derivations + 1);
     }
@@ -338,7 +302,7 @@ private Q_SLOTS:
 
         tally.onAnswer = nullptr;
         service.restart();
-        QCOMPARE(settle(session->api()->me()).user.firstName, QString("Sanne"));
+        QCOMPARE(waitForSuccess(session->api()->me()).user.firstName, QString("Sanne"));
         QVERIFY(session->signedIn());
         QVERIFY(session->api()->accessToken() != token);
     }

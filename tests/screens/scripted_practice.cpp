@@ -1,12 +1,13 @@
 #include "scripted_practice.h"
 
+#include "content_sealer.h"
+
 #include "state/memory_credential_store.h"
+#include "support/sample_sign_in.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
-
-#include <qcoro/qcorotask.h>
 
 #include <numeric>
 
@@ -15,10 +16,7 @@ namespace {
 // Question content is decrypted under a key derived from the token's "jti".
 QByteArray token()
 {
-    return "eyJhbGciOiJIUzI1NiJ9."
-        + QByteArray(R"({"jti":"setup"})")
-              .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
-        + ".c2ln";
+    return ContentSealer::tokenWithJti(QStringLiteral("setup")).toLatin1();
 }
 
 } // namespace
@@ -33,8 +31,7 @@ ScriptedPractice::ScriptedPractice(QByteArray subjects)
     server.on(QStringLiteral("/api/products/%1/subjects").arg(productId),
         ScriptedResponse::json(200, subjects));
     answerStarts(ScriptedResponse::json(200, startedTest(3)));
-    QCoro::waitFor(session.restore());
-    QCoro::waitFor(session.login(QStringLiteral("a@b.nl"), QStringLiteral("oefenen")));
+    signIn(session);
 }
 
 std::unique_ptr<SetupScreenState> ScriptedPractice::open(bool openAsExam, bool listedWithExam)

@@ -101,7 +101,7 @@ private Q_SLOTS:
 
         opened.state.reset();
         if (opened.sessionOperation)
-            QVERIFY(!waitForOutcome(std::move(*opened.sessionOperation)).failure);
+            waitForSuccess(std::move(*opened.sessionOperation));
         QTRY_VERIFY_WITH_TIMEOUT(session.signedIn(), 10000);
         QCoreApplication::processEvents();
 

@@ -2,8 +2,7 @@
 #include "format/date_format.h"
 #include "screens/home/home_screen_state.h"
 #include "screens/home/products_tab_state.h"
-#include "state/memory_credential_store.h"
-#include "state/session.h"
+#include "signed_in_fixture.h"
 #include "support/model_rows.h"
 #include "support/service_process.h"
 
@@ -14,23 +13,16 @@
 
 namespace {
 
-struct SignedIn
+// The home screen and its products tab on a signed-in session.
+struct Home : SignedIn
 {
-    SignedIn(const QString &origin, bool demo)
-        : session(std::make_unique<MemoryCredentialStore>(), origin)
+    Home(const QString &origin, bool demo)
+        : SignedIn(origin, demo ? SampleUser::Demo : SampleUser::Student)
     {
-        QCoro::waitFor(session.restore());
-        if (demo)
-            QCoro::waitFor(session.startDemo());
-        else
-            QCoro::waitFor(
-                session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
         home.setScope(&scope);
         products.setScope(&scope);
     }
 
-    Session session;
-    SessionScope scope { &session };
     HomeScreenState home;
     ProductsTabState products;
 };
@@ -100,7 +92,7 @@ void HomeScreenStateTest::tabChoices()
 
 void HomeScreenStateTest::sessionAnnouncementsKeepTheScoresTab()
 {
-    SignedIn signedIn(_service->origin(), false);
+    Home signedIn(_service->origin(), false);
     signedIn.home.chooseTab(1);
     QSignalSpy tabChanges(&signedIn.home, &HomeScreenState::tabChanged);
 
@@ -136,7 +128,7 @@ void HomeScreenStateTest::signOutTexts()
     QFETCH(QString, text);
     QFETCH(QString, confirm);
 
-    SignedIn signedIn(_service->origin(), demo);
+    Home signedIn(_service->origin(), demo);
     QCOMPARE(signedIn.home.signOutLabel(), label);
     signedIn.home.signOut();
     QVERIFY(signedIn.home.prompt()->showing());
@@ -149,7 +141,7 @@ void HomeScreenStateTest::signOutTexts()
 
 void HomeScreenStateTest::signOutOnlyOnYes()
 {
-    SignedIn signedIn(_service->origin(), false);
+    Home signedIn(_service->origin(), false);
     signedIn.home.signOut();
     signedIn.home.prompt()->answer(false);
     QTest::qWait(50);
@@ -163,7 +155,7 @@ void HomeScreenStateTest::signOutOnlyOnYes()
 
 void HomeScreenStateTest::accountProducts()
 {
-    SignedIn signedIn(_service->origin(), false);
+    Home signedIn(_service->origin(), false);
     const ProductsTabState &tab = signedIn.products;
     QCOMPARE(tab.heading(), QStringLiteral("Hoi Sanne"));
     QCOMPARE(
@@ -193,7 +185,7 @@ void HomeScreenStateTest::accountProducts()
 
 void HomeScreenStateTest::demoProducts()
 {
-    SignedIn signedIn(_service->origin(), true);
+    Home signedIn(_service->origin(), true);
     const ProductsTabState &tab = signedIn.products;
     QCOMPARE(tab.heading(), QStringLiteral("Demo"));
     QCOMPARE(tab.intro(),

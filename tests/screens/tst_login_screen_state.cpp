@@ -1,16 +1,15 @@
 #include "brand/brand.h"
-#include "free_port.h"
 #include "screens/login/login_screen_state.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
+#include "support/free_port.h"
 #include "support/service_process.h"
+#include "support/task_outcome.h"
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <qcoro/qcorotask.h>
 
 #include <memory>
 
@@ -28,7 +27,7 @@ struct Fixture
         for (auto entry = storedEntries.begin(); entry != storedEntries.end(); ++entry)
             store->setEntry(entry.key(), entry.value());
         session = std::make_unique<Session>(std::move(memory), origin);
-        QCoro::waitFor(session->restore());
+        waitForSuccess(session->restore());
         scope = std::make_unique<SessionScope>(session.get());
         state.setScope(scope.get());
     }

@@ -11,14 +11,6 @@
 
 namespace {
 
-QStringList column(const QAbstractItemModel &model, const char *role)
-{
-    QStringList values;
-    for (const QVariantMap &row : modelRows(model))
-        values << row.value(QLatin1String(role)).toString();
-    return values;
-}
-
 // The icon of each option's colours.
 QStringList icons(const AnswerOptionModel &options)
 {
@@ -93,8 +85,8 @@ void QuizRunTest::optionLooks()
         run.choose(run.current().answers.at(chosen).answerId);
     options.answerChanged();
 
-    QCOMPARE(column(options, "look"), looks);
-    QCOMPARE(column(options, "accessibleName"), names);
+    QCOMPARE(modelColumn(options, "look"), looks);
+    QCOMPARE(modelColumn(options, "accessibleName"), names);
     QStringList expectedIcons;
     for (const QString &look : looks)
         expectedIcons << (look == u"Correct" ? "check" : look == u"Wrong" ? "close" : "");
@@ -136,9 +128,9 @@ void QuizRunTest::cellLooks()
         grid.cellChanged(position);
     }
 
-    QCOMPARE(column(grid, "look"), looks);
-    QCOMPARE(column(grid, "accessibleName"), names);
-    QCOMPARE(column(grid, "number"), (QStringList { "1", "2", "3", "4" }));
+    QCOMPARE(modelColumn(grid, "look"), looks);
+    QCOMPARE(modelColumn(grid, "accessibleName"), names);
+    QCOMPARE(modelColumn(grid, "number"), (QStringList { "1", "2", "3", "4" }));
 }
 
 void QuizRunTest::examAnswerCanChangeButNotClear()
@@ -260,7 +252,7 @@ void QuizRunTest::modelsFollowTheRun()
     run.go(1);
     options.questionChanged();
     QCOMPARE(options.rowCount(), 11);
-    QCOMPARE(column(options, "label").mid(9), (QStringList { "J", "11" }));
+    QCOMPARE(modelColumn(options, "label").mid(9), (QStringList { "J", "11" }));
 }
 
 QTEST_MAIN(QuizRunTest)

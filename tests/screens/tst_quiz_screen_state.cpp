@@ -1,14 +1,17 @@
 #include "api/api_client.h"
-#include "free_port.h"
 #include "quiz_samples.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "screens/result/result_screen_state.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
+#include "support/client_traffic.h"
+#include "support/free_port.h"
 #include "support/page_stack_stand_in.h"
+#include "support/sample_sign_in.h"
 #include "support/scripted_server.h"
 #include "support/service_process.h"
+#include "support/task_outcome.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,16 +90,30 @@ struct Quiz
     FakeClock *clock;
     PageStackStandIn pages { scope.navigator() };
     QSignalSpy replaced { scope.navigator(), &Navigator::replaceRequested };
-    QSignalSpy popped { scope.navigator(), &Navigator::popRequested };
-    QSignalSpy poppedToFirst { scope.navigator(), &Navigator::popToFirstRequested };
 };
 
-// A signed-in session on the stand-in service.
-void signIn(Session &session)
+// A result that the server keeps until releaseHeld().
+ScriptedResponse heldResult()
 {
-    QCoro::waitFor(session.restore());
-    QCoro::waitFor(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+    ScriptedResponse held = ScriptedResponse::json(200, resultBody);
+    held.held = true;
+    return held;
 }
+
+// A one-question exercise, answered and being handed in to a server that holds the result.
+struct HandingIn
+{
+    HandingIn()
+    {
+        server.on(submitPath, heldResult());
+        quiz.open(sampleTest(QStringLiteral("exercise"), 1));
+        quiz.choosePosition(0);
+        quiz.state->finish();
+    }
+
+    ScriptedServer server;
+    Quiz quiz { server.origin() };
+};
 
 QJsonArray handedInAnswers(const ReceivedRequest &request)
 {
@@ -316,9 +333,9 @@ void QuizScreenStateTest::redoIsScoredHere()
     QCOMPARE(quiz.asked().text, QStringLiteral("Je had 1 van de 3 vragen goed."));
     QCOMPARE(quiz.asked().confirmText, QStringLiteral("Terug"));
     QVERIFY(quiz.state->mayLeave());
-    QCOMPARE(quiz.popped.size(), 0);
+    QCOMPARE(quiz.pages.pops, 0);
     quiz.answer(false);
-    QCOMPARE(quiz.popped.size(), 1);
+    QCOMPARE(quiz.pages.pops, 1);
     QVERIFY(!quiz.state->busy());
 }
 
@@ -354,7 +371,7 @@ void QuizScreenStateTest::leaveGuard()
         QVERIFY(quiz.asked().destructive);
         quiz.answer(confirm);
     }
-    QCOMPARE(quiz.popped.size(), pops);
+    QCOMPARE(quiz.pages.pops, pops);
     QCOMPARE(quiz.asked().title, QString());
     if (pops == 0) {
         QCOMPARE(quiz.state->run().answers().size(), 1);
@@ -364,14 +381,8 @@ void QuizScreenStateTest::leaveGuard()
 
 void QuizScreenStateTest::noLeavingWhileHandingIn()
 {
-    ScriptedServer server;
-    ScriptedResponse held = ScriptedResponse::json(200, resultBody);
-    held.held = true;
-    server.on(submitPath, held);
-    Quiz quiz(server.origin());
-    quiz.open(sampleTest(QStringLiteral("exercise"), 1));
-    quiz.choosePosition(0);
-    quiz.state->finish();
+    HandingIn handingIn;
+    Quiz &quiz = handingIn.quiz;
     QVERIFY(quiz.state->busy());
     QVERIFY(!quiz.state->mayLeave());
 
@@ -379,9 +390,9 @@ void QuizScreenStateTest::noLeavingWhileHandingIn()
     QCOMPARE(quiz.asked().title, QString());
     QVERIFY(!quiz.state->confirmWindowClose());
     QCOMPARE(quiz.asked().title, QString());
-    QCOMPARE(quiz.popped.size(), 0);
-    QTRY_COMPARE(server.requestsTo(submitPath).size(), 1);
-    server.releaseHeld();
+    QCOMPARE(quiz.pages.pops, 0);
+    QTRY_COMPARE(handingIn.server.requestsTo(submitPath).size(), 1);
+    handingIn.server.releaseHeld();
     QTRY_COMPARE(quiz.replaced.size(), 1);
 }
 
@@ -420,7 +431,7 @@ void QuizScreenStateTest::windowClose()
     QCOMPARE(confirmed.size(), confirmations);
     // After "Stoppen" the window's second close goes through; after "Doorgaan" it asks again.
     QCOMPARE(quiz.state->confirmWindowClose(), closesAtOnce || confirm);
-    QCOMPARE(quiz.popped.size(), 0);
+    QCOMPARE(quiz.pages.pops, 0);
 }
 
 void QuizScreenStateTest::keyboard_data()
@@ -565,9 +576,7 @@ void QuizScreenStateTest::timeUpHandsInOnce()
 void QuizScreenStateTest::timeUpDuringHandIn()
 {
     ScriptedServer server;
-    ScriptedResponse held = ScriptedResponse::json(200, resultBody);
-    held.held = true;
-    server.on(submitPath, held);
+    server.on(submitPath, heldResult());
     Quiz quiz(server.origin());
     quiz.open(sampleTest(QStringLiteral("exam"), 1, 60));
     quiz.choosePosition(0);
@@ -714,23 +723,18 @@ void QuizScreenStateTest::alreadySubmittedGoesHome()
     QFETCH(bool, demo);
     QFETCH(QString, message);
     Quiz quiz(_service->origin());
-    if (demo) {
-        QCoro::waitFor(quiz.session.restore());
-        QCoro::waitFor(quiz.session.startDemo());
-    } else {
-        signIn(quiz.session);
-    }
+    signIn(quiz.session, demo ? SampleUser::Demo : SampleUser::Student);
     const qint64 product = demo ? 190 : 101;
     const qint64 subject = demo ? 91 : 21;
     const StartedTest test
-        = QCoro::waitFor(quiz.session.api()->startExercise(product, { subject }, 3));
-    QCoro::waitFor(quiz.session.api()->submit(test, {}));
+        = waitForSuccess(quiz.session.api()->startExercise(product, { subject }, 3));
+    waitForSuccess(quiz.session.api()->submit(test, {}));
     quiz.open(test);
     quiz.choosePosition(0);
 
     quiz.state->finish();
     quiz.answer(true);
-    QTRY_COMPARE(quiz.poppedToFirst.size(), 1);
+    QTRY_COMPARE(quiz.pages.popsToFirst, 1);
     QCOMPARE(quiz.scope.snackbar()->text(), message);
     QVERIFY(quiz.state->mayLeave());
     QVERIFY(!quiz.state->choosing());
@@ -739,48 +743,43 @@ void QuizScreenStateTest::alreadySubmittedGoesHome()
 
 void QuizScreenStateTest::unmendableFailureEndsTheRun_data()
 {
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QByteArray>("refusal");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("invalid_attempt") << "invalid_attempt"
+    // The service's own refusals, as it writes them.
+    QTest::newRow("invalid_attempt") << QByteArray(
+        R"({"code":"invalid_attempt","message":"Deze toets is verlopen. Start een nieuwe."})")
                                      << "Deze toets is verlopen. Start een nieuwe.";
-    QTest::newRow("time_up") << "time_up"
+    QTest::newRow("time_up") << QByteArray(
+        R"({"code":"time_up","message":"De tijd voor dit examen is om."})")
                              << "De tijd voor dit examen is om.";
 }
 
 void QuizScreenStateTest::unmendableFailureEndsTheRun()
 {
-    QFETCH(QString, failure);
+    QFETCH(QByteArray, refusal);
     QFETCH(QString, message);
 
-    // The service's own clock: a timed exam of one second, handed in two seconds later.
-    ServiceProcess service({ QStringLiteral("--exam-time"), QStringLiteral("1"),
-        QStringLiteral("--grace"), QStringLiteral("0") });
-    Quiz quiz(service.origin());
-    signIn(quiz.session);
-    StartedTest test = QCoro::waitFor(quiz.session.api()->startExam(102, std::nullopt, true));
-    if (failure == u"invalid_attempt")
-        test.attemptToken = QStringLiteral("nagemaakt");
-    else
-        QTest::qWait(2100);
-    test.maxTimeSeconds = 0;
-    quiz.open(test);
+    ScriptedServer server;
+    server.on(submitPath, ScriptedResponse::json(400, refusal));
+    Quiz quiz(server.origin());
+    quiz.open(sampleTest(QStringLiteral("exam"), 3));
     quiz.choosePosition(0);
 
     quiz.state->finish();
     quiz.answer(true);
-    QTRY_COMPARE(quiz.popped.size(), 1);
+    QTRY_COMPARE(quiz.pages.pops, 1);
     QCOMPARE(quiz.scope.snackbar()->text(), message);
     QVERIFY(quiz.state->mayLeave());
     QVERIFY(!quiz.state->choosing());
-    QCOMPARE(quiz.poppedToFirst.size(), 0);
+    QCOMPARE(quiz.pages.popsToFirst, 0);
 }
 
 void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
 {
     Quiz quiz(_service->origin());
     signIn(quiz.session);
-    quiz.open(QCoro::waitFor(quiz.session.api()->startExercise(101, { 21 }, 5)));
+    quiz.open(waitForSuccess(quiz.session.api()->startExercise(101, { 21 }, 5)));
     for (int position = 0; position < 5; ++position) {
         quiz.state->go(position);
         quiz.choosePosition(0);
@@ -803,16 +802,16 @@ void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
 
 void QuizScreenStateTest::screenGoneWhileHandingIn()
 {
-    ServiceProcess slow({ QStringLiteral("--latency"), QStringLiteral("300") });
-    Quiz quiz(slow.origin());
-    signIn(quiz.session);
-    quiz.open(QCoro::waitFor(quiz.session.api()->startExercise(101, { 21 }, 1)));
-    quiz.choosePosition(0);
-    quiz.state->finish();
+    HandingIn handingIn;
+    Quiz &quiz = handingIn.quiz;
     QVERIFY(quiz.state->busy());
+    QTRY_COMPARE(handingIn.server.requestsTo(submitPath).size(), 1);
+    const ClientTraffic traffic(quiz.session.api());
 
     quiz.state.reset();
-    QTest::qWait(700);
+    handingIn.server.releaseHeld();
+    QTRY_COMPARE(traffic.arrived(submitPath), 1);
+    QCoreApplication::processEvents();
     QCOMPARE(quiz.replaced.size(), 0);
     QCOMPARE(quiz.scope.snackbar()->text(), QString());
 }

@@ -3,7 +3,8 @@
 #include "screens/review/review_screen_state.h"
 #include "signed_in_fixture.h"
 
-#include "free_port.h"
+#include "support/client_traffic.h"
+#include "support/free_port.h"
 #include "support/model_rows.h"
 #include "support/service_process.h"
 
@@ -40,20 +41,15 @@ ResultDetail withMainSubjects(const QJsonArray &mainSubjects)
         { "correct", 3 }, { "total", 10 }, { "mainSubjects", mainSubjects } });
 }
 
-QStringList column(const QAbstractItemModel &model, const char *role)
-{
-    QStringList values;
-    for (const QVariantMap &row : modelRows(model))
-        values << row.value(QString::fromLatin1(role)).toString();
-    return values;
-}
-
-// Deletes the state once its operation has started, and lets the operation run out.
-void destroyWhileInFlight(std::unique_ptr<ResultScreenState> state)
+// Deletes the state once its request to `target` is on its way, and waits until the answer has
+// come back to no one.
+void destroyWhileInFlight(std::unique_ptr<ResultScreenState> state, const QString &target)
 {
     QVERIFY(state->loading() || state->redoing());
+    const ClientTraffic traffic(state->scope()->session()->api());
     state.reset();
-    QTest::qWait(900);
+    QTRY_COMPARE(traffic.arrived(target), 1);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -240,7 +236,7 @@ void ResultScreenStateTest::mainSubjectsWeakestFirst()
     const ResultDetail detail = withMainSubjects(mainSubjects);
     state.setDetail(detail);
 
-    QCOMPARE(column(*state.mainSubjects(), "name"), order);
+    QCOMPARE(modelColumn(*state.mainSubjects(), "name"), order);
     QCOMPARE(state.hasMainSubjects(), !order.isEmpty());
     QCOMPARE(state.gainShown(), !gain.isEmpty());
     QCOMPARE(state.gainMarkup(), gain);
@@ -287,8 +283,8 @@ void ResultScreenStateTest::mainSubjectRows()
     QVERIFY(subjects);
     QCOMPARE(subjects->rowCount(), hasSubjects ? 2 : 0);
     if (hasSubjects) {
-        QCOMPARE(column(*subjects, "name"), QStringList({ "Verkeer0", "Verkeer1" }));
-        QCOMPARE(column(*subjects, "tally"), QStringList({ "1/2", "1/2" }));
+        QCOMPARE(modelColumn(*subjects, "name"), QStringList({ "Verkeer0", "Verkeer1" }));
+        QCOMPARE(modelColumn(*subjects, "tally"), QStringList({ "1/2", "1/2" }));
     }
 }
 
@@ -304,12 +300,12 @@ void ResultScreenStateTest::onlyRowsWithSubjectsOpen()
     model.toggle(0);
     model.toggle(7);
     QVERIFY(changes.isEmpty());
-    QCOMPARE(column(model, "expanded"), QStringList({ "false", "false" }));
+    QCOMPARE(modelColumn(model, "expanded"), QStringList({ "false", "false" }));
 
     model.toggle(1);
-    QCOMPARE(column(model, "expanded"), QStringList({ "false", "true" }));
+    QCOMPARE(modelColumn(model, "expanded"), QStringList({ "false", "true" }));
     model.toggle(1);
-    QCOMPARE(column(model, "expanded"), QStringList({ "false", "false" }));
+    QCOMPARE(modelColumn(model, "expanded"), QStringList({ "false", "false" }));
     QCOMPARE(changes.size(), 2);
 }
 
@@ -415,12 +411,12 @@ void ResultScreenStateTest::redoWithoutQuestions()
     PageStackStandIn pages(signedIn.scope.navigator());
     // Hand in one exercise question with its correct answer: a result without wrong answers.
     ApiClient *api = signedIn.session.api();
-    const ProductSubjects product = waitForValue(api->subjects(101));
-    const StartedTest test = waitForValue(api->startExercise(
+    const ProductSubjects product = waitForSuccess(api->subjects(101));
+    const StartedTest test = waitForSuccess(api->startExercise(
         101, { product.mainSubjects.constFirst().subjects.constFirst().subjectId }, 1));
     const Question &question = test.questions.constFirst();
     ResultDetail detail
-        = waitForValue(api->submit(test, { { question.questionId, *question.correctId() } }));
+        = waitForSuccess(api->submit(test, { { question.questionId, *question.correctId() } }));
     QCOMPARE(detail.correct, detail.total);
     if (!allRight)
         detail.correct = 0;
@@ -457,26 +453,26 @@ void ResultScreenStateTest::reviewAndBack()
 
 void ResultScreenStateTest::closedWhileLoading()
 {
-    ServiceProcess slow({ "--latency", "400" });
-    SignedIn signedIn(slow.origin());
+    SignedIn signedIn(_service->origin());
+    const qint64 id = signedIn.results().constFirst().userTestId;
     auto state = std::make_unique<ResultScreenState>();
-    state->setResultId(signedIn.results().constFirst().userTestId);
+    state->setResultId(id);
     state->setScope(&signedIn.scope);
-    destroyWhileInFlight(std::move(state));
+    destroyWhileInFlight(std::move(state), QStringLiteral("/api/results/%1").arg(id));
     QVERIFY(signedIn.scope.snackbar()->text().isEmpty());
 }
 
 void ResultScreenStateTest::closedWhileFetchingTheRedo()
 {
-    ServiceProcess slow({ "--latency", "400" });
-    SignedIn signedIn(slow.origin());
+    SignedIn signedIn(_service->origin());
     PageStackStandIn pages(signedIn.scope.navigator());
     const ResultDetail detail = signedIn.result(signedIn.results().constFirst().userTestId);
     auto state = std::make_unique<ResultScreenState>();
     state->setDetail(detail);
     state->setScope(&signedIn.scope);
     state->redo();
-    destroyWhileInFlight(std::move(state));
+    destroyWhileInFlight(
+        std::move(state), QStringLiteral("/api/results/%1/redo").arg(detail.userTestId));
     QVERIFY(pages.opened.isEmpty());
     QVERIFY(signedIn.scope.snackbar()->text().isEmpty());
 }

@@ -2,7 +2,8 @@
 #include "screens/review/review_screen_state.h"
 #include "signed_in_fixture.h"
 
-#include "free_port.h"
+#include "support/client_traffic.h"
+#include "support/free_port.h"
 #include "support/model_rows.h"
 #include "support/service_process.h"
 
@@ -277,14 +278,16 @@ void ReviewScreenStateTest::failedLoadRetriesWithTheChosenFilter()
 
 void ReviewScreenStateTest::closedWhileLoading()
 {
-    ServiceProcess slow({ "--latency", "400" });
-    SignedIn signedIn(slow.origin());
+    SignedIn signedIn(_service->origin());
+    const qint64 id = signedIn.results().constFirst().userTestId;
+    const ClientTraffic traffic(signedIn.session.api());
     auto state = std::make_unique<ReviewScreenState>();
-    state->setDetail(detailOf(signedIn.results().constFirst().userTestId, 1, 2));
+    state->setDetail(detailOf(id, 1, 2));
     state->setScope(&signedIn.scope);
     QVERIFY(state->loading());
     state.reset();
-    QTest::qWait(900);
+    QTRY_COMPARE(traffic.arrived(QStringLiteral("/api/results/%1/review").arg(id)), 1);
+    QCoreApplication::processEvents();
     QVERIFY(signedIn.scope.snackbar()->text().isEmpty());
 }
 

@@ -1,20 +1,20 @@
 #include "api/api_client.h"
-#include "free_port.h"
 #include "screens/home/result_filter_model.h"
 #include "screens/home/result_list_model.h"
 #include "screens/home/result_order.h"
 #include "screens/home/score_tiles.h"
 #include "screens/home/scores_tab_state.h"
 #include "screens/result/result_screen_state.h"
-#include "state/detach.h"
-#include "state/memory_credential_store.h"
-#include "state/session.h"
+#include "scripted_practice.h"
+#include "signed_in_fixture.h"
+#include "support/client_traffic.h"
+#include "support/free_port.h"
 #include "support/model_rows.h"
-#include "support/opened_screen.h"
 #include "support/service_process.h"
 #include "support/task_outcome.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -29,18 +29,11 @@ const QString serverError
     = QStringLiteral("Er ging iets mis op de server. Probeer het later opnieuw.");
 
 // A student signed in on the given service, with the scores tab opened on that session.
-struct ScoresFixture
+struct ScoresFixture : SignedIn
 {
     explicit ScoresFixture(const QString &origin, bool demo = false)
-        : session(std::make_unique<MemoryCredentialStore>(), origin)
+        : SignedIn(origin, demo ? SampleUser::Demo : SampleUser::Student)
     {
-        waitForValue(session.restore());
-        if (demo)
-            waitForValue(session.startDemo());
-        else
-            waitForValue(
-                session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
-        tab = std::make_unique<ScoresTabState>();
         tab->setScope(&scope);
     }
 
@@ -63,9 +56,7 @@ struct ScoresFixture
         tab->prompt()->answer(yes);
     }
 
-    Session session;
-    SessionScope scope { &session };
-    std::unique_ptr<ScoresTabState> tab;
+    std::unique_ptr<ScoresTabState> tab = std::make_unique<ScoresTabState>();
 };
 
 // A result as the service writes it.
@@ -83,6 +74,16 @@ ResultSummary scored(const QString &type, double percentage, bool passed)
                        .arg(type)
                        .arg(percentage)
                        .arg(passed ? "true" : "false"));
+}
+
+// A list of `count` results as the service writes it.
+QByteArray resultList(int count)
+{
+    QJsonArray list;
+    for (int id = 1; id <= count; ++id)
+        list.append(QJsonObject {
+            { "userTestId", id }, { "type", "exam" }, { "date", "2026-02-12T10:00:00Z" } });
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
 }
 
 QList<qint64> idsOf(const QList<ResultSummary> &results)
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void failedDeleteKeepsTheList();
     void resultGoneAlreadyReloadsAnyway();
     void rowIgnoresOpenAndDeleteWhileDeleting();
+    void olderLoadFinishingLateChangesNothing_data();
     void olderLoadFinishingLateChangesNothing();
     void closedWhileRequestsRun();
 
@@ -457,7 +459,7 @@ void ScoresTabStateTest::resultGoneAlreadyReloadsAnyway()
     ScoresFixture fixture(service.origin());
     QTRY_VERIFY(fixture.loaded());
     const qint64 oldest = fixture.ids().last();
-    waitForValue(fixture.session.api()->deleteResult(oldest));
+    waitForSuccess(fixture.session.api()->deleteResult(oldest));
 
     fixture.deleteAnswering(oldest, true);
     QTRY_COMPARE(fixture.snack(), QStringLiteral("Resultaat niet gevonden."));
@@ -467,12 +469,13 @@ void ScoresTabStateTest::resultGoneAlreadyReloadsAnyway()
 
 void ScoresTabStateTest::rowIgnoresOpenAndDeleteWhileDeleting()
 {
-    ServiceProcess service({ "--latency", "300" });
+    ServiceProcess service;
     ScoresFixture fixture(service.origin());
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded(), 10000);
+    QTRY_VERIFY(fixture.loaded());
     const qint64 deleted = fixture.ids().at(0);
     const qint64 other = fixture.ids().at(1);
-    QSignalSpy opened(fixture.scope.navigator(), &Navigator::pushRequested);
+    PageStackStandIn pages(fixture.scope.navigator());
+    const ClientTraffic traffic(fixture.session.api());
 
     fixture.deleteAnswering(deleted, true);
     QVERIFY(fixture.tab->results()->index(0, 0).data(ResultListModel::DeletingRole).toBool());
@@ -481,50 +484,67 @@ void ScoresTabStateTest::rowIgnoresOpenAndDeleteWhileDeleting()
     // A second yes would find the result gone and say so.
     fixture.deleteAnswering(deleted, true);
     QVERIFY(asked.isEmpty());
-    QVERIFY(opened.isEmpty());
+    QVERIFY(pages.opened.isEmpty());
 
     fixture.tab->requestDelete(other);
     QVERIFY(fixture.tab->prompt()->showing());
     fixture.tab->prompt()->answer(false);
     fixture.tab->open(other);
-    QCOMPARE(opened.size(), 1);
-    QCOMPARE(openedScreen<ResultScreenState>(opened.first())->resultId(), other);
+    QCOMPARE(pages.opened.size(), 1);
+    QCOMPARE(pages.screen<ResultScreenState>()->resultId(), other);
 
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded() && fixture.ids().size() == 6, 10000);
-    QTest::qWait(700);
+    // Every answer is in, a second deletion's too had there been one.
+    QTRY_VERIFY(fixture.loaded() && fixture.ids().size() == 6 && traffic.inFlight() == 0);
     QVERIFY(fixture.snack().isEmpty());
+}
+
+void ScoresTabStateTest::olderLoadFinishingLateChangesNothing_data()
+{
+    QTest::addColumn<bool>("newerHeld");
+
+    QTest::newRow("the older answers while the newer waits") << true;
+    QTest::newRow("the older answers after the newer") << false;
 }
 
 void ScoresTabStateTest::olderLoadFinishingLateChangesNothing()
 {
-    ServiceProcess service({ "--latency", "600" });
-    ScoresFixture fixture(service.origin());
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded(), 10000);
-    const qint64 newest = fixture.ids().first();
-    QList<std::pair<ScoresTabState::Status, int>> seen;
-    connect(fixture.tab.get(), &ScoresTabState::loadChanged, fixture.tab.get(), [&] {
-        seen << std::pair { fixture.tab->status(), int(fixture.ids().size()) };
+    QFETCH(bool, newerHeld);
+    // Every load of the one site finds a result fewer; the two reloads wait as the row says.
+    ScriptedPractice practice({});
+    const QString resultsPath = QStringLiteral("/api/results?siteId=1");
+    int loads = 0;
+    practice.server.on(resultsPath, [&loads, newerHeld](const ReceivedRequest &) {
+        ++loads;
+        ScriptedResponse answer = ScriptedResponse::json(200, resultList(4 - loads));
+        answer.held = loads == 2 || (loads == 3 && newerHeld);
+        return answer;
     });
+    ScoresTabState tab;
+    tab.setScope(&practice.scope);
+    QTRY_COMPARE(tab.status(), ScoresTabState::Loaded);
+    QList<std::pair<ScoresTabState::Status, int>> seen;
+    connect(&tab, &ScoresTabState::loadChanged, &tab, [&] {
+        seen << std::pair { tab.status(), int(tab.results()->rowCount()) };
+    });
+    const ClientTraffic traffic(practice.session.api());
 
-    // The service answers in the order asked: the older load still sees seven results, the
-    // deletion comes next, and the newer load sees six.
-    fixture.tab->reload();
-    QTest::qWait(150);
-    detach([](ApiClient *api, qint64 id) -> QCoro::Task<> { co_await api->deleteResult(id); }(
-                                             fixture.session.api(), newest));
-    QTest::qWait(150);
-    fixture.tab->reload();
+    tab.reload();
+    QTRY_COMPARE(practice.server.requestsTo(resultsPath).size(), 2);
+    tab.reload();
+    QTRY_COMPARE(practice.server.requestsTo(resultsPath).size(), 3);
+    QTRY_COMPARE(traffic.arrived(resultsPath), newerHeld ? 0 : 1);
+    practice.server.releaseHeld();
+    QTRY_COMPARE(traffic.arrived(resultsPath), 2);
+    QCoreApplication::processEvents();
 
-    QTRY_VERIFY_WITH_TIMEOUT(seen.size() == 2, 10000);
-    QTest::qWait(300);
     QCOMPARE(seen,
         (QList<std::pair<ScoresTabState::Status, int>> {
-            { ScoresTabState::Loading, 7 }, { ScoresTabState::Loaded, 6 } }));
+            { ScoresTabState::Loading, 3 }, { ScoresTabState::Loaded, 1 } }));
 }
 
 void ScoresTabStateTest::closedWhileRequestsRun()
 {
-    ServiceProcess service({ "--latency", "300" });
+    ServiceProcess service;
     ScoresFixture fixture(service.origin());
     QPointer<ScoresTabState> loading(fixture.tab.get());
     fixture.tab.reset();
@@ -532,15 +552,18 @@ void ScoresTabStateTest::closedWhileRequestsRun()
 
     fixture.tab = std::make_unique<ScoresTabState>();
     fixture.tab->setScope(&fixture.scope);
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.loaded(), 10000);
+    QTRY_VERIFY(fixture.loaded());
     const qint64 newest = fixture.ids().first();
+    const ClientTraffic traffic(fixture.session.api());
     fixture.deleteAnswering(newest, true);
     fixture.tab.reset();
-    QTest::qWait(800);
+    QTRY_COMPARE(traffic.arrived(QStringLiteral("/api/results/%1").arg(newest)), 1);
+    QCoreApplication::processEvents();
     QVERIFY(fixture.snack().isEmpty());
+    QCOMPARE(traffic.inFlight(), 0);
 
     // The deletion itself went through; only the closed tab's reload is gone.
-    const QList<ResultSummary> left = waitForValue(fixture.session.api()->results(2));
+    const QList<ResultSummary> left = waitForSuccess(fixture.session.api()->results(2));
     QVERIFY(!idsOf(left).contains(newest));
 }
 

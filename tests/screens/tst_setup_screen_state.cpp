@@ -2,7 +2,8 @@
 #include "screens/quiz/quiz_screen_state.h"
 #include "screens/setup/setup_screen_state.h"
 #include "scripted_practice.h"
-#include "state/memory_credential_store.h"
+#include "signed_in_fixture.h"
+#include "support/client_traffic.h"
 #include "support/model_rows.h"
 #include "support/page_stack_stand_in.h"
 #include "support/service_process.h"
@@ -424,15 +425,12 @@ void SetupScreenStateTest::firstLoadFailsThenRetries()
 
 void SetupScreenStateTest::sampleProductThroughTheQuiz()
 {
-    Session session(std::make_unique<MemoryCredentialStore>(), _service->origin());
-    QCoro::waitFor(session.restore());
-    QCoro::waitFor(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
-    SessionScope scope(&session);
-    PageStackStandIn stack(scope.navigator());
+    SignedIn signedIn(_service->origin());
+    PageStackStandIn stack(signedIn.scope.navigator());
     SetupScreenState state;
-    state.setProduct(session.products().constFirst());
+    state.setProduct(signedIn.session.products().constFirst());
     state.setOpenAsExam(false);
-    state.setScope(&scope);
+    state.setScope(&signedIn.scope);
     QTRY_VERIFY(state.loaded());
     QCOMPARE(state.productName(), QStringLiteral("Brisko Basis"));
     QVERIFY(state.examChoiceOffered());
@@ -453,14 +451,11 @@ void SetupScreenStateTest::sampleProductThroughTheQuiz()
 
 void SetupScreenStateTest::demoHasNoExam()
 {
-    Session session(std::make_unique<MemoryCredentialStore>(), _service->origin());
-    QCoro::waitFor(session.restore());
-    QCoro::waitFor(session.startDemo());
-    SessionScope scope(&session);
+    SignedIn demo(_service->origin(), SampleUser::Demo);
     SetupScreenState state;
-    state.setProduct(session.products().constFirst());
+    state.setProduct(demo.session.products().constFirst());
     state.setOpenAsExam(true);
-    state.setScope(&scope);
+    state.setScope(&demo.scope);
     QTRY_VERIFY(state.loaded());
 
     QVERIFY(!state.exam());
@@ -471,23 +466,22 @@ void SetupScreenStateTest::demoHasNoExam()
 void SetupScreenStateTest::closedWhileWaiting_data()
 {
     QTest::addColumn<bool>("starting");
+    QTest::addColumn<QString>("waitingFor");
 
-    QTest::newRow("while loading") << false;
-    QTest::newRow("while starting") << true;
+    QTest::newRow("while loading") << false << "/api/products/101/subjects";
+    QTest::newRow("while starting") << true << "/api/tests";
 }
 
 void SetupScreenStateTest::closedWhileWaiting()
 {
     QFETCH(bool, starting);
-    ServiceProcess slow({ QStringLiteral("--latency"), QStringLiteral("300") });
-    Session session(std::make_unique<MemoryCredentialStore>(), slow.origin());
-    QCoro::waitFor(session.restore());
-    QCoro::waitFor(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
-    SessionScope scope(&session);
-    PageStackStandIn stack(scope.navigator());
+    QFETCH(QString, waitingFor);
+    SignedIn signedIn(_service->origin());
+    PageStackStandIn stack(signedIn.scope.navigator());
+    const ClientTraffic traffic(signedIn.session.api());
     auto state = std::make_unique<SetupScreenState>();
-    state->setProduct(session.products().constFirst());
-    state->setScope(&scope);
+    state->setProduct(signedIn.session.products().constFirst());
+    state->setScope(&signedIn.scope);
     if (starting) {
         QTRY_VERIFY(state->loaded());
         state->toggleMain(idOfRow(*state->mainSubjects(), 0));
@@ -495,10 +489,11 @@ void SetupScreenStateTest::closedWhileWaiting()
     }
 
     state.reset();
-    QTest::qWait(800);
+    QTRY_COMPARE(traffic.arrived(waitingFor), 1);
+    QCoreApplication::processEvents();
 
     QVERIFY(stack.opened.isEmpty());
-    QCOMPARE(scope.snackbar()->text(), QString());
+    QCOMPARE(signedIn.scope.snackbar()->text(), QString());
 }
 
 QTEST_GUILESS_MAIN(SetupScreenStateTest)

@@ -1,34 +1,21 @@
 #include "content_reader.h"
 
+#include "content_sealer.h"
+
 #include <veltora/build_settings.h>
 
 #include <QByteArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <memory>
-
-QString tokenJti(const QString &token)
-{
-    const QByteArray payload = QByteArray::fromBase64(
-        token.section('.', 1, 1).toLatin1(), QByteArray::Base64UrlEncoding);
-    return QJsonDocument::fromJson(payload).object().value("jti").toString();
-}
 
 QString readContent(const QString &value, const QString &token)
 {
     if (!value.startsWith("enc1:"))
         return {};
-    const QByteArray secret(veltora::build::contentSecret);
-    const QByteArray message = QByteArray(veltora::build::contentLabel) + tokenJti(token).toUtf8();
-    unsigned char key[32];
-    unsigned int keyLength = 0;
-    HMAC(EVP_sha256(), secret.constData(), int(secret.size()),
-        reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()), key,
-        &keyLength);
+    const QByteArray key = ContentSealer::keyFor(
+        veltora::build::contentSecret, veltora::build::contentLabel, ContentSealer::jtiOf(token));
     QByteArray sealed = QByteArray::fromBase64(value.mid(5).toLatin1());
     if (sealed.size() < 28)
         return {};
@@ -40,7 +27,8 @@ QString readContent(const QString &value, const QString &token)
         EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     int written = 0;
     int finished = 0;
-    const bool opened = EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key,
+    const bool opened = EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr,
+                            reinterpret_cast<const unsigned char *>(key.constData()),
                             reinterpret_cast<unsigned char *>(nonce.data()))
             == 1
         && EVP_DecryptUpdate(context.get(), reinterpret_cast<unsigned char *>(plain.data()),

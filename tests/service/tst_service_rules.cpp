@@ -1,4 +1,5 @@
 #include "content_reader.h"
+#include "content_sealer.h"
 #include "service_http.h"
 #include "support/service_process.h"
 
@@ -219,8 +220,8 @@ private Q_SLOTS:
         const auto refreshed = _http->post("/api/auth/refresh", {}, _student);
         QCOMPARE(refreshed.status, 200);
         const QString token = refreshed.json.toObject().value("accessToken").toString();
-        QVERIFY(!tokenJti(token).isEmpty());
-        QVERIFY(tokenJti(token) != tokenJti(_student));
+        QVERIFY(!ContentSealer::jtiOf(token).isEmpty());
+        QVERIFY(ContentSealer::jtiOf(token) != ContentSealer::jtiOf(_student));
         QCOMPARE(_http->get("/api/auth/me", token).status, 200);
     }
 

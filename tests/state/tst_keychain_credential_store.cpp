@@ -70,19 +70,19 @@ void TestKeychainCredentialStore::writeReadRemove()
     KeychainCredentialStore store;
     const QString key = QStringLiteral("vt_password");
 
-    waitForValue(store.write(key, QStringLiteral("eerste")));
-    waitForValue(store.write(key, QStringLiteral("wachtwoord met ë en 🙂")));
-    QCOMPARE(waitForValue(store.read(key)), QStringLiteral("wachtwoord met ë en 🙂"));
+    waitForSuccess(store.write(key, QStringLiteral("eerste")));
+    waitForSuccess(store.write(key, QStringLiteral("wachtwoord met ë en 🙂")));
+    QCOMPARE(waitForSuccess(store.read(key)), QStringLiteral("wachtwoord met ë en 🙂"));
 
-    waitForValue(store.remove(key));
-    QCOMPARE(waitForValue(store.read(key)), std::nullopt);
+    waitForSuccess(store.remove(key));
+    QCOMPARE(waitForSuccess(store.read(key)), std::nullopt);
 }
 
 void TestKeychainCredentialStore::absentEntries()
 {
     KeychainCredentialStore store;
 
-    QCOMPARE(waitForValue(store.read(QStringLiteral("vt_email"))), std::nullopt);
+    QCOMPARE(waitForSuccess(store.read(QStringLiteral("vt_email"))), std::nullopt);
     QVERIFY(!waitForOutcome(store.remove(QStringLiteral("vt_email"))).failure);
 }
 

@@ -2,12 +2,13 @@
 #include "api/api_exception.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
+#include "support/client_traffic.h"
+#include "support/free_port.h"
 #include "support/scripted_server.h"
 #include "support/task_outcome.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -150,7 +151,7 @@ struct SessionFixture
     // Restores and waits until the site information, which announces itself, has arrived.
     bool restoreAndSettle()
     {
-        waitForValue(session->restore());
+        waitForSuccess(session->restore());
         return QTest::qWaitFor([this] { return session->site().has_value(); });
     }
 
@@ -162,20 +163,15 @@ struct SessionFixture
         if (!restoreAndSettle())
             return false;
         if (demo)
-            waitForValue(session->startDemo());
+            waitForSuccess(session->startDemo());
         else
-            waitForValue(session->login(
+            waitForSuccess(session->login(
                 QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
         return session->signedIn();
     }
 
     // The service stops accepting the token the session holds.
     void refuseCurrentToken() { acceptedTokens.remove(session->api()->accessToken()->toUtf8()); }
-
-    QNetworkAccessManager *network() const
-    {
-        return session->api()->findChild<QNetworkAccessManager *>();
-    }
 };
 
 // Counts the change signals of one session, each on its own.
@@ -209,12 +205,6 @@ void addAccountAndDemoRows()
 
     QTest::newRow("account") << false;
     QTest::newRow("demo") << true;
-}
-
-QString closedOrigin()
-{
-    ScriptedServer gone;
-    return gone.origin();
 }
 
 } // namespace
@@ -273,7 +263,7 @@ void TestSession::restoreWithNoEntries()
     Announcements changes(fixture.session.get());
     QVERIFY(fixture.session->restoring());
 
-    waitForValue(fixture.session->restore());
+    waitForSuccess(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -307,7 +297,7 @@ void TestSession::restoreAsksForItsEntriesAtOnce()
     QTest::qWait(20);
     QCOMPARE(fixture.requestsTo(loginPath), 0);
     store->answer(emailKey);
-    waitForValue(std::move(restoring));
+    waitForSuccess(std::move(restoring));
     QVERIFY(fixture.session->signedIn());
     QCOMPARE(fixture.requestsTo(loginPath), 1);
 }
@@ -332,7 +322,7 @@ void TestSession::restoreWithStoredToken()
     fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
     fixture.store->setEntry(emailKey, QStringLiteral("anna@example.com"));
 
-    waitForValue(fixture.session->restore());
+    waitForSuccess(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(fixture.session->signedIn());
@@ -355,7 +345,7 @@ void TestSession::restoreWithRefusedTokenSignsInAutomatically()
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
     Announcements changes(fixture.session.get());
 
-    waitForValue(fixture.session->restore());
+    waitForSuccess(fixture.session->restore());
 
     QVERIFY(fixture.session->signedIn());
     QVERIFY(!fixture.session->restoring());
@@ -373,7 +363,7 @@ void TestSession::restoreWithRememberedCredentialsOnly()
     SessionFixture fixture;
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
 
-    waitForValue(fixture.session->restore());
+    waitForSuccess(fixture.session->restore());
 
     QVERIFY(fixture.session->signedIn());
     QCOMPARE(fixture.requestsTo(mePath), 0);
@@ -386,7 +376,7 @@ void TestSession::restoreWithNetworkDown()
     fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
 
-    waitForValue(fixture.session->restore());
+    waitForSuccess(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -428,7 +418,7 @@ void TestSession::automaticSignInRefusals()
     fixture.server.on(loginPath, answer);
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
 
-    waitForValue(fixture.session->restore());
+    waitForSuccess(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -445,7 +435,7 @@ void TestSession::restoreEndsWhenMeIsMalformed()
     fixture.server.on(mePath, ScriptedResponse::json(200, R"({"user":{"userId":"one"}})"));
     fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
 
-    waitForValue(fixture.session->restore());
+    waitForSuccess(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -456,7 +446,7 @@ void TestSession::refusedDemoTokenAtStartIsNotRenewedAsDemo()
     SessionFixture fixture;
     fixture.store->setEntry(tokenKey, QStringLiteral("demo-old"));
 
-    waitForValue(fixture.session->restore());
+    waitForSuccess(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -477,9 +467,9 @@ void TestSession::signOutWhileMeIsInFlightIsNotOverwritten()
 
     QCoro::Task<> restoring = fixture.session->restore();
     QTRY_COMPARE(fixture.requestsTo(mePath), 1);
-    waitForValue(fixture.session->logout());
+    waitForSuccess(fixture.session->logout());
     fixture.server.releaseHeld();
-    waitForValue(std::move(restoring));
+    waitForSuccess(std::move(restoring));
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -497,15 +487,14 @@ void TestSession::lateRefreshAfterSignOutStoresNoToken()
     heldRefresh.held = true;
     fixture.server.on(refreshPath, heldRefresh);
     fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
-    int finishedReplies = 0;
-    connect(fixture.network(), &QNetworkAccessManager::finished, this, [&] { ++finishedReplies; });
+    ClientTraffic traffic(fixture.session->api());
 
-    waitForValue(fixture.session->restore());
+    waitForSuccess(fixture.session->restore());
     QTRY_COMPARE(fixture.requestsTo(refreshPath), 1);
-    const int finishedBeforeRefresh = finishedReplies;
-    waitForValue(fixture.session->logout());
+    const qsizetype arrivedBeforeRefresh = traffic.arrived();
+    waitForSuccess(fixture.session->logout());
     fixture.server.releaseHeld();
-    QTRY_COMPARE(finishedReplies, finishedBeforeRefresh + 1);
+    QTRY_COMPARE(traffic.arrived(), arrivedBeforeRefresh + 1);
     QCoreApplication::processEvents();
 
     QCOMPARE(fixture.store->entry(tokenKey), std::nullopt);
@@ -518,7 +507,7 @@ void TestSession::loginRemembersAndSignsIn()
     QVERIFY(fixture.restoreAndSettle());
     Announcements changes(fixture.session.get());
 
-    waitForValue(fixture.session->login(
+    waitForSuccess(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
 
     QVERIFY(fixture.session->signedIn());
@@ -556,7 +545,7 @@ void TestSession::startDemoLeavesRememberedCredentials()
     fixture.store->setEntry(emailKey, QStringLiteral("anna@example.com"));
     QVERIFY(fixture.restoreAndSettle());
 
-    waitForValue(fixture.session->startDemo());
+    waitForSuccess(fixture.session->startDemo());
 
     QVERIFY(fixture.session->signedIn());
     QVERIFY(fixture.session->isDemo());
@@ -581,13 +570,13 @@ void TestSession::logout()
     QFETCH(std::optional<QString>, rememberedAfterwards);
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    waitForValue(fixture.session->login(
+    waitForSuccess(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
     if (demo)
-        waitForValue(fixture.session->startDemo());
+        waitForSuccess(fixture.session->startDemo());
     Announcements changes(fixture.session.get());
 
-    waitForValue(fixture.session->logout());
+    waitForSuccess(fixture.session->logout());
 
     QVERIFY(!fixture.session->signedIn());
     QVERIFY(!fixture.session->isDemo());
@@ -605,10 +594,10 @@ void TestSession::refusedDemoSessionRenewsAsDemo()
 {
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    waitForValue(fixture.session->startDemo());
+    waitForSuccess(fixture.session->startDemo());
     fixture.acceptedTokens.remove("demo-1");
 
-    const MeResponse me = waitForValue(fixture.session->api()->me());
+    const MeResponse me = waitForSuccess(fixture.session->api()->me());
 
     QVERIFY(me.isDemo);
     QVERIFY(fixture.session->isDemo());
@@ -622,11 +611,11 @@ void TestSession::refusedAccountSessionSignsInAgain()
 {
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    waitForValue(fixture.session->login(
+    waitForSuccess(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
     fixture.acceptedTokens.remove("acc-1");
 
-    waitForValue(fixture.session->api()->me());
+    waitForSuccess(fixture.session->api()->me());
 
     QVERIFY(fixture.session->signedIn());
     QCOMPARE(fixture.store->entry(tokenKey), QStringLiteral("acc-2"));
@@ -638,7 +627,7 @@ void TestSession::failedRenewalSignsOut()
 {
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    waitForValue(fixture.session->startDemo());
+    waitForSuccess(fixture.session->startDemo());
     fixture.acceptedTokens.clear();
     fixture.server.on(demoPath, ScriptedResponse::json(503, R"({"code":"server_error"})"));
     Announcements changes(fixture.session.get());
@@ -670,7 +659,7 @@ void TestSession::retryAutoLoginAnnounces()
     fixture.remember(QStringLiteral("anna@example.com"), password);
     Announcements changes(fixture.session.get());
 
-    const bool result = waitForValue(fixture.session->retryAutoLogin());
+    const bool result = waitForSuccess(fixture.session->retryAutoLogin());
 
     QCOMPARE(result, signedIn);
     QCOMPARE(fixture.session->signedIn(), signedIn);
@@ -687,7 +676,7 @@ void TestSession::failingReadsCountAsAbsent()
     fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
     fixture.store->setFailingReads(true);
 
-    waitForValue(fixture.session->restore());
+    waitForSuccess(fixture.session->restore());
 
     QVERIFY(!fixture.session->restoring());
     QVERIFY(!fixture.session->signedIn());
@@ -702,7 +691,7 @@ void TestSession::failingWritesStillSignIn()
     QVERIFY(fixture.restoreAndSettle());
     fixture.store->setFailingWrites(true);
 
-    waitForValue(fixture.session->login(
+    waitForSuccess(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
 
     QVERIFY(fixture.session->signedIn());
@@ -715,12 +704,12 @@ void TestSession::failingRemovalsStillSignOut()
 {
     SessionFixture fixture;
     QVERIFY(fixture.restoreAndSettle());
-    waitForValue(fixture.session->login(
+    waitForSuccess(fixture.session->login(
         QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
     fixture.store->setFailingRemovals(true);
     Announcements changes(fixture.session.get());
 
-    waitForValue(fixture.session->logout());
+    waitForSuccess(fixture.session->logout());
 
     QVERIFY(!fixture.session->signedIn());
     QCOMPARE(fixture.session->api()->accessToken(), std::nullopt);
@@ -746,7 +735,7 @@ void TestSession::lateRenewalDoesNotUndoASignOut()
 
     QCoro::Task<MeResponse> request = fixture.session->api()->me();
     QTRY_COMPARE(fixture.requestsTo(renewalPath), qsizetype(2));
-    waitForValue(fixture.session->logout());
+    waitForSuccess(fixture.session->logout());
     fixture.server.releaseHeld();
     const auto outcome = waitForOutcome(std::move(request));
 
@@ -777,10 +766,10 @@ void TestSession::lateRetryDoesNotTouchANewerSignIn()
 
     QCoro::Task<bool> retry = fixture.session->retryAutoLogin();
     QTRY_COMPARE(fixture.requestsTo(loginPath), qsizetype(1));
-    waitForValue(fixture.session->login(newEmail, QString::fromUtf8(goodPassword)));
+    waitForSuccess(fixture.session->login(newEmail, QString::fromUtf8(goodPassword)));
     const QString newToken = *fixture.session->api()->accessToken();
     fixture.server.releaseHeld();
-    const bool retried = waitForValue(std::move(retry));
+    const bool retried = waitForSuccess(std::move(retry));
 
     QVERIFY(!retried);
     QVERIFY(fixture.session->signedIn());
@@ -822,7 +811,7 @@ void TestSession::unreachableRenewalKeepsTheSession()
     fixture.server.on(renewalPath, [&fixture, demo](const ReceivedRequest &request) {
         return demo ? fixture.issue(true) : fixture.signIn(request);
     });
-    const MeResponse me = waitForValue(fixture.session->api()->me());
+    const MeResponse me = waitForSuccess(fixture.session->api()->me());
 
     QCOMPARE(me.isDemo, demo);
     QVERIFY(fixture.session->signedIn());
@@ -850,13 +839,13 @@ void TestSession::signInClearsAnEarlierAutomaticSignInError()
         loginPath, [&fixture](const ReceivedRequest &request) { return fixture.signIn(request); });
 
     if (retry)
-        QVERIFY(waitForValue(fixture.session->retryAutoLogin()));
+        QVERIFY(waitForSuccess(fixture.session->retryAutoLogin()));
     else
-        waitForValue(fixture.session->login(
+        waitForSuccess(fixture.session->login(
             QStringLiteral("anna@example.com"), QString::fromUtf8(goodPassword)));
     QVERIFY(fixture.session->signedIn());
     QCOMPARE(fixture.session->autoLoginErrorText(), QString());
-    waitForValue(fixture.session->logout());
+    waitForSuccess(fixture.session->logout());
 
     QVERIFY(!fixture.session->signedIn());
     QCOMPARE(fixture.session->autoLoginError(), std::nullopt);
@@ -901,13 +890,12 @@ void TestSession::failedBackgroundRefreshKeepsTheToken()
     fixture.acceptedTokens.insert("stored", false);
     fixture.server.on(refreshPath, refreshAnswer);
     fixture.store->setEntry(tokenKey, QStringLiteral("stored"));
-    int finishedReplies = 0;
-    connect(fixture.network(), &QNetworkAccessManager::finished, this, [&] { ++finishedReplies; });
+    ClientTraffic traffic(fixture.session->api());
 
     QVERIFY(fixture.restoreAndSettle());
     QTRY_COMPARE(fixture.requestsTo(refreshPath), qsizetype(1));
     // The site information, me and the refresh.
-    QTRY_COMPARE(finishedReplies, 3);
+    QTRY_COMPARE(traffic.arrived(), 3);
     QCoreApplication::processEvents();
 
     QVERIFY(fixture.session->signedIn());

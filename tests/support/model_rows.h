@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
 
 // A list model's rows as maps from role name to value, to compare with expected rows.
@@ -16,4 +17,13 @@ inline QList<QVariantMap> modelRows(const QAbstractItemModel &model)
         rows << values;
     }
     return rows;
+}
+
+// One role of every row, as text.
+inline QStringList modelColumn(const QAbstractItemModel &model, const char *role)
+{
+    QStringList values;
+    for (const QVariantMap &row : modelRows(model))
+        values << row.value(QString::fromLatin1(role)).toString();
+    return values;
 }

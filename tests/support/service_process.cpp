@@ -2,7 +2,10 @@
 
 #include <QRegularExpression>
 
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -14,6 +17,8 @@ constexpr int stopTimeoutMs = 5000;
 ServiceProcess::ServiceProcess(QStringList arguments)
     : _arguments(std::move(arguments))
 {
+    // A test program that ends abruptly, as a failed set-up ends it, takes its service along.
+    _process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     _start(QStringLiteral("0"));
 }
 

@@ -2,10 +2,14 @@
 
 #include "api/api_exception.h"
 
+#include <QString>
+#include <QTest>
+
 #include <qcoro/qcorotask.h>
 
 #include <exception>
 #include <optional>
+#include <source_location>
 #include <type_traits>
 #include <variant>
 
@@ -27,6 +31,21 @@ template <typename T> struct TaskOutcome
         } catch (...) {
         }
         return std::nullopt;
+    }
+
+    // The failure as a person reads it: the service's code and message where it has them.
+    QString failureText() const
+    {
+        try {
+            if (failure)
+                std::rethrow_exception(failure);
+        } catch (const ApiException &error) {
+            return error.code() + QStringLiteral(": ") + error.message();
+        } catch (const std::exception &error) {
+            return QString::fromUtf8(error.what());
+        } catch (...) {
+        }
+        return failure ? QStringLiteral("a failure that is no exception") : QString();
     }
 
     template <typename Error> bool failedWith() const
@@ -65,11 +84,28 @@ template <typename T> TaskOutcome<T> waitForOutcome(QCoro::Task<T> task)
     return QCoro::waitFor(captureOutcome(std::move(task)));
 }
 
-// The task's result; its failure is rethrown, which fails the test that waited.
+// The task's result; its failure is rethrown, for a caller that handles it.
 template <typename T> typename TaskOutcome<T>::Value waitForValue(QCoro::Task<T> task)
 {
     TaskOutcome<T> outcome = waitForOutcome(std::move(task));
     if (outcome.failure)
         std::rethrow_exception(outcome.failure);
+    return std::move(*outcome.value);
+}
+
+// The result of a request that the test needs to succeed, set-up or check. A failure ends the
+// test at once, named in its report with the service's code and message and the caller's line;
+// the exception that follows it is what stops the test function, and Qt Test of this version
+// then ends the program.
+template <typename T>
+typename TaskOutcome<T>::Value waitForSuccess(
+    QCoro::Task<T> task, const std::source_location caller = std::source_location::current())
+{
+    TaskOutcome<T> outcome = waitForOutcome(std::move(task));
+    if (outcome.failure) {
+        QTest::qFail(qPrintable(QStringLiteral("the request failed with ") + outcome.failureText()),
+            caller.file_name(), int(caller.line()));
+        std::rethrow_exception(outcome.failure);
+    }
     return std::move(*outcome.value);
 }
