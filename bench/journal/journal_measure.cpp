@@ -1,10 +1,10 @@
 // Measures the journal of open tests on a real file: a 2,000-question exam answered question by
 // question through OpenTests. For each choice, the time from choose() to its commit (the
 // `stored` signal, on the journal's own thread), against a floor measured in turns with it: a
-// bare SQLite commit of one row in a file beside the journal, with the same pragmas. And the
-// calling thread's time inside choose(), with the journal and with none (available() false):
-// wall time, which includes any moment the scheduler gives its CPU to another thread, and the
-// thread's own CPU time.
+// bare SQLite commit of one row in a file beside the journal, with the same pragmas. And the UI
+// thread's time per choice: the quiz screen's choose() and the step to the next question, for
+// the sample student signed in on the stand-in service, in turns on a quiz that keeps its run
+// in the journal and on one that keeps none.
 //
 //   build/bench/journal/journal_measure [folder]
 //
@@ -12,8 +12,14 @@
 // they are on the disk being measured; it is removed afterwards.
 
 #include "journal_samples.h"
+#include "screens/quiz/quiz_screen_state.h"
+#include "screens/screen_state.h"
+#include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/open_tests.h"
+#include "state/session.h"
+#include "support/sample_sign_in.h"
+#include "support/service_process.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +34,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -37,13 +42,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int questions = 2000;
-
-qint64 threadCpuNanoseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 qint64 nanoseconds()
 {
@@ -139,16 +137,61 @@ void compare(const char *unit, const Samples &first, const Samples &second, cons
     std::printf("  %s: %.2fx\n", ratio, one.*figure / other.*figure);
 }
 
+// Microseconds the UI thread spends on one choice and the step to the next question.
+double answerOne(QuizScreenState &quiz, int index)
+{
+    const Question &question = quiz.run().current();
+    const qint64 answer = question.answers[index % question.answers.size()].answerId;
+    const qint64 start = nanoseconds();
+    quiz.choose(answer);
+    quiz.go(1);
+    return double(nanoseconds() - start) / 1e3;
+}
+
+struct QuizTimes
+{
+    std::vector<double> kept;
+    std::vector<double> bare;
+};
+
+QuizTimes measureQuiz(const QString &folder, const StartedTest &exam)
+{
+    ServiceProcess service;
+    Session session(std::make_unique<MemoryCredentialStore>(), service.origin());
+    signIn(session);
+    if (!session.user())
+        qFatal("the sample student cannot sign in");
+    OpenTests journal(session.credentialStore(), QDir(folder).filePath(QStringLiteral("quiz")));
+    QCoro::waitFor(journal.written());
+    SessionScope keeping(&session);
+    keeping.setOpenTests(&journal);
+    SessionScope bare(&session);
+
+    QuizScreenState kept;
+    QuizScreenState unkept;
+    kept.setTest(exam);
+    kept.setScope(&keeping);
+    unkept.setTest(exam);
+    unkept.setScope(&bare);
+    QCoro::waitFor(journal.written());
+    const QString owner = openTestOwnerOf(session);
+    if (!QCoro::waitFor(journal.find(owner)))
+        qFatal("the quiz keeps no journal in %s", qPrintable(folder));
+
+    QuizTimes times;
+    for (int index = 0; index < questions; ++index) {
+        times.kept.push_back(answerOne(kept, index));
+        times.bare.push_back(answerOne(unkept, index));
+    }
+    QCoro::waitFor(journal.written());
+    QCoro::waitFor(journal.end(owner));
+    return times;
+}
+
 int measure(const QString &folder)
 {
     MemoryCredentialStore store;
     OpenTests journal(store, QDir(folder).filePath(QStringLiteral("journal")));
-    // A folder that cannot be made: the same calls, with no journal behind them.
-    OpenTests none(store, QStringLiteral("/proc/veltora-no-journal"));
-    QCoro::waitFor(none.written());
-    if (none.available())
-        qFatal("the journal without a folder is usable");
-
     std::vector<std::atomic<qint64>> storedAt(8 * questions + 16);
     QObject::connect(
         &journal, &OpenTests::stored, &journal,
@@ -166,48 +209,33 @@ int measure(const QString &folder)
         qFatal("the journal is unusable in %s", qPrintable(folder));
     Floor floor(QDir(folder).filePath(QStringLiteral("floor.sqlite")));
 
-    std::vector<double> durable, bare, calling, callingWithout, cpu, cpuWithout;
+    std::vector<double> durable, bare;
     for (int index = 0; index < questions; ++index) {
         const Question &question = exam.questions[index];
         const qint64 answer = question.answers[index % question.answers.size()].answerId;
         bare.push_back(floor.commit(question.questionId, answer));
-
-        // Both calls timed alike, the wall clock's reads inside the CPU clock's.
-        const qint64 cpuStart = threadCpuNanoseconds();
         const qint64 start = nanoseconds();
         journal.choose(exam.testId, question.questionId, answer);
-        const qint64 returned = nanoseconds();
-        const qint64 cpuReturned = threadCpuNanoseconds();
         const quint64 step = journal.asked();
-        const qint64 cpuAloneStart = threadCpuNanoseconds();
-        const qint64 aloneStart = nanoseconds();
-        none.choose(exam.testId, question.questionId, answer);
-        const qint64 aloneReturned = nanoseconds();
-        const qint64 cpuAloneReturned = threadCpuNanoseconds();
-        calling.push_back(double(returned - start) / 1e3);
-        callingWithout.push_back(double(aloneReturned - aloneStart) / 1e3);
-        cpu.push_back(double(cpuReturned - cpuStart) / 1e3);
-        cpuWithout.push_back(double(cpuAloneReturned - cpuAloneStart) / 1e3);
-
         QCoro::waitFor(journal.written());
         durable.push_back(double(storedAt[step].load(std::memory_order_acquire) - start) / 1e6);
         journal.moveTo(exam.testId, index + 1);
         QCoro::waitFor(journal.written());
     }
-
     const QFileInfo wal(QDir(folder).filePath(QStringLiteral("journal/journal.sqlite-wal")));
+    const double walMegabytes = double(wal.size()) / 1e6;
+    QCoro::waitFor(journal.end(QStringLiteral("kim@brisko")));
+
+    const QuizTimes quiz = measureQuiz(folder, exam);
+
     std::printf("Journal of a %d-question exam, answered question by question, in %s\n", questions,
         qPrintable(folder));
     compare("ms", { "choose() to committed", durable }, { "floor: bare commit of one row", bare },
         "p99 against the floor (goal at most 1.5x)", &Spread::p99);
-    compare("us", { "calling thread in choose(), with journal", calling },
-        { "calling thread in choose(), no journal", callingWithout },
+    compare("us", { "UI thread per choice, quiz with journal", quiz.kept },
+        { "UI thread per choice, quiz without", quiz.bare },
         "mean with against without (goal at most 1.1x)", &Spread::mean);
-    compare("us", { "its CPU time, clock reads included, journal", cpu },
-        { "its CPU time, clock reads included, none", cpuWithout }, "mean CPU with against without",
-        &Spread::mean);
-    std::printf("  WAL at the end of the exam: %.1f MB\n", double(wal.size()) / 1e6);
-    QCoro::waitFor(journal.end(QStringLiteral("kim@brisko")));
+    std::printf("  WAL at the end of the exam: %.1f MB\n", walMegabytes);
     return 0;
 }
 
