@@ -9,6 +9,7 @@
 #include "support/page_stack_stand_in.h"
 #include "support/service_process.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void handInEnds();
     void choicesAreKeptAsGiven();
     void theCardTakesItUpWhereItWasLeft();
+    void onlyTheOwnersTestShows_data();
+    void onlyTheOwnersTestShows();
     void endsOfTheQuiz_data();
     void endsOfTheQuiz();
     void clockOnResume_data();
@@ -190,6 +193,36 @@ void OpenTestTest::theCardTakesItUpWhereItWasLeft()
     QCOMPARE(quiz->run().answers(), answers);
     QCOMPARE(quiz->index(), 2);
     QCOMPARE(quiz->test().testId, test.testId);
+}
+
+void OpenTestTest::onlyTheOwnersTestShows_data()
+{
+    QTest::addColumn<QString>("keptFor");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("the student's own") << "own" << true;
+    QTest::newRow("another account on the site") << "other user" << false;
+    QTest::newRow("the same account on another site") << "other site" << false;
+}
+
+void OpenTestTest::onlyTheOwnersTestShows()
+{
+    QFETCH(QString, keptFor);
+    QFETCH(bool, shown);
+    Journaled journaled(_service->origin());
+    const QString own = journaled.owner.openTestOwner();
+    const qsizetype at = own.indexOf(u'@');
+    const QString owner = keptFor == u"own" ? own
+        : keptFor == u"other user"          ? QStringLiteral("999") + own.mid(at)
+                                            : own.left(at) + QStringLiteral("@elders");
+    waitForValue(journaled.openTests.begin(owner, journaled.startExam(),
+        QStringLiteral("Brisko Examentraining"), QDateTime::currentDateTimeUtc()));
+
+    auto card = journaled.card();
+    // The journal answers in order: once a later question is answered, the card's is too.
+    waitForValue(journaled.openTests.find(own));
+    QCoreApplication::processEvents();
+    QCOMPARE(card->shown(), shown);
 }
 
 void OpenTestTest::endsOfTheQuiz_data()
