@@ -78,8 +78,7 @@ QQuickItem *KeptTestTest::waitFor(QQuickWindow *window, const QString &name)
 {
     QQuickItem *item = nullptr;
     [&] {
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            (item = named(window, name)), qPrintable(name + " shows"), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT((item = named(window, name)), qPrintable(name + " shows"), 20000);
     }();
     return item;
 }
@@ -136,8 +135,7 @@ void KeptTestTest::killedProgramLosesNoAnswer()
     QQuickItem *timeLeft = named(card, QStringLiteral("openTestTimeLeft"));
     QVERIFY(timeLeft);
     QVERIFY(!timeLeft->property("label").toString().isEmpty());
-    const int remaining
-        = card->property("openTest").value<OpenTestState *>()->clock()->remaining();
+    const int remaining = card->property("openTest").value<OpenTestState *>()->clock()->remaining();
 
     QVERIFY(click(named(card, QStringLiteral("resumeButton"))));
     QQuickItem *page = waitFor(window, QStringLiteral("quizScreen"));
@@ -155,8 +153,7 @@ void KeptTestTest::killedProgramLosesNoAnswer()
     QQuickItem *resultPage = waitFor(window, QStringLiteral("resultScreen"));
     const ResultDetail detail
         = resultPage->property("result").value<ResultScreenState *>()->detail();
-    const QList<Question> handedIn
-        = waitForValue(app.session().api()->review(detail.userTestId));
+    const QList<Question> handedIn = waitForValue(app.session().api()->review(detail.userTestId));
     QHash<qint64, qint64> given;
     for (const Question &question : handedIn) {
         if (question.givenAnswerId)

@@ -50,7 +50,8 @@ struct Screens
 
     Screens()
     {
-        // A clock that moves only when a row moves it: a tick on the boot clock could cross a second.
+        // A clock that moves only when a row moves it: a tick on the boot clock could cross a
+        // second.
         auto still = std::make_unique<HandClock>();
         clock = still.get();
         quiz.clock()->setClock(std::move(still));
