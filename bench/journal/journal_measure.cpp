@@ -167,13 +167,16 @@ QuizTimes measureQuiz(const QString &folder, const StartedTest &exam)
     keeping.setOpenTests(&journal);
     SessionScope bare(&session);
 
+    bool begun = false;
+    QObject::connect(&journal, &OpenTests::changed, [&begun] { begun = true; });
     QuizScreenState kept;
     QuizScreenState unkept;
     kept.setTest(exam);
     kept.setScope(&keeping);
     unkept.setTest(exam);
     unkept.setScope(&bare);
-    QCoro::waitFor(journal.written());
+    while (!begun)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const QString owner = openTestOwnerOf(session);
     if (!QCoro::waitFor(journal.find(owner)))
         qFatal("the quiz keeps no journal in %s", qPrintable(folder));
@@ -188,7 +191,14 @@ QuizTimes measureQuiz(const QString &folder, const StartedTest &exam)
     return times;
 }
 
-int measure(const QString &folder)
+struct CommitTimes
+{
+    std::vector<double> durable;
+    std::vector<double> bare;
+    double walMegabytes = 0;
+};
+
+CommitTimes measureCommits(const QString &folder, const StartedTest &exam)
 {
     MemoryCredentialStore store;
     OpenTests journal(store, QDir(folder).filePath(QStringLiteral("journal")));
@@ -201,7 +211,6 @@ int measure(const QString &folder)
         },
         Qt::DirectConnection);
 
-    const StartedTest exam = JournalSamples::startedTest(4242, questions);
     QCoro::waitFor(journal.begin(QStringLiteral("kim@brisko"), exam, QStringLiteral("Auto theorie"),
         QDateTime::currentDateTimeUtc()));
     QCoro::waitFor(journal.written());
@@ -209,33 +218,42 @@ int measure(const QString &folder)
         qFatal("the journal is unusable in %s", qPrintable(folder));
     Floor floor(QDir(folder).filePath(QStringLiteral("floor.sqlite")));
 
-    std::vector<double> durable, bare;
+    CommitTimes times;
     for (int index = 0; index < questions; ++index) {
         const Question &question = exam.questions[index];
         const qint64 answer = question.answers[index % question.answers.size()].answerId;
-        bare.push_back(floor.commit(question.questionId, answer));
+        times.bare.push_back(floor.commit(question.questionId, answer));
         const qint64 start = nanoseconds();
         journal.choose(exam.testId, question.questionId, answer);
         const quint64 step = journal.asked();
         QCoro::waitFor(journal.written());
-        durable.push_back(double(storedAt[step].load(std::memory_order_acquire) - start) / 1e6);
+        times.durable.push_back(
+            double(storedAt[step].load(std::memory_order_acquire) - start) / 1e6);
         journal.moveTo(exam.testId, index + 1);
         QCoro::waitFor(journal.written());
     }
     const QFileInfo wal(QDir(folder).filePath(QStringLiteral("journal/journal.sqlite-wal")));
-    const double walMegabytes = double(wal.size()) / 1e6;
+    times.walMegabytes = double(wal.size()) / 1e6;
     QCoro::waitFor(journal.end(QStringLiteral("kim@brisko")));
+    return times;
+}
 
+int measure(const QString &folder)
+{
+    const StartedTest exam = JournalSamples::startedTest(4242, questions);
+    // One after the other: the program holds one journal at a time.
+    const CommitTimes commits = measureCommits(folder, exam);
     const QuizTimes quiz = measureQuiz(folder, exam);
 
     std::printf("Journal of a %d-question exam, answered question by question, in %s\n", questions,
         qPrintable(folder));
-    compare("ms", { "choose() to committed", durable }, { "floor: bare commit of one row", bare },
+    compare("ms", { "choose() to committed", commits.durable },
+        { "floor: bare commit of one row", commits.bare },
         "p99 against the floor (goal at most 1.5x)", &Spread::p99);
     compare("us", { "UI thread per choice, quiz with journal", quiz.kept },
         { "UI thread per choice, quiz without", quiz.bare },
         "mean with against without (goal at most 1.1x)", &Spread::mean);
-    std::printf("  WAL at the end of the exam: %.1f MB\n", walMegabytes);
+    std::printf("  WAL at the end of the exam: %.1f MB\n", commits.walMegabytes);
     return 0;
 }
 

@@ -53,6 +53,12 @@ bool createPrivately(const QString &path)
     return true;
 }
 
+// A null string binds as SQL NULL, which a NOT NULL column refuses: it is kept as "".
+QVariant textValue(const QString &text)
+{
+    return text.isNull() ? QVariant(u""_s) : QVariant(text);
+}
+
 QString connectionName()
 {
     static std::atomic<int> made = 0;
@@ -224,7 +230,7 @@ bool JournalDatabase::_openTest(const JournalRecord &record)
                 "time_limit_seconds, opened_at_ms, sealed_test) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s))
             return false;
         for (const QVariant &value : { QVariant(record.owner), QVariant(record.testId),
-                 QVariant(record.type), QVariant(record.productName),
+                 textValue(record.type), textValue(record.productName),
                  QVariant(record.questionCount), QVariant(record.timeLimitSeconds),
                  QVariant(record.openedAtMilliseconds), QVariant(record.sealedTest) })
             query.addBindValue(value);

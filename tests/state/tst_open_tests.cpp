@@ -29,6 +29,7 @@ private Q_SLOTS:
     void init();
     void roundTrip_data();
     void roundTrip();
+    void aTestWithoutProductNameIsKept();
     void ownersKeepTheirOwn();
     void secondBeginReplacesTheFirst();
     void refusedKeyringKeepsNoRows();
@@ -155,6 +156,24 @@ void TestOpenTests::roundTrip()
     }
     QCOMPARE(rowsIn(_folder, QStringLiteral("choices")), 0);
     waitForValue(store->remove(entryKey(kim)));
+}
+
+// A run opened without a product name (none was handed over) is kept like any other, and the
+// journal stays usable for the next.
+void TestOpenTests::aTestWithoutProductNameIsKept()
+{
+    MemoryCredentialStore store;
+    OpenTests tests(store, _folder);
+    const StartedTest test = startedTest(7, 2);
+    waitForValue(tests.begin(kim, test, QString(), openedAt));
+    waitForValue(tests.written());
+    QVERIFY(tests.available());
+
+    const std::optional<KeptTest> resumed = waitForValue(tests.find(kim));
+    QVERIFY(resumed);
+    QCOMPARE(resumed->test, test);
+    QVERIFY(resumed->productName.isEmpty());
+    QVERIFY(tests.available());
 }
 
 void TestOpenTests::ownersKeepTheirOwn()
