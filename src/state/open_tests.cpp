@@ -89,6 +89,7 @@ QCoro::Task<> OpenTests::begin(
     if (!available())
         co_return;
     const QPointer<OpenTests> self(this);
+    ++_beginning[owner];
     const Entry entry { test.attemptToken, AesGcm::randomKey() };
     const qint64 testId = test.testId;
     // Queued before the first wait, so that choices made right away land after the row.
@@ -109,8 +110,11 @@ QCoro::Task<> OpenTests::begin(
         if (self)
             _journal.forget(owner, testId);
     }
-    if (self)
-        Q_EMIT changed();
+    if (!self)
+        co_return;
+    if (--_beginning[owner] == 0)
+        _beginning.remove(owner);
+    Q_EMIT changed();
 }
 
 void OpenTests::choose(qint64 testId, qint64 questionId, qint64 answerId)
@@ -140,6 +144,9 @@ QCoro::Task<> OpenTests::end(QString owner)
 
 QCoro::Task<std::optional<KeptTest>> OpenTests::find(QString owner)
 {
+    // Until begin has written the entry, the rows would look like a test nothing can open.
+    if (_beginning.contains(owner))
+        co_return std::nullopt;
     const QPointer<OpenTests> self(this);
     const std::optional<JournalRecord> record = co_await _journal.find(owner);
     // The keyring is asked only when there is something to open.
@@ -168,6 +175,23 @@ QCoro::Task<std::optional<KeptTest>> OpenTests::find(QString owner)
         .index = record->index,
         .openedAt = QDateTime::fromMSecsSinceEpoch(record->openedAtMilliseconds, Qt::UTC),
         .ranMilliseconds = record->ranMilliseconds };
+}
+
+void OpenTests::hold(qint64 testId)
+{
+    _held.insert(testId);
+    Q_EMIT changed();
+}
+
+void OpenTests::release(qint64 testId)
+{
+    if (_held.remove(testId))
+        Q_EMIT changed();
+}
+
+bool OpenTests::held(qint64 testId) const
+{
+    return _held.contains(testId);
 }
 
 QCoro::Task<> OpenTests::written()

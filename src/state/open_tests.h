@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -49,6 +50,11 @@ public:
     QCoro::Task<> end(QString owner);
     // The owner's open test, if one is kept and can be read; none otherwise.
     QCoro::Task<std::optional<KeptTest>> find(QString owner);
+    // A quiz holds the test it is taking: the test is then its alone, shown and handed in by no
+    // one else, until the quiz lets it go.
+    void hold(qint64 testId);
+    void release(qint64 testId);
+    bool held(qint64 testId) const;
     // Waits until everything asked so far is on disk (for shutdown, tests and the benchmark).
     QCoro::Task<> written();
 
@@ -56,7 +62,7 @@ public:
     quint64 asked() const;
 
 Q_SIGNALS:
-    // A test was kept or forgotten (by begin or end), so whoever shows one looks again.
+    // A test was kept, forgotten, held or let go, so whoever shows one looks again.
     void changed();
     // Emitted on the journal's own thread (connect directly) once call `step` is on disk.
     void stored(quint64 step);
@@ -67,4 +73,8 @@ private:
 
     CredentialStore &_store;
     TestJournal _journal;
+    QSet<qint64> _held;
+    // Owners whose test is being kept, with the number of begins under way: its rows may be
+    // there before its keyring entry.
+    QHash<QString, int> _beginning;
 };

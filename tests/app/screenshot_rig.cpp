@@ -34,7 +34,7 @@ ScreenshotRig::ScreenshotRig(int &argc, char **argv, const char *toolName)
     : _application(argc, argv)
     , _toolName(toolName)
     , _folder(preparedFolder(argc, argv))
-    , _app(std::make_unique<MemoryCredentialStore>(), _service.origin())
+    , _app(std::make_unique<MemoryCredentialStore>(), _service.origin(), _journal.path())
 {
 }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -46,5 +47,6 @@ private:
     const char *_toolName;
     QString _folder;
     ServiceProcess _service;
+    QTemporaryDir _journal; // open tests are kept, as in the program
     VeltoraApp _app;
 };

@@ -1,10 +1,17 @@
-// Walks the real application through its sign-in, home and setup screens against the stand-in
-// service and saves each at the narrow and the wide width as a PNG, for a person to look at.
+// Walks the real application through its sign-in, home (with and without an open test kept from
+// before) and setup screens against the stand-in service and saves each at the narrow and the
+// wide width as a PNG, for a person to look at.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/screenshot_tour OUTPUT_FOLDER
+#include "api/api_client.h"
+#include "screens/screen_state.h"
+#include "screens/session_scope.h"
 #include "screenshot_rig.h"
+#include "state/open_tests.h"
+#include "state/session.h"
 #include "ui_driver.h"
 
+#include <QDateTime>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -29,6 +36,40 @@ void back(const ScreenshotRig &rig)
 {
     click(named(rig.window(), QStringLiteral("backButton")));
     QTest::qWait(800);
+}
+
+// Keeps a timed mock exam of the student's first product with three answers and four minutes
+// run, as a run the program was closed on.
+bool keepOpenExam(ScreenshotRig &rig)
+{
+    Session &session = rig.app().session();
+    OpenTests *kept = rig.app().scope().openTests();
+    if (!kept || session.products().isEmpty())
+        return false;
+    const Product &product = session.products().constFirst();
+    const StartedTest exam
+        = QCoro::waitFor(session.api()->startExam(product.productId, std::nullopt, true));
+    const QString owner = openTestOwnerOf(session);
+    QCoro::waitFor(
+        kept->begin(owner, exam, product.name, QDateTime::currentDateTimeUtc().addSecs(-4 * 60)));
+    for (int index = 0; index < 3; ++index) {
+        const Question &question = exam.questions.at(index);
+        kept->choose(exam.testId, question.questionId, question.answers.constFirst().answerId);
+    }
+    kept->moveTo(exam.testId, 3);
+    kept->ranFor(exam.testId, 4 * 60 * 1000);
+    QCoro::waitFor(kept->written());
+    // As a quiz lets its run go: whoever shows it looks again.
+    kept->hold(exam.testId);
+    kept->release(exam.testId);
+    return true;
+}
+
+// Throws the kept run away, so that what follows is as without one.
+void forgetOpenExam(ScreenshotRig &rig)
+{
+    OpenTests *kept = rig.app().scope().openTests();
+    QCoro::waitFor(kept->end(openTestOwnerOf(rig.app().session())));
 }
 
 bool signOut(const ScreenshotRig &rig)
@@ -72,6 +113,10 @@ int main(int argc, char *argv[])
     click(named(window, QStringLiteral("radioTile")));
     rig.shootAtEveryWidth(QStringLiteral("setup/exam"));
     back(rig);
+    if (!keepOpenExam(rig) || !rig.await(QStringLiteral("openTestCard")))
+        return rig.fail("no open test card");
+    rig.shootAtEveryWidth(QStringLiteral("home/open-test"));
+    forgetOpenExam(rig);
     click(named(window, QStringLiteral("railSignOutButton")));
     rig.shoot(QStringLiteral("home/home-account-sign-out-1280"), 1280);
     QTest::keyClick(window, Qt::Key_Escape);

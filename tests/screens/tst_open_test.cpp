@@ -103,6 +103,7 @@ private Q_SLOTS:
     void handInEnds();
     void choicesAreKeptAsGiven();
     void theCardTakesItUpWhereItWasLeft();
+    void aTestBeingTakenIsLeftToItsQuiz();
     void onlyTheOwnersTestShows_data();
     void onlyTheOwnersTestShows();
     void endsOfTheQuiz_data();
@@ -193,6 +194,23 @@ void OpenTestTest::theCardTakesItUpWhereItWasLeft()
     QCOMPARE(quiz->run().answers(), answers);
     QCOMPARE(quiz->index(), 2);
     QCOMPARE(quiz->test().testId, test.testId);
+}
+
+// While a quiz takes the test, the card neither shows it nor runs its clock (which would hand it
+// in a second time at time-up); once the quiz is gone, the card shows it again.
+void OpenTestTest::aTestBeingTakenIsLeftToItsQuiz()
+{
+    Journaled journaled(_service->origin());
+    auto card = journaled.card();
+    auto quiz = journaled.openQuiz(journaled.startExam());
+    QTRY_VERIFY(journaled.keptNow().has_value());
+    QCoreApplication::processEvents();
+    QVERIFY(!card->shown());
+    QVERIFY(!card->clock()->counting());
+
+    quiz.reset();
+    QTRY_VERIFY(card->shown());
+    QVERIFY(card->clock()->counting());
 }
 
 void OpenTestTest::onlyTheOwnersTestShows_data()

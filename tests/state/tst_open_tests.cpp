@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
+
+#include <qcoro/qcorosignal.h>
 
 #include <memory>
 
@@ -30,6 +33,7 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void aTestWithoutProductNameIsKept();
+    void lookingWhileKeepingLosesNothing();
     void ownersKeepTheirOwn();
     void secondBeginReplacesTheFirst();
     void refusedKeyringKeepsNoRows();
@@ -51,6 +55,22 @@ const QString kim = QStringLiteral("kim@brisko");
 const QString noor = QStringLiteral("noor@brisko");
 const QString product = QStringLiteral("Auto theorie");
 const QDateTime openedAt(QDate(2026, 3, 14), QTime(9, 26, 53, 589), QTimeZone::utc());
+
+// The memory store with writes that wait until the test lets them through, as a desktop keyring
+// answers some time after it was asked.
+class SlowKeyring : public MemoryCredentialStore
+{
+public:
+    QCoro::Task<> write(QString key, QString value) override
+    {
+        co_await qCoro(&_gate, &QTimer::timeout);
+        co_await MemoryCredentialStore::write(key, value);
+    }
+    void letWritesThrough() { _gate.start(0); }
+
+private:
+    QTimer _gate;
+};
 
 QString entryKey(const QString &owner)
 {
@@ -174,6 +194,24 @@ void TestOpenTests::aTestWithoutProductNameIsKept()
     QCOMPARE(resumed->test, test);
     QVERIFY(resumed->productName.isEmpty());
     QVERIFY(tests.available());
+}
+
+// A look for the open test while it is being kept (its rows written, its keyring entry not yet)
+// finds nothing, and does not throw the test away as one that cannot be opened.
+void TestOpenTests::lookingWhileKeepingLosesNothing()
+{
+    SlowKeyring store;
+    OpenTests tests(store, _folder);
+    const StartedTest test = startedTest(7, 2);
+    QCoro::Task<> beginning = tests.begin(kim, test, product, openedAt);
+    waitForValue(tests.written());
+    QCOMPARE(waitForValue(tests.find(kim)), std::nullopt);
+
+    store.letWritesThrough();
+    waitForValue(std::move(beginning));
+    const std::optional<KeptTest> resumed = waitForValue(tests.find(kim));
+    QVERIFY(resumed);
+    QCOMPARE(resumed->test, test);
 }
 
 void TestOpenTests::ownersKeepTheirOwn()

@@ -131,10 +131,15 @@ QCoro::Task<> OpenTestState::_load()
         co_return;
     }
     const QPointer<OpenTestState> alive(this);
+    const QPointer<OpenTests> journal(kept);
     QCoro::Task<std::optional<KeptTest>> finding = kept->find(openTestOwner());
     std::optional<KeptTest> found = co_await std::move(finding);
-    if (alive && load == _loads)
-        _show(std::move(found));
+    if (!alive || !journal || load != _loads)
+        co_return;
+    // A test that a quiz is taking is the quiz's to show and hand in.
+    if (found && journal->held(found->test.testId))
+        found.reset();
+    _show(std::move(found));
 }
 
 void OpenTestState::_show(std::optional<KeptTest> kept)

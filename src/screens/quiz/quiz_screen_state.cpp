@@ -46,6 +46,13 @@ QuizScreenState::QuizScreenState(QObject *parent)
     connect(&_clock, &ExamClock::timeUp, this, &QuizScreenState::_timeIsUp);
 }
 
+QuizScreenState::~QuizScreenState()
+{
+    // A run left open goes back to whoever shows open tests.
+    if (_kept)
+        _kept->release(_test->testId);
+}
+
 StartedTest QuizScreenState::test() const
 {
     return _test.value_or(StartedTest());
@@ -402,17 +409,23 @@ void QuizScreenState::_keep()
         return;
     _kept = kept;
     _owner = openTestOwner();
+    kept->hold(_test->testId);
     if (!_keptSince)
         detach(kept->begin(_owner, *_test, _productName, QDateTime::currentDateTimeUtc()));
     if (timed())
-        connect(&_clock, &ExamClock::remainingChanged, this,
-            [this] { _kept->ranFor(_test->testId, _clock.elapsed()); });
+        connect(&_clock, &ExamClock::remainingChanged, this, [this] {
+            if (_kept)
+                _kept->ranFor(_test->testId, _clock.elapsed());
+        });
 }
 
 void QuizScreenState::_forget()
 {
-    if (_kept)
-        detach(_kept->end(_owner));
+    if (!_kept)
+        return;
+    // The rows go before anyone can look again.
+    detach(_kept->end(_owner));
+    _kept->release(_test->testId);
     _kept = nullptr;
 }
 

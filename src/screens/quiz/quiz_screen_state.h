@@ -69,6 +69,7 @@ class QuizScreenState : public ScreenState
 
 public:
     explicit QuizScreenState(QObject *parent = nullptr);
+    ~QuizScreenState() override;
 
     StartedTest test() const;
     // The opener's inputs; each is ignored once the run has begun. A kept test is taken up
