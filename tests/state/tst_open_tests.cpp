@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
-#include <QTimer>
 
 #include <qcoro/qcorosignal.h>
 
@@ -56,6 +55,15 @@ const QString noor = QStringLiteral("noor@brisko");
 const QString product = QStringLiteral("Auto theorie");
 const QDateTime openedAt(QDate(2026, 3, 14), QTime(9, 26, 53, 589), QTimeZone::utc());
 
+// What a held write waits for.
+class Gate : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void opened();
+};
+
 // The memory store with writes that wait until the test lets them through, as a desktop keyring
 // answers some time after it was asked.
 class SlowKeyring : public MemoryCredentialStore
@@ -63,13 +71,13 @@ class SlowKeyring : public MemoryCredentialStore
 public:
     QCoro::Task<> write(QString key, QString value) override
     {
-        co_await qCoro(&_gate, &QTimer::timeout);
+        co_await qCoro(&_gate, &Gate::opened);
         co_await MemoryCredentialStore::write(key, value);
     }
-    void letWritesThrough() { _gate.start(0); }
+    void letWritesThrough() { Q_EMIT _gate.opened(); }
 
 private:
-    QTimer _gate;
+    Gate _gate;
 };
 
 QString entryKey(const QString &owner)
