@@ -1,8 +1,10 @@
 #include "app/veltora_app.h"
+#include "screens/quiz/quiz_screen_state.h"
 #include "state/memory_credential_store.h"
 #include "support/service_process.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
+#include "widgets/rich_text_guard.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -87,6 +89,7 @@ private:
     QQuickItem *waitForPage(const QString &name);
     void press(Qt::Key key);
     void answerAndGoOn();
+    Qt::Key wrongKey();
     void noteTheQuestion();
     QStringList withFacts(const QStringList &lines) const;
 
@@ -168,7 +171,7 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
         { "quiz, exam", &T::startExam,
             { "heading: Proefexamen", "label: Vraag 1 / 25", "label: 0 van 25 beantwoord",
                 "label: {trail}", "label: {question}", "push button: {optionA}",
-                "label: Beantwoord", "push button: Afronden" } },
+                "label: Beantwoord", "push button: Ronde afronden" } },
         { "quiz, \"Wacht!\"", &T::askToHandInEarly,
             { "heading: Wacht!",
                 "label: Je hebt 25 vragen nog niet beantwoord. Wil je toch je resultaat zien?",
@@ -202,11 +205,26 @@ void HeardJourneyTest::press(Qt::Key key)
     QTest::keyClick(window(), key);
 }
 
-// Gives the first answer to the current question and goes on with Enter, which after the last
+// The key of a wrong answer to the current question: every answer of the exercise is wrong, so
+// that the result and the review say the same on every run.
+Qt::Key HeardJourneyTest::wrongKey()
+{
+    const auto *quiz = named(window(), QStringLiteral("quizScreen"))
+                           ->property("quiz")
+                           .value<QuizScreenState *>();
+    const Question &question = quiz->run().current();
+    for (int position = 0; position < question.answers.size(); ++position) {
+        if (question.answers.at(position).answerId != question.correctId())
+            return Qt::Key(Qt::Key_A + position);
+    }
+    return Qt::Key_unknown;
+}
+
+// Gives a wrong answer to the current question and goes on with Enter, which after the last
 // question finishes the run.
 void HeardJourneyTest::answerAndGoOn()
 {
-    press(Qt::Key_A);
+    press(wrongKey());
     QTRY_VERIFY(named(window(), QStringLiteral("verdict")));
     press(Qt::Key_Return);
 }
@@ -217,7 +235,9 @@ void HeardJourneyTest::noteTheQuestion()
     const QObject *quiz
         = named(window(), QStringLiteral("quizScreen"))->property("quiz").value<QObject *>();
     QVERIFY(quiz);
-    _facts.insert(QStringLiteral("question"), quiz->property("questionText").toString());
+    // A question in markup is heard in its plain form.
+    _facts.insert(QStringLiteral("question"),
+        RichTextGuard::readable(quiz->property("questionText").toString()));
     _facts.insert(QStringLiteral("trail"),
         quiz->property("mainSubjectName").toString() + QStringLiteral(" › ")
             + quiz->property("subjectName").toString());
@@ -316,7 +336,7 @@ void HeardJourneyTest::startExercise()
 
 void HeardJourneyTest::askToStop()
 {
-    press(Qt::Key_A);
+    press(wrongKey());
     QTRY_VERIFY(named(window(), QStringLiteral("verdict")));
     QVERIFY(click(named(window(), QStringLiteral("backButton"))));
     QVERIFY(waitFor(QStringLiteral("confirmButton")));
