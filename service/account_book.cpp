@@ -2,6 +2,7 @@
 
 #include "crypto_basics.h"
 #include "data_file.h"
+#include "name_bait.h"
 
 #include <QJsonObject>
 
@@ -33,14 +34,14 @@ bool AccountProduct::validAt(const QDateTime &moment) const
     return validFrom <= moment && moment < validUntil;
 }
 
-AccountBook::AccountBook()
+AccountBook::AccountBook(const NameBait &bait)
 {
     for (const QJsonValue value : readDataFile(":/data/accounts.json")) {
         const QJsonObject account = value.toObject();
         const QJsonObject password = account.value("password").toObject();
         _accounts.append({ account.value("userId").toInteger(), account.value("email").toString(),
-            account.value("firstName").toString(), account.value("name").toString(),
-            account.value("alias").toString(),
+            bait.dress(account.value("firstName").toString(), "first-name"),
+            account.value("name").toString(), account.value("alias").toString(),
             QByteArray::fromHex(password.value("salt").toString().toLatin1()),
             password.value("iterations").toInt(),
             QByteArray::fromHex(password.value("sha256").toString().toLatin1()),

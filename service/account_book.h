@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class NameBait;
+
 struct AccountProduct
 {
     qint64 productId = 0;
@@ -32,7 +34,8 @@ struct Account
 class AccountBook
 {
 public:
-    AccountBook();
+    // First names are served as `bait` dresses them.
+    explicit AccountBook(const NameBait &bait);
 
     const Account *find(const QString &email) const;
     const Account *byId(qint64 userId) const;

@@ -37,14 +37,14 @@ CatalogSubject *findSubject(
 
 } // namespace
 
-Catalog::Catalog()
+Catalog::Catalog(const NameBait &bait)
 {
-    _readSites();
-    _readSubjects();
+    _readSites(bait);
+    _readSubjects(bait);
     const QDir questionDir(":/data/questions");
     for (const QString &name : questionDir.entryList(QDir::Files, QDir::Name))
         _readQuestions(questionDir.filePath(name));
-    _readProducts();
+    _readProducts(bait);
 }
 
 const CatalogSite *Catalog::site(const QString &siteCode) const
@@ -87,25 +87,26 @@ const CatalogQuestion &Catalog::question(qint64 questionId) const
     return *found;
 }
 
-void Catalog::_readSites()
+void Catalog::_readSites(const NameBait &bait)
 {
     for (const QJsonValue value : readDataFile(":/data/sites.json")) {
         const QJsonObject site = value.toObject();
         _sites.append({ site.value("siteId").toInteger(), site.value("siteCode").toString(),
-            site.value("name").toString(), site.value("hero").toString(),
+            bait.dress(site.value("name").toString(), "site"), site.value("hero").toString(),
             site.value("demoProductId").toInteger() });
     }
 }
 
-void Catalog::_readSubjects()
+void Catalog::_readSubjects(const NameBait &bait)
 {
     for (const QJsonValue value : readDataFile(":/data/subjects.json")) {
         const QJsonObject main = value.toObject();
         CatalogMainSubject record { main.value("subjectId").toInteger(),
-            main.value("name").toString(), main.value("image").toString(), {} };
+            bait.dress(main.value("name").toString(), "main-subject"),
+            main.value("image").toString(), {} };
         for (const QJsonValue subject : main.value("subjects").toArray()) {
             record.subjects.append({ subject.toObject().value("subjectId").toInteger(),
-                subject.toObject().value("name").toString(), {} });
+                bait.dress(subject.toObject().value("name").toString(), "subject"), {} });
         }
         _mainSubjects.insert(record.subjectId, record);
     }
@@ -140,13 +141,14 @@ void Catalog::_readQuestions(const QString &resourcePath)
     }
 }
 
-void Catalog::_readProducts()
+void Catalog::_readProducts(const NameBait &bait)
 {
     for (const QJsonValue value : readDataFile(":/data/products.json")) {
         const QJsonObject object = value.toObject();
         const QJsonObject limits = object.value("limits").toObject();
         CatalogProduct product { object.value("productId").toInteger(),
-            object.value("siteId").toInteger(), object.value("name").toString(),
+            object.value("siteId").toInteger(),
+            bait.dress(object.value("name").toString(), "product"),
             object.value("shortText").toString(), object.value("image").toString(),
             object.value("goodPercentage").toInteger(), object.value("canDoExam").toBool(),
             object.value("examAllMainSubjects").toBool(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog_records.h"
+#include "name_bait.h"
 
 #include <QHash>
 #include <QList>
@@ -10,8 +11,9 @@
 class Catalog
 {
 public:
-    // Throws DataError when the data do not fit together.
-    Catalog();
+    // Throws DataError when the data do not fit together. The names are served as `bait`
+    // dresses them.
+    explicit Catalog(const NameBait &bait);
 
     const CatalogSite *site(const QString &siteCode) const;
     const CatalogSite &siteById(qint64 siteId) const;
@@ -20,10 +22,10 @@ public:
     const CatalogQuestion &question(qint64 questionId) const;
 
 private:
-    void _readSites();
-    void _readSubjects();
+    void _readSites(const NameBait &bait);
+    void _readSubjects(const NameBait &bait);
     void _readQuestions(const QString &resourcePath);
-    void _readProducts();
+    void _readProducts(const NameBait &bait);
 
     QList<CatalogSite> _sites;
     QHash<qint64, CatalogMainSubject> _mainSubjects;

@@ -90,8 +90,11 @@ ServiceOptions ServiceOptions::parse(const QStringList &arguments)
     const QCommandLineOption hang("hang", "Never answer PATH (repeatable).", "PATH");
     const QCommandLineOption faultsFor("faults-for",
         "Each of the faults above stands for the first N requests of its path only.", "N");
-    parser.addOptions(
-        { port, latency, tokenLifetime, examTime, grace, fail, drop, hang, faultsFor });
+    const QCommandLineOption markupNames("markup-names",
+        "Serve the names of sites, products, subjects and people with markup around them,\n"
+        "an image on this service among it; GET /bait lists the requests for such images.");
+    parser.addOptions({ port, latency, tokenLifetime, examTime, grace, fail, drop, hang, faultsFor,
+        markupNames });
     parser.process(arguments);
 
     ServiceOptions options;
@@ -109,5 +112,6 @@ ServiceOptions ServiceOptions::parse(const QStringList &arguments)
     addFaults(options.faults, parser.values(hang), FaultPlan::Kind::Hang);
     if (parser.isSet(faultsFor))
         options.faults.limitTo(int(number(parser.value(faultsFor), "faults-for", 1, 1000000)));
+    options.markupNames = parser.isSet(markupNames);
     return options;
 }

@@ -15,6 +15,7 @@ struct ServiceOptions
     std::chrono::seconds tokenLifetime { 3600 };
     ExamTiming examTiming;
     FaultPlan faults;
+    bool markupNames = false;
 
     // Prints the help or the fault in the arguments and ends the process where they ask for it.
     static ServiceOptions parse(const QStringList &arguments);

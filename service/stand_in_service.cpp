@@ -44,7 +44,10 @@ StandInService::StandInService(
     : QObject(parent)
     , _latency(options.latency)
     , _faults(options.faults)
+    , _bait(options.markupNames, origin)
+    , _catalog(_bait)
     , _json(_catalog, origin)
+    , _accounts(_bait)
     , _membership(_catalog, _accounts)
     , _tokens(options.tokenLifetime)
     , _auth(_catalog, _json, _membership, _tokens)
@@ -102,9 +105,26 @@ void StandInService::install(QHttpServer &server)
             _answer(
                 request, std::move(responder), [name](const ApiRequest &) { return _image(name); });
         });
+    if (_bait.on())
+        _installBait(server);
     server.setMissingHandler(
         [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
             _answer(request, std::move(responder), [](const ApiRequest &) { return _notFound(); });
+        });
+}
+
+void StandInService::_installBait(QHttpServer &server)
+{
+    server.route("/bait/<arg>", Method::Get,
+        [this](const QString &image, const QHttpServerRequest &request,
+            QHttpServerResponder &&responder) {
+            _bait.note(image);
+            _answer(request, std::move(responder), [](const ApiRequest &) { return _notFound(); });
+        });
+    server.route("/bait", Method::Get,
+        [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            _answer(request, std::move(responder),
+                [this](const ApiRequest &) { return _bait.requests(); });
         });
 }
 

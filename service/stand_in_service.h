@@ -7,6 +7,7 @@
 #include "catalog.h"
 #include "catalog_json.h"
 #include "membership.h"
+#include "name_bait.h"
 #include "practice_calls.h"
 #include "result_book.h"
 #include "result_calls.h"
@@ -35,6 +36,7 @@ public:
 private:
     using Call = std::function<ApiReply(const ApiRequest &)>;
 
+    void _installBait(QHttpServer &server);
     void _answer(const QHttpServerRequest &request, QHttpServerResponder &&responder, Call call);
     void _respond(std::shared_ptr<QHttpServerResponder> responder, const ApiRequest &request,
         const Call &call);
@@ -44,6 +46,7 @@ private:
 
     std::chrono::milliseconds _latency;
     FaultPlan _faults;
+    NameBait _bait;
     Catalog _catalog;
     CatalogJson _json;
     AccountBook _accounts;

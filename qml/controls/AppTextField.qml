@@ -10,6 +10,8 @@ FocusScope {
     id: root
 
     property string label
+    // What a screen reader says for the field: the label unless told otherwise.
+    property string accessibleName: label
     property string leadingIconName
     property alias text: input.text
     property alias echoMode: input.echoMode
@@ -61,7 +63,11 @@ FocusScope {
             font.family: Theme.bodyFamily
             font.pixelSize: 15
             cursorDelegate: CursorDelegate {}
-            Accessible.name: root.label
+            Accessible.name: root.accessibleName
+            // Qt 6.4 keeps the name of a field that hides what is typed empty on the bus, and
+            // makes a field's description of its placeholder, which a screen reader reads. This
+            // template draws no placeholder.
+            placeholderText: echoMode === TextInput.Normal ? "" : root.accessibleName
             onAccepted: root.accepted()
         }
 

@@ -36,6 +36,14 @@ T.Dialog {
             dialog.prompt.answer(false);
     })
 
+    // A screen reader names the dialog by its title (Qt does) and reads the message with it as
+    // the description of the dialog's own item, the one on the accessibility bus.
+    Binding {
+        target: dialog.contentItem.parent
+        property: "Accessible.description"
+        value: dialog.text
+    }
+
     Connections {
         target: dialog.prompt
 

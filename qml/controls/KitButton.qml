@@ -10,6 +10,10 @@ Item {
     id: root
 
     property alias text: button.text
+    // What a screen reader says for the button, when the label alone does not say what it acts
+    // on ("Oefenen: {product}"). Set here, not as Accessible.name on this wrapper: the focus
+    // lands on the inner button.
+    property string accessibleName: text
     property string iconName
     // An icon after the label, for actions that lead onwards ("Volgende  ›").
     property string trailingIconName
@@ -49,7 +53,7 @@ Item {
         rightPadding: root.trailingIconName !== "" ? root.sidePadding - 8 : root.sidePadding
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: root.buttonHeight
-        Accessible.name: text
+        Accessible.name: root.accessibleName
         onClicked: root.clicked()
 
         HoverHandler {

@@ -3,8 +3,8 @@ import QtQuick.Templates as T
 import Veltora
 
 // One destination of NavBar and NavRail: the icon in a light red pill while selected (filled
-// then), the label under it.
-T.AbstractButton {
+// then), the label under it. A tab button, which a screen reader hears as a page tab.
+T.TabButton {
     id: destination
 
     property string iconName
@@ -14,7 +14,6 @@ T.AbstractButton {
     implicitWidth: Math.max(indicatorWidth, label.implicitWidth) + 8
     implicitHeight: indicator.height + 4 + label.implicitHeight
     hoverEnabled: true
-    Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.selected: selected
 

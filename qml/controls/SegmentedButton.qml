@@ -5,7 +5,7 @@ import Veltora
 
 // A row of segments of which exactly one is chosen, without a check mark. `model` holds maps
 // with "value" and "label"; choosing a segment emits chosen(value). Each segment is reached by
-// Tab and chosen with Enter or Space.
+// Tab and chosen with Enter or Space, and heard as a radio button.
 Row {
     id: segments
 
@@ -17,7 +17,7 @@ Row {
     Repeater {
         model: segments.model
 
-        T.AbstractButton {
+        T.RadioButton {
             id: segment
 
             required property var modelData
@@ -33,13 +33,15 @@ Row {
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
             text: modelData.label
-            Accessible.role: Accessible.RadioButton
             Accessible.name: text
-            Accessible.checkable: true
-            Accessible.checked: selected
             onClicked: segments.chosen(modelData.value)
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
+
+            // Again after a click, which checks the segment by itself.
+            Binding on checked {
+                value: segment.selected
+            }
 
             background: Item {
                 // Rounded only at the outer ends of the row; the inner edges are straight.

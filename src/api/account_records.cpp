@@ -13,7 +13,7 @@ AppUser AppUser::fromJson(const QJsonObject &json)
         .name = optionalText(json, "name"),
         .alias = optionalText(json, "alias"),
         .languageCode = optionalText(json, "languageCode"),
-        .imageUrl = optionalText(json, "imageUrl"),
+        .imageUrl = webAddress(json, "imageUrl"),
     };
 }
 
@@ -33,7 +33,7 @@ Product Product::fromJson(const QJsonObject &json)
         .productId = requiredInteger(json, "productId"),
         .name = text(json, "name"),
         .shortText = optionalText(json, "shortText"),
-        .imageUrl = optionalText(json, "imageUrl"),
+        .imageUrl = webAddress(json, "imageUrl"),
         .siteId = requiredInteger(json, "siteId"),
         .siteCode = optionalText(json, "siteCode"),
         .siteName = optionalText(json, "siteName"),
@@ -71,7 +71,7 @@ SiteInfo SiteInfo::fromJson(const QJsonObject &json)
         .siteCode = text(json, "siteCode"),
         .name = optionalText(json, "name"),
         .logoUrl = optionalText(json, "logoUrl"),
-        .heroImageUrl = optionalText(json, "heroImageUrl"),
+        .heroImageUrl = webAddress(json, "heroImageUrl"),
         .heroImageUrls = array(json, "heroImageUrls"),
     };
 }

@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QMetaType>
+#include <QUrl>
 #include <QVariant>
 
 #include <string>
@@ -175,6 +176,15 @@ std::optional<QString> optionalText(const QJsonObject &json, const char *key)
     if (const std::optional<Member> found = present(json, key, &QJsonValue::isString, "a text"))
         return found->value.toString();
     return std::nullopt;
+}
+
+std::optional<QString> webAddress(const QJsonObject &json, const char *key)
+{
+    std::optional<QString> address = optionalText(json, key);
+    const QString scheme = QUrl(address.value_or(QString())).scheme().toLower();
+    if (scheme != u"http" && scheme != u"https")
+        return std::nullopt;
+    return address;
 }
 
 QString text(const QJsonObject &json, const char *key, const QString &fallback)

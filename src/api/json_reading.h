@@ -30,6 +30,9 @@ std::optional<qint64> optionalInteger(const QJsonObject &json, const char *key);
 
 QString text(const QJsonObject &json, const char *key, const QString &fallback = {});
 std::optional<QString> optionalText(const QJsonObject &json, const char *key);
+// An image's address: kept only on http or https, so that no address the service gives makes
+// the program read a file of this machine or of its own resources. Another one reads as absent.
+std::optional<QString> webAddress(const QJsonObject &json, const char *key);
 
 bool boolean(const QJsonObject &json, const char *key, bool fallback = false);
 std::optional<bool> optionalBoolean(const QJsonObject &json, const char *key);

@@ -49,7 +49,7 @@ MainSubject MainSubject::fromJson(const QJsonObject &json)
     return {
         .subjectId = requiredInteger(json, "subjectId"),
         .name = JsonReading::text(json, "name"),
-        .imageUrl = optionalText(json, "imageUrl"),
+        .imageUrl = webAddress(json, "imageUrl"),
         .questionCount = integer(json, "questionCount"),
         .subjects = _list<Subject>(json.value(QLatin1String("subjects"))),
     };
@@ -90,7 +90,7 @@ Question Question::fromJson(const QJsonObject &json)
         .subjectId = integer(json, "subjectId"),
         .text = JsonReading::text(json, "text"),
         .feedback = optionalText(json, "feedback"),
-        .imageUrl = optionalText(json, "imageUrl"),
+        .imageUrl = webAddress(json, "imageUrl"),
         .answers = _list<Answer>(json.value(QLatin1String("answers"))),
         .mainSubjectName = optionalText(json, "mainSubjectName"),
         .subjectName = optionalText(json, "subjectName"),

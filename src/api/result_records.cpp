@@ -11,7 +11,7 @@ SubjectResult SubjectResult::fromJson(const QJsonObject &json)
     return {
         .subjectId = integer(json, "subjectId"),
         .name = optionalText(json, "name"),
-        .imageUrl = optionalText(json, "imageUrl"),
+        .imageUrl = webAddress(json, "imageUrl"),
         .correct = integer(json, "correct"),
         .total = integer(json, "total"),
         .percentage = number(json, "percentage"),

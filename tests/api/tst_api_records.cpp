@@ -57,6 +57,8 @@ private Q_SLOTS:
     void accountDefaults();
     void displayName_data();
     void displayName();
+    void imagesOnlyFromTheWeb_data();
+    void imagesOnlyFromTheWeb();
     void practiceDefaults();
     void correctId_data();
     void correctId();
@@ -293,6 +295,40 @@ void TestApiRecords::accountDefaults()
     QCOMPARE(me.isDemo, true);
     QCOMPARE(me.products.size(), 2);
     QCOMPARE(me.products.at(1).productId, 6);
+}
+
+void TestApiRecords::imagesOnlyFromTheWeb_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("https") << "https://img.example/p.png" << true;
+    QTest::newRow("http") << "http://127.0.0.1:8787/images/p.png" << true;
+    QTest::newRow("scheme in capitals") << "HTTPS://img.example/p.png" << true;
+    QTest::newRow("a file of this machine") << "file:///etc/passwd" << false;
+    QTest::newRow("the program's own resources") << "qrc:/Veltora/brand/logo.png" << false;
+    QTest::newRow("a path without scheme") << "/home/student/p.png" << false;
+    QTest::newRow("inline data") << "data:image/png;base64,iVBORw0KGgo=" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// Every image address the service gives, read by the records that carry one.
+void TestApiRecords::imagesOnlyFromTheWeb()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, kept);
+    const std::optional<QString> expected = kept ? std::optional(address) : std::nullopt;
+    const QJsonObject image { { "imageUrl", address } };
+    const QJsonObject ids { { "userId", 1 }, { "productId", 1 }, { "siteId", 1 },
+        { "subjectId", 1 }, { "questionId", 1 }, { "imageUrl", address },
+        { "heroImageUrl", address } };
+
+    QCOMPARE(AppUser::fromJson(ids).imageUrl, expected);
+    QCOMPARE(Product::fromJson(ids).imageUrl, expected);
+    QCOMPARE(SiteInfo::fromJson(ids).heroImageUrl, expected);
+    QCOMPARE(MainSubject::fromJson(ids).imageUrl, expected);
+    QCOMPARE(Question::fromJson(ids).imageUrl, expected);
+    QCOMPARE(SubjectResult::fromJson(image).imageUrl, expected);
 }
 
 void TestApiRecords::displayName_data()

@@ -47,10 +47,10 @@ QString describe(QObject *object)
         + QStringLiteral(" in ") + (owner ? owner->objectName() : QStringLiteral("?"));
 }
 
-QString accessibleName(QObject *object)
+QString accessibleName(QObject *object, QAccessible::Text text = QAccessible::Name)
 {
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
-    return interface ? interface->text(QAccessible::Name)
+    return interface ? interface->text(text)
                      : QStringLiteral("<not accessible: %1>").arg(describe(object));
 }
 
@@ -143,6 +143,9 @@ void LoginKeyboardTest::everyControlHasAName()
     }));
     QEXPECT_FAIL("", "Qt 6.4 keeps the accessible name of a password field empty", Continue);
     QCOMPARE(accessibleName(_window->activeFocusItem()), QStringLiteral("Wachtwoord"));
+    // What the field is for reaches a screen reader as its description.
+    QCOMPARE(accessibleName(_window->activeFocusItem(), QAccessible::Description),
+        QStringLiteral("Wachtwoord"));
 }
 
 void LoginKeyboardTest::tabVisitsTheControlsInReadingOrderEveryRound()

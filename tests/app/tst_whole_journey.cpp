@@ -32,22 +32,6 @@ constexpr int questionCount = 5;
 const QList<int> wrongOnPurpose = { 2, 4 };
 const QList<int> rightOnPurpose = { 1, 3, 5 };
 
-// The first shown item called `name` whose `property` holds `value`.
-QQuickItem *namedWith(
-    QQuickWindow *window, const QString &name, const char *property, const QVariant &value)
-{
-    for (QQuickItem *item : allNamed(window->contentItem(), name)) {
-        if (item->property(property) == value)
-            return item;
-    }
-    return nullptr;
-}
-
-QString textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString() : QStringLiteral("<not shown>");
-}
-
 // The key of the answer to give: the correct one, or for a wrong answer the first other one.
 int answerKey(const Question &question, bool right)
 {

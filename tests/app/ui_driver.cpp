@@ -57,6 +57,21 @@ QList<QQuickItem *> allNamed(QQuickItem *root, const QString &name)
     return found;
 }
 
+QQuickItem *namedWith(
+    QQuickWindow *window, const QString &name, const char *property, const QVariant &value)
+{
+    for (QQuickItem *item : allNamed(window->contentItem(), name)) {
+        if (item->property(property) == value)
+            return item;
+    }
+    return nullptr;
+}
+
+QString textOf(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QStringLiteral("<not shown>");
+}
+
 QQuickItem *showingText(QQuickItem *root, const QString &text)
 {
     return findItem(

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class QQuickItem;
 class QQuickWindow;
@@ -13,7 +14,12 @@ QQuickItem *named(QQuickWindow *window, const QString &name);
 QQuickItem *named(QQuickItem *root, const QString &name);
 // Every shown item called `name` under `root`, in tree order.
 QList<QQuickItem *> allNamed(QQuickItem *root, const QString &name);
+// The first shown item called `name` whose `property` holds `value`.
+QQuickItem *namedWith(
+    QQuickWindow *window, const QString &name, const char *property, const QVariant &value);
 QQuickItem *showingText(QQuickItem *root, const QString &text);
+// The text an item shows, or "<not shown>" for none.
+QString textOf(QQuickItem *item);
 int countNamed(QQuickItem *root, const QString &name);
 
 // False when there is no item to click or type into.

@@ -55,6 +55,26 @@ TestCase {
         verify(button.width > button.height / 2, "the label fits inside");
     }
 
+    // The focus lands on the inner button: that is where a screen reader finds the name, and
+    // the wrapper around it stays silent.
+    function test_nameIsOnTheFocusedButton_data() {
+        return [
+            { tag: "filled", kind: "filled", properties: { accessibleName: "Oefenen: Rijbewijs B" }, name: "Oefenen: Rijbewijs B" },
+            { tag: "outlined", kind: "outlined", properties: { accessibleName: "Examen: Rijbewijs B" }, name: "Examen: Rijbewijs B" },
+            { tag: "text", kind: "text", properties: { accessibleName: "Weggooien: Rijbewijs B" }, name: "Weggooien: Rijbewijs B" },
+            { tag: "the label by default", kind: "filled", properties: {}, name: "Oefenen" }
+        ];
+    }
+
+    function test_nameIsOnTheFocusedButton(data) {
+        const button = create(data.kind, Object.assign({ text: "Oefenen" }, data.properties));
+        button.takeFocus();
+        const focused = button.Window.window.activeFocusItem;
+        verify(focused !== button);
+        compare(focused.Accessible.name, data.name);
+        compare(button.Accessible.name, "");
+    }
+
     function test_clicksOnlyWhenIdle_data() {
         return [
             { tag: "idle", properties: {}, clicks: 1 },

@@ -74,6 +74,15 @@ TestCase {
         verify(field.floating);
     }
 
+    // The focus lands on the inner field, which carries the name.
+    function test_focusedFieldIsNamed() {
+        const field = createTemporaryObject(fieldComponent, this);
+        field.forceActiveFocus();
+        const focused = field.Window.window.activeFocusItem;
+        verify(focused !== field);
+        compare(focused.Accessible.name, "E-mailadres");
+    }
+
     function test_enterIsForwardedAsAccepted() {
         const field = createTemporaryObject(fieldComponent, this);
         accepted.target = field;

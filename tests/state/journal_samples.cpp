@@ -34,8 +34,8 @@ StartedTest startedTest(qint64 testId, int questions)
         Question item { .questionId = largeId + question,
             .subjectId = 40 + question % 3,
             .text = questionText(testId, question),
-            .imageUrl
-            = question % 2 ? std::optional<QString>() : QStringLiteral("/img/%1.png").arg(question),
+            .imageUrl = question % 2 ? std::optional<QString>()
+                                     : QStringLiteral("https://img.example/%1.png").arg(question),
             .mainSubjectName = QStringLiteral("Verkeersregels"),
             .subjectName = question % 2 ? QStringLiteral("Voorrang") : std::optional<QString>(),
             .givenAnswerId = question % 3 ? std::optional<qint64>() : largeId + 7,

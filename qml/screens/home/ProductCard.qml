@@ -67,7 +67,7 @@ AppCard {
                 objectName: "practiseButton"
                 width: buttons.share
                 text: "Oefenen"
-                Accessible.name: "Oefenen: " + card.name
+                accessibleName: "Oefenen: " + card.name
                 iconName: "edit_note"
                 onClicked: card.chosen(false)
             }
@@ -79,7 +79,7 @@ AppCard {
                 width: buttons.share
                 visible: card.canDoExam
                 text: "Examen"
-                Accessible.name: "Examen: " + card.name
+                accessibleName: "Examen: " + card.name
                 iconName: "timer"
                 onClicked: card.chosen(true)
             }

@@ -29,11 +29,16 @@ ColumnLayout {
     GridView {
         id: cells
 
+        // Every row, counted from the width alone: the content height of a grid that makes its
+        // cells as they scroll in moves with its own height, which the column follows.
+        readonly property real rowsHeight: Math.ceil(count / Math.max(1, Math.floor(width / cellWidth)))
+                                           * cellHeight
+
         objectName: "grid"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.minimumHeight: Math.min(contentHeight, 96)
-        Layout.preferredHeight: contentHeight
+        Layout.minimumHeight: Math.min(rowsHeight, 96)
+        Layout.preferredHeight: rowsHeight
         clip: true
         cellWidth: 46
         cellHeight: 46

@@ -153,8 +153,23 @@ ScreenPage {
                     Layout.bottomMargin: 24
                     Layout.rightMargin: 24
 
-                    QuestionOverview {
-                        quiz: screen.quiz
+                    // In a short window the column scrolls as a whole, so that the grid keeps
+                    // its rows and the legend and buttons their room; in a tall one the grid
+                    // takes what is left, as in the sheet.
+                    ScrollView {
+                        id: sideScroll
+
+                        objectName: "sideScroll"
+                        contentWidth: availableWidth
+                        contentHeight: Math.max(sideOverview.implicitHeight, availableHeight)
+
+                        QuestionOverview {
+                            id: sideOverview
+
+                            width: sideScroll.contentWidth
+                            height: sideScroll.contentHeight
+                            quiz: screen.quiz
+                        }
                     }
                 }
             }

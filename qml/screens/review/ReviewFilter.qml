@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 import Veltora
 
 // A segmented control: one segment per key, exactly one selected, without a check mark.
-// Each segment is reached with Tab and chosen with a click, Enter or Space.
+// Each segment is reached with Tab and chosen with a click, Enter or Space, and heard as a
+// radio button.
 Rectangle {
     id: filter
 
@@ -30,7 +31,7 @@ Rectangle {
         Repeater {
             model: filter.segments
 
-            T.AbstractButton {
+            T.RadioButton {
                 id: segment
 
                 required property var modelData
@@ -42,13 +43,15 @@ Rectangle {
                 implicitWidth: label.implicitWidth + 32
                 implicitHeight: 36
                 text: modelData.label
-                Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.label
-                Accessible.checkable: true
-                Accessible.checked: selected
                 onClicked: filter.chosen(modelData.key)
                 Keys.onReturnPressed: filter.chosen(modelData.key)
                 Keys.onEnterPressed: filter.chosen(modelData.key)
+
+                // Again after a click, which checks the segment by itself.
+                Binding on checked {
+                    value: segment.selected
+                }
 
                 contentItem: BodyText {
                     id: label

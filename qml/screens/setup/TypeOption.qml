@@ -5,8 +5,8 @@ import Veltora
 
 // One kind of test: a box with icon, title and subtitle whose look follows the choice in
 // 150 ms; the icon stands left of the texts from 700 wide, above them below that. Drawn at
-// 45 % when it cannot be chosen.
-T.AbstractButton {
+// 45 % when it cannot be chosen. A radio button, so that a screen reader says which is chosen.
+T.RadioButton {
     id: option
 
     property string iconName
@@ -21,11 +21,13 @@ T.AbstractButton {
     opacity: enabled ? 1 : 0.45
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    Accessible.role: Accessible.RadioButton
     Accessible.name: title
     Accessible.description: subtitle
-    Accessible.checkable: true
-    Accessible.checked: selected
+
+    // Again after a click, which checks the button by itself.
+    Binding on checked {
+        value: option.selected
+    }
 
     background: Rectangle {
         radius: 14

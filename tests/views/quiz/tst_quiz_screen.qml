@@ -92,6 +92,29 @@ TestCase {
         compare(findChild(window.screen, "overviewButton").visible, !data.side)
     }
 
+    // In a short wide window the side column scrolls as a whole: the grid keeps all its rows,
+    // and the legend and the buttons under it their room.
+    function test_sideColumnScrollsAsAWhole() {
+        const window = showQuiz(1000, { run: QuizSamples.test("exam", 60, 0, 3, "") })
+        window.height = 560
+        waitForRendering(window.contentItem)
+        const side = findChild(window.screen, "sideColumn")
+        const scroll = findChild(side, "sideScroll")
+        const grid = findChild(side, "grid")
+        const legend = findChild(side, "legend")
+        const finish = findChild(side, "overviewFinishButton")
+        compare(grid.height, grid.contentHeight)
+        compare(legend.height, legend.implicitHeight)
+        compare(finish.height, finish.implicitHeight)
+        verify(scroll.contentHeight > scroll.availableHeight, "the column is taller than the window")
+
+        const flickable = scroll.contentItem
+        flickable.contentY = flickable.contentHeight - flickable.height
+        waitForRendering(window.contentItem)
+        verify(finish.mapToItem(flickable, 0, finish.height).y <= flickable.height,
+               "scrolled down, the last button shows whole")
+    }
+
     // The subject trail (and the stripe beside it) keeps to its one line when the window
     // narrows, above the question.
     function test_trailAfterNarrowing() {

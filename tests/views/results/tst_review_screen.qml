@@ -141,8 +141,8 @@ TestCase {
         const right = part(screen, "segment_right")
         const all = part(screen, "segment_all")
         compare(wrong.Accessible.name, state.wrongLabel)
-        verify(wrong.Accessible.checked)
-        verify(!right.Accessible.checked)
+        verify(wrong.checked)
+        verify(!right.checked)
         compare(findChild(part(screen, "pageHeader"), "subtitle").text, "4 van de 10 goed")
 
         mouseClick(right)

@@ -196,9 +196,9 @@ TestCase {
         compare(part(card, "openTestTitle").text, "Proefexamen · Brisko Examentraining")
         verify(part(card, "openTestAnswered").text.startsWith("Nog niet ingeleverd · 2 van "))
         verify(part(card, "openTestTimeLeft").visible)
-        compare(part(card, "resumeButton").Accessible.name, "Verder: Proefexamen Brisko Examentraining")
-        compare(part(card, "handInButton").Accessible.name, "Inleveren: Proefexamen Brisko Examentraining")
-        compare(part(card, "discardButton").Accessible.name, "Weggooien: Proefexamen Brisko Examentraining")
+        compare(part(card, "resumeButton").accessibleName, "Verder: Proefexamen Brisko Examentraining")
+        compare(part(card, "handInButton").accessibleName, "Inleveren: Proefexamen Brisko Examentraining")
+        compare(part(card, "discardButton").accessibleName, "Weggooien: Proefexamen Brisko Examentraining")
         verify(card.mapToItem(screen, 0, 0).y < part(screen, "productGrid").mapToItem(screen, 0, 0).y)
 
         mouseClick(part(card, "discardButton"))

@@ -123,7 +123,7 @@ TestCase {
         segment.forceActiveFocus(Qt.TabFocusReason)
         keyClick(data.key)
         compare(part(screen, "scoresList").count, data.rows)
-        verify(segment.Accessible.checked)
+        verify(segment.checked)
         compare(part(screen, "countTile").value, "7")
         compare(loads.count, 0)
     }

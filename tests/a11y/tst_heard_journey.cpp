@@ -1,0 +1,426 @@
+#include "app/veltora_app.h"
+#include "screens/quiz/quiz_screen_state.h"
+#include "state/memory_credential_store.h"
+#include "support/service_process.h"
+#include "ui_driver.h"
+#include "widgets/fonts.h"
+#include "widgets/rich_text_guard.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QHash>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
+
+namespace {
+
+const QString product = QStringLiteral("Brisko Basis");
+const QString subject = QStringLiteral("Nederlandse spelling");
+constexpr int exerciseQuestions = 3;
+constexpr int readTimeoutMs = 60000;
+constexpr int rereads = 10;
+
+// What a screen reader reaches in this program now, as heard.py prints it. The program keeps
+// answering the reader's questions while it reads.
+QStringList heardNow()
+{
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+        { QStringLiteral(VELTORA_HEARD_READER),
+            QString::number(QCoreApplication::applicationPid()) });
+    if (!QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, readTimeoutMs))
+        reader.kill();
+    const QString output = QString::fromUtf8(reader.readAllStandardOutput());
+    if (reader.exitCode() != 0)
+        return { QStringLiteral("<reader failed: %1 %2>")
+                     .arg(output, QString::fromUtf8(reader.readAllStandardError())) };
+    return output.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// `wanted` among `lines`; a wanted line without the focus mark also matches with it.
+bool isHeard(const QStringList &lines, const QString &wanted)
+{
+    return lines.contains(wanted) || lines.contains(QStringLiteral("> ") + wanted);
+}
+
+QStringList notHeard(const QStringList &lines, const QStringList &wanted)
+{
+    QStringList missing;
+    for (const QString &line : wanted) {
+        if (!isHeard(lines, line))
+            missing.append(line);
+    }
+    return missing;
+}
+
+} // namespace
+
+// One student's journey through the real application, read page by page from the desktop's
+// accessibility bus by a separate process, as a screen reader reads it: each page of the
+// journey is listed with what must be heard there ("role: name (description)", "> " where the
+// focus must be).
+class HeardJourneyTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void everyPageIsHeard();
+
+private:
+    struct Page
+    {
+        QString name;
+        void (HeardJourneyTest::*reach)();
+        QStringList heard;
+    };
+    static QList<Page> journey();
+
+    QQuickWindow *window() const { return _app->window(); }
+    QQuickItem *waitFor(const QString &name);
+    QQuickItem *waitForPage(const QString &name);
+    void press(Qt::Key key);
+    void answerAndGoOn();
+    Qt::Key wrongKey();
+    void noteTheQuestion();
+    QStringList withFacts(const QStringList &lines) const;
+
+    void openLogin();
+    void signIn();
+    void openExerciseSetup();
+    void startExercise();
+    void askToStop();
+    void finishExercise();
+    void openReview();
+    void openExamSetup();
+    void startExam();
+    void askToHandInEarly();
+    void openScores();
+    void askToDelete();
+
+    std::unique_ptr<ServiceProcess> _service;
+    std::unique_ptr<VeltoraApp> _app;
+    // What the service chose, by the names the table uses.
+    QHash<QString, QString> _facts;
+};
+
+QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
+{
+    using T = HeardJourneyTest;
+    // {question}, {trail} and {optionA} stand for the question the service chose.
+    return {
+        { "login", &T::openLogin,
+            { "heading: Inloggen", "label: Gebruik hetzelfde account als op de website.",
+                "> text: E-mailadres", "password text:  (Wachtwoord)",
+                "push button: Toon wachtwoord", "push button: Inloggen",
+                "push button: Probeer de demo zonder account",
+                "label: Oefen gratis met een aantal voorbeeldvragen." } },
+        { "home", &T::signIn,
+            { "heading: Hoi Sanne",
+                "label: Kies een product om te oefenen of een proefexamen te doen.",
+                "heading: Brisko Basis", "push button: Oefenen: Brisko Basis",
+                "push button: Examen: Brisko Basis", "heading: Brisko Taalbox",
+                "push button: Oefenen: Brisko Taalbox", "page tab: Oefenen [selected]",
+                "page tab: Scores", "push button: Uitloggen" } },
+        { "setup, exercise", &T::openExerciseSetup,
+            { "push button: Terug", "heading: Nieuwe sessie", "heading: Brisko Basis",
+                "heading: Soort sessie",
+                "radio button: Oefenen (Direct uitleg per vraag) [checked]",
+                "radio button: Proefexamen (25 vragen, als het echte examen)",
+                "heading: Onderwerpen", "label: 0 gekozen", "check box: Nederlandse spelling",
+                "label: 38 vragen · 4 onderwerpen",
+                "push button: Toon onderwerpen van Nederlandse spelling", "heading: Aantal vragen",
+                "label: Kies eerst een of meer onderwerpen.", "heading: Oefening",
+                "push button: Start oefening" } },
+        { "quiz, exercise", &T::startExercise,
+            { "heading: Oefening", "label: Brisko Basis", "label: Vraag 1 / 3",
+                "label: 0 van 3 beantwoord", "label: {trail}", "label: {question}",
+                "push button: {optionA}", "heading: Alle vragen", "list: Alle vragen",
+                "push button: Vraag 1, niet beantwoord, huidige",
+                "push button: Vraag 3, niet beantwoord", "label: Huidige", "label: Nog te doen",
+                "push button: Eerste open vraag", "push button: Ronde afronden",
+                "push button: Vorige vraag", "push button: Volgende" } },
+        { "quiz, \"Stoppen?\"", &T::askToStop,
+            { "label: 1 van 3 beantwoord", "dialog: Stoppen? (Je antwoorden worden niet bewaard.)",
+                "heading: Stoppen?", "label: Je antwoorden worden niet bewaard.",
+                "> push button: Doorgaan", "push button: Stoppen" } },
+        { "result", &T::finishExercise,
+            { "heading: Uitslag", "heading: Oefening", "progress bar: Score 0 procent, onvoldoende",
+                "label: Onvoldoende", "label: 0 van de 3 goed",
+                "label: Je had 3 vragen fout. Oefen ze meteen opnieuw.", "label: Goed: 0",
+                "label: Fout: 3", "push button: Bekijk de antwoorden",
+                "push button: Oefen de foute vragen opnieuw", "heading: Per onderwerp",
+                "push button: Nederlandse spelling, 0 van 3 goed, 0 procent, onvoldoende" } },
+        { "review", &T::openReview,
+            { "heading: Antwoorden", "label: 0 van de 3 goed", "radio button: Fout (3)",
+                "radio button: Goed (0)", "radio button: Alle (3) [checked]", "label: Vraag 1",
+                "label: Fout", "label: jouw antwoord", "label: Uitleg", "label: Vraag 3" } },
+        { "setup, exam", &T::openExamSetup,
+            { "radio button: Oefenen (Direct uitleg per vraag)",
+                "radio button: Proefexamen (25 vragen, als het echte examen) [checked]",
+                "heading: Proefexamen", "radio button: Nederlandse spelling",
+                "check box: Met timer [checked]", "push button: Start examen" } },
+        { "quiz, exam", &T::startExam,
+            { "heading: Proefexamen", "label: Vraag 1 / 25", "label: 0 van 25 beantwoord",
+                "label: {trail}", "label: {question}", "push button: {optionA}",
+                "label: Beantwoord", "push button: Ronde afronden" } },
+        { "quiz, \"Wacht!\"", &T::askToHandInEarly,
+            { "heading: Wacht!",
+                "label: Je hebt 25 vragen nog niet beantwoord. Wil je toch je resultaat zien?",
+                "> push button: Nee, verder", "push button: Ja, afronden" } },
+        { "scores", &T::openScores,
+            { "heading: Scores", "label: Al je oefeningen en proefexamens." } },
+        { "scores, \"Resultaat verwijderen?\"", &T::askToDelete,
+            { "heading: Resultaat verwijderen?", "> push button: Annuleren",
+                "push button: Verwijderen" } },
+    };
+}
+
+QQuickItem *HeardJourneyTest::waitFor(const QString &name)
+{
+    QQuickItem *item = nullptr;
+    [&] { QTRY_VERIFY2((item = named(window(), name)), qPrintable(name + " shows")); }();
+    return item;
+}
+
+// The page called `name` once it shows and the stack has stopped moving.
+QQuickItem *HeardJourneyTest::waitForPage(const QString &name)
+{
+    QQuickItem *page = waitFor(name);
+    QQuickItem *stack = named(window(), QStringLiteral("pageStack"));
+    [&] { QTRY_VERIFY2(stack && !stack->property("busy").toBool(), "the pages stand still"); }();
+    return page;
+}
+
+void HeardJourneyTest::press(Qt::Key key)
+{
+    QTest::keyClick(window(), key);
+}
+
+// The key of a wrong answer to the current question: every answer of the exercise is wrong, so
+// that the result and the review say the same on every run.
+Qt::Key HeardJourneyTest::wrongKey()
+{
+    const auto *quiz = named(window(), QStringLiteral("quizScreen"))
+                           ->property("quiz")
+                           .value<QuizScreenState *>();
+    const Question &question = quiz->run().current();
+    for (int position = 0; position < question.answers.size(); ++position) {
+        if (question.answers.at(position).answerId != question.correctId())
+            return Qt::Key(Qt::Key_A + position);
+    }
+    return Qt::Key_unknown;
+}
+
+// Gives a wrong answer to the current question and goes on with Enter, which after the last
+// question finishes the run.
+void HeardJourneyTest::answerAndGoOn()
+{
+    press(wrongKey());
+    QTRY_VERIFY(named(window(), QStringLiteral("verdict")));
+    press(Qt::Key_Return);
+}
+
+// The shown question's text, subject trail and first option's name, as the quiz holds them.
+void HeardJourneyTest::noteTheQuestion()
+{
+    const QObject *quiz
+        = named(window(), QStringLiteral("quizScreen"))->property("quiz").value<QObject *>();
+    QVERIFY(quiz);
+    // A question in markup is heard in its plain form.
+    _facts.insert(QStringLiteral("question"),
+        RichTextGuard::readable(quiz->property("questionText").toString()));
+    _facts.insert(QStringLiteral("trail"),
+        quiz->property("mainSubjectName").toString() + QStringLiteral(" › ")
+            + quiz->property("subjectName").toString());
+    const auto *options = quiz->property("options").value<QAbstractItemModel *>();
+    QVERIFY(options && options->rowCount() > 0);
+    const int role = options->roleNames().key("accessibleName");
+    _facts.insert(QStringLiteral("optionA"), options->index(0, 0).data(role).toString());
+}
+
+QStringList HeardJourneyTest::withFacts(const QStringList &lines) const
+{
+    QStringList filled;
+    for (QString line : lines) {
+        for (auto fact = _facts.cbegin(); fact != _facts.cend(); ++fact)
+            line.replace(u'{' + fact.key() + u'}', fact.value());
+        filled.append(line);
+    }
+    return filled;
+}
+
+void HeardJourneyTest::initTestCase()
+{
+    registerFonts();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    _service = std::make_unique<ServiceProcess>();
+    _app = std::make_unique<VeltoraApp>(
+        std::make_unique<MemoryCredentialStore>(), _service->origin());
+    // Wide enough for the quiz's side column, tall enough for the setup's cards.
+    QVERIFY(_app->start({ { QStringLiteral("width"), 1100 }, { QStringLiteral("height"), 1300 } }));
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+void HeardJourneyTest::everyPageIsHeard()
+{
+    QStringList faults;
+    for (const Page &page : journey()) {
+        (this->*page.reach)();
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("could not reach %1; before it:\n%2")
+                                 .arg(page.name, faults.join(u'\n'))));
+        // The tree follows the page a moment later; read again until it has or gives up.
+        const QStringList wanted = withFacts(page.heard);
+        QStringList lines = heardNow();
+        for (int read = 1; read < rereads && !notHeard(lines, wanted).isEmpty(); ++read) {
+            QTest::qWait(300);
+            lines = heardNow();
+        }
+        const QStringList missing = notHeard(lines, wanted);
+        if (!missing.isEmpty())
+            faults.append(QStringLiteral("%1: not heard:\n    %2\n  heard:\n    %3")
+                              .arg(page.name, missing.join(QStringLiteral("\n    ")),
+                                  lines.join(QStringLiteral("\n    "))));
+        else if (qEnvironmentVariableIsSet("VELTORA_HEARD_SHOW"))
+            qInfo().noquote() << page.name << "\n   " << lines.join(QStringLiteral("\n    "));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void HeardJourneyTest::openLogin()
+{
+    QVERIFY(waitForPage(QStringLiteral("loginScreen")));
+    QTRY_VERIFY(named(window(), QStringLiteral("emailField"))->hasActiveFocus());
+}
+
+void HeardJourneyTest::signIn()
+{
+    QVERIFY(type(waitFor(QStringLiteral("emailField")), QStringLiteral("student@example.com")));
+    QVERIFY(type(named(window(), QStringLiteral("passwordField")), QStringLiteral("oefenen")));
+    QVERIFY(click(named(window(), QStringLiteral("signInButton"))));
+    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
+    QTRY_VERIFY(namedWith(window(), QStringLiteral("productCard"), "name", product));
+}
+
+void HeardJourneyTest::openExerciseSetup()
+{
+    QQuickItem *card = namedWith(window(), QStringLiteral("productCard"), "name", product);
+    QVERIFY(click(named(card, QStringLiteral("practiseButton"))));
+    QVERIFY(waitForPage(QStringLiteral("setupScreen")));
+    QTRY_VERIFY(namedWith(window(), QStringLiteral("mainSubjectTile"), "name", subject));
+}
+
+void HeardJourneyTest::startExercise()
+{
+    QQuickItem *tile = namedWith(window(), QStringLiteral("mainSubjectTile"), "name", subject);
+    QVERIFY(click(named(tile, QStringLiteral("mainCheckBox"))));
+    QVERIFY(click(waitFor(QStringLiteral("countSlider"))));
+    QQuickItem *count = named(window(), QStringLiteral("questionCount"));
+    for (int step = 0; step < 60 && textOf(count).toInt() != exerciseQuestions; ++step)
+        press(textOf(count).toInt() > exerciseQuestions ? Qt::Key_Left : Qt::Key_Right);
+    QCOMPARE(textOf(count).toInt(), exerciseQuestions);
+    QVERIFY(click(named(window(), QStringLiteral("startButton"))));
+    QVERIFY(waitForPage(QStringLiteral("quizScreen")));
+    noteTheQuestion();
+}
+
+void HeardJourneyTest::askToStop()
+{
+    press(wrongKey());
+    QTRY_VERIFY(named(window(), QStringLiteral("verdict")));
+    QVERIFY(click(named(window(), QStringLiteral("backButton"))));
+    QVERIFY(waitFor(QStringLiteral("confirmButton")));
+}
+
+void HeardJourneyTest::finishExercise()
+{
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!named(window(), QStringLiteral("confirmButton")));
+    press(Qt::Key_Return);
+    for (int question = 2; question <= exerciseQuestions; ++question) {
+        QTRY_COMPARE(textOf(named(window(), QStringLiteral("positionText"))),
+            QStringLiteral("Vraag %1 / %2").arg(question).arg(exerciseQuestions));
+        answerAndGoOn();
+    }
+    QVERIFY(waitForPage(QStringLiteral("resultScreen")));
+    QTRY_VERIFY(named(window(), QStringLiteral("scoreLine")));
+}
+
+void HeardJourneyTest::openReview()
+{
+    QVERIFY(click(waitFor(QStringLiteral("reviewButton"))));
+    QVERIFY(waitForPage(QStringLiteral("reviewScreen")));
+    QVERIFY(click(waitFor(QStringLiteral("segment_all"))));
+    QTRY_VERIFY(named(window(), QStringLiteral("reviewCard")));
+}
+
+void HeardJourneyTest::openExamSetup()
+{
+    QVERIFY(click(named(window(), QStringLiteral("backButton"))));
+    QTRY_VERIFY(!named(window(), QStringLiteral("reviewScreen")));
+    QVERIFY(click(waitFor(QStringLiteral("backTextButton"))));
+    QTRY_VERIFY(!named(window(), QStringLiteral("resultScreen")));
+    QVERIFY(click(waitFor(QStringLiteral("backButton"))));
+    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
+    QTRY_VERIFY(!named(window(), QStringLiteral("setupScreen")));
+    QQuickItem *card = namedWith(window(), QStringLiteral("productCard"), "name", product);
+    QVERIFY(click(named(card, QStringLiteral("examButton"))));
+    QVERIFY(waitForPage(QStringLiteral("setupScreen")));
+    QTRY_VERIFY(named(window(), QStringLiteral("startButton")));
+}
+
+void HeardJourneyTest::startExam()
+{
+    QQuickItem *tile = namedWith(window(), QStringLiteral("radioTile"), "name", subject);
+    QVERIFY(click(named(tile, QStringLiteral("examRadio"))));
+    QQuickItem *start = named(window(), QStringLiteral("startButton"));
+    QTRY_VERIFY(start->property("enabled").toBool());
+    QVERIFY(click(start));
+    QVERIFY(waitForPage(QStringLiteral("quizScreen")));
+    noteTheQuestion();
+}
+
+void HeardJourneyTest::askToHandInEarly()
+{
+    QVERIFY(click(waitFor(QStringLiteral("overviewFinishButton"))));
+    QVERIFY(waitFor(QStringLiteral("confirmButton")));
+}
+
+void HeardJourneyTest::openScores()
+{
+    QVERIFY(click(named(window(), QStringLiteral("confirmButton"))));
+    QVERIFY(waitForPage(QStringLiteral("resultScreen")));
+    QTRY_VERIFY(!named(window(), QStringLiteral("quizScreen")));
+    QVERIFY(click(waitFor(QStringLiteral("backTextButton"))));
+    QTRY_VERIFY(!named(window(), QStringLiteral("resultScreen")));
+    QVERIFY(click(waitFor(QStringLiteral("backButton"))));
+    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
+    QTRY_VERIFY(!named(window(), QStringLiteral("setupScreen")));
+    QVERIFY(click(showingText(waitFor(QStringLiteral("navRail")), QStringLiteral("Scores"))));
+    QTRY_VERIFY(named(window(), QStringLiteral("resultRow")));
+}
+
+void HeardJourneyTest::askToDelete()
+{
+    QQuickItem *menuButton = named(window(), QStringLiteral("menuButton"));
+    for (int press = 0; press < 30 && !menuButton->hasActiveFocus(); ++press)
+        this->press(Qt::Key_Tab);
+    QVERIFY2(menuButton->hasActiveFocus(), "Tab reaches a row's menu");
+    press(Qt::Key_Return);
+    QTRY_VERIFY(waitFor(QStringLiteral("deleteItem"))->hasActiveFocus());
+    press(Qt::Key_Return);
+    QVERIFY(waitFor(QStringLiteral("confirmButton")));
+}
+
+QTEST_MAIN(HeardJourneyTest)
+#include "tst_heard_journey.moc"
