@@ -91,6 +91,7 @@ private:
     void answerAndGoOn();
     Qt::Key wrongKey();
     void noteTheQuestion();
+    void noteTheAnswers();
     QStringList withFacts(const QStringList &lines) const;
 
     void openLogin();
@@ -115,7 +116,8 @@ private:
 QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
 {
     using T = HeardJourneyTest;
-    // {question}, {trail} and {optionA} stand for the question the service chose.
+    // {question}, {trail} and {optionA} stand for the question the service chose, {given} and
+    // {right} for its answers as the review says them.
     return {
         { "login", &T::openLogin,
             { "heading: Inloggen", "label: Gebruik hetzelfde account als op de website.",
@@ -162,7 +164,8 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
         { "review", &T::openReview,
             { "heading: Antwoorden", "label: 0 van de 3 goed", "radio button: Fout (3)",
                 "radio button: Goed (0)", "radio button: Alle (3) [checked]", "label: Vraag 1",
-                "label: Fout", "label: jouw antwoord", "label: Uitleg", "label: Vraag 3" } },
+                "label: Fout", "label: {given}", "label: {right}", "label: Uitleg",
+                "label: Vraag 3" } },
         { "setup, exam", &T::openExamSetup,
             { "radio button: Oefenen (Direct uitleg per vraag)",
                 "radio button: Proefexamen (25 vragen, als het echte examen) [checked]",
@@ -245,6 +248,26 @@ void HeardJourneyTest::noteTheQuestion()
     QVERIFY(options && options->rowCount() > 0);
     const int role = options->roleNames().key("accessibleName");
     _facts.insert(QStringLiteral("optionA"), options->index(0, 0).data(role).toString());
+}
+
+// How the review will say the first question's answers: the wrong one given and the right one.
+void HeardJourneyTest::noteTheAnswers()
+{
+    const auto *quiz = named(window(), QStringLiteral("quizScreen"))
+                           ->property("quiz")
+                           .value<QuizScreenState *>();
+    const Question &question = quiz->run().current();
+    const int given = int(wrongKey() - Qt::Key_A);
+    for (int position = 0; position < question.answers.size(); ++position) {
+        const Answer &answer = question.answers.at(position);
+        const QString said = QStringLiteral("Antwoord %1: %2")
+                                 .arg(QChar(u'A' + position))
+                                 .arg(RichTextGuard::readable(answer.text));
+        if (position == given)
+            _facts.insert(QStringLiteral("given"), said + QStringLiteral(", fout, jouw antwoord"));
+        if (answer.answerId == question.correctId())
+            _facts.insert(QStringLiteral("right"), said + QStringLiteral(", goed antwoord"));
+    }
 }
 
 QStringList HeardJourneyTest::withFacts(const QStringList &lines) const
@@ -336,6 +359,7 @@ void HeardJourneyTest::startExercise()
 
 void HeardJourneyTest::askToStop()
 {
+    noteTheAnswers();
     press(wrongKey());
     QTRY_VERIFY(named(window(), QStringLiteral("verdict")));
     QVERIFY(click(named(window(), QStringLiteral("backButton"))));

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void initTestCase();
     void verdictAndAnswerMarks_data();
     void verdictAndAnswerMarks();
+    void answersAreHeardWithTheirVerdict();
     void answerLabels_data();
     void answerLabels();
     void filterKeepsNumbers_data();
@@ -136,6 +137,25 @@ void ReviewScreenStateTest::verdictAndAnswerMarks()
     QAbstractItemModelTester answerTester(
         answers, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(::marks(*answers), marks);
+}
+
+// A screen reader hears in words what the colours and the check or cross show.
+void ReviewScreenStateTest::answersAreHeardWithTheirVerdict()
+{
+    const Question question = Question::fromJson(QJsonDocument::fromJson(R"({
+        "questionId": 1, "text": "Hoeveel?", "givenAnswerId": 11,
+        "answers": [{"answerId": 11, "text": "<b>zes</b>", "isCorrect": false},
+                    {"answerId": 12, "text": "zeven", "isCorrect": true},
+                    {"answerId": 13, "text": "acht", "isCorrect": false}]})")
+                                                     .object());
+    AnswerRowModel rows(question, nullptr);
+    QStringList heard;
+    for (const QVariantMap &row : modelRows(rows))
+        heard << row.value(QStringLiteral("accessibleName")).toString();
+    QCOMPARE(heard,
+        (QStringList { QStringLiteral("Antwoord A: zes, fout, jouw antwoord"),
+            QStringLiteral("Antwoord B: zeven, goed antwoord"),
+            QStringLiteral("Antwoord C: acht") }));
 }
 
 void ReviewScreenStateTest::answerLabels_data()

@@ -11,6 +11,7 @@ Rectangle {
     required property string answerText
     required property int mark
     required property bool given
+    required property string accessibleName
 
     readonly property bool correct: mark === AnswerRowModel.Correct
     readonly property bool chosen: mark === AnswerRowModel.Chosen
@@ -22,6 +23,10 @@ Rectangle {
     color: correct ? Theme.lightGreen : chosen ? Theme.lightErrorRed : "white"
     border.color: accent
     border.width: 1.5
+    // Heard as one line that says in words what the colours and the mark show; its parts are
+    // not heard again on their own.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: accessibleName
 
     RowLayout {
         id: content
@@ -39,6 +44,7 @@ Rectangle {
             text: row.label
             color: row.correct || row.chosen ? row.accent : Theme.textMuted
             weight: Font.Bold
+            Accessible.ignored: true
         }
 
         HtmlText {
@@ -46,6 +52,7 @@ Rectangle {
             Layout.fillWidth: true
             html: row.answerText
             color: row.correct || row.chosen ? Theme.ink : Theme.textSecondary
+            Accessible.ignored: true
         }
 
         AppIcon {
@@ -61,6 +68,7 @@ Rectangle {
             visible: row.given
             text: "jouw antwoord"
             color: Theme.textMuted
+            Accessible.ignored: true
         }
     }
 }

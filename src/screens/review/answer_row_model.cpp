@@ -1,5 +1,24 @@
 #include "screens/review/answer_row_model.h"
 
+#include "widgets/rich_text_guard.h"
+
+namespace {
+
+// What a screen reader says of a row: the colours and the check or cross in words.
+QString heard(const QString &label, const QString &text, AnswerRowModel::Mark mark, bool given)
+{
+    QString said = QStringLiteral("Antwoord %1: %2").arg(label, RichTextGuard::readable(text));
+    if (mark == AnswerRowModel::Correct)
+        said += QStringLiteral(", goed antwoord");
+    else if (mark == AnswerRowModel::Chosen)
+        said += QStringLiteral(", fout");
+    if (given)
+        said += QStringLiteral(", jouw antwoord");
+    return said;
+}
+
+} // namespace
+
 AnswerRowModel::AnswerRowModel(const Question &question, QObject *parent)
     : QAbstractListModel(parent)
     , _answers(question.answers)
@@ -19,6 +38,7 @@ QVariant AnswerRowModel::data(const QModelIndex &index, int role) const
         return {};
     const Answer &answer = _answers.at(index.row());
     const bool given = _givenId == answer.answerId;
+    const Mark mark = _correctId == answer.answerId ? Correct : given ? Chosen : Plain;
     switch (role) {
     case LabelRole:
         return label(index.row());
@@ -26,11 +46,11 @@ QVariant AnswerRowModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return answer.text;
     case MarkRole:
-        if (_correctId == answer.answerId)
-            return Correct;
-        return given ? Chosen : Plain;
+        return mark;
     case GivenRole:
         return given;
+    case AccessibleNameRole:
+        return heard(label(index.row()), answer.text, mark, given);
     default:
         return {};
     }
@@ -43,6 +63,7 @@ QHash<int, QByteArray> AnswerRowModel::roleNames() const
         { TextRole, "answerText" },
         { MarkRole, "mark" },
         { GivenRole, "given" },
+        { AccessibleNameRole, "accessibleName" },
     };
 }
 

@@ -20,6 +20,8 @@ public:
         MarkRole,
         // The student's answer.
         GivenRole,
+        // What a screen reader says: the letter, the text and the verdict in words.
+        AccessibleNameRole,
     };
     Q_ENUM(Role)
 
