@@ -189,18 +189,12 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
 
 QQuickItem *HeardJourneyTest::waitFor(const QString &name)
 {
-    QQuickItem *item = nullptr;
-    [&] { QTRY_VERIFY2((item = named(window(), name)), qPrintable(name + " shows")); }();
-    return item;
+    return awaitShown(window(), name);
 }
 
-// The page called `name` once it shows and the stack has stopped moving.
 QQuickItem *HeardJourneyTest::waitForPage(const QString &name)
 {
-    QQuickItem *page = waitFor(name);
-    QQuickItem *stack = named(window(), QStringLiteral("pageStack"));
-    [&] { QTRY_VERIFY2(stack && !stack->property("busy").toBool(), "the pages stand still"); }();
-    return page;
+    return awaitPage(window(), name);
 }
 
 void HeardJourneyTest::press(Qt::Key key)

@@ -132,17 +132,12 @@ QStringList MarkupNamesTest::requestedImages() const
 
 QQuickItem *MarkupNamesTest::waitFor(const QString &name)
 {
-    QQuickItem *item = nullptr;
-    [&] { QTRY_VERIFY2((item = named(window(), name)), qPrintable(name + " shows")); }();
-    return item;
+    return awaitShown(window(), name);
 }
 
 QQuickItem *MarkupNamesTest::waitForPage(const QString &name)
 {
-    QQuickItem *page = waitFor(name);
-    QQuickItem *stack = named(window(), QStringLiteral("pageStack"));
-    [&] { QTRY_VERIFY2(stack && !stack->property("busy").toBool(), "the pages stand still"); }();
-    return page;
+    return awaitPage(window(), name);
 }
 
 void MarkupNamesTest::showsAndIsHeard(const QStringList &names)

@@ -103,3 +103,18 @@ bool type(QQuickItem *field, const QString &text)
         QTest::keyClick(field->window(), character.toLatin1());
     return true;
 }
+
+QQuickItem *awaitShown(QQuickWindow *window, const QString &name)
+{
+    QQuickItem *item = nullptr;
+    [&] { QTRY_VERIFY2((item = named(window, name)), qPrintable(name + " shows")); }();
+    return item;
+}
+
+QQuickItem *awaitPage(QQuickWindow *window, const QString &name)
+{
+    QQuickItem *page = awaitShown(window, name);
+    QQuickItem *stack = named(window, QStringLiteral("pageStack"));
+    [&] { QTRY_VERIFY2(stack && !stack->property("busy").toBool(), "the pages stand still"); }();
+    return page;
+}

@@ -22,6 +22,11 @@ QQuickItem *showingText(QQuickItem *root, const QString &text);
 QString textOf(QQuickItem *item);
 int countNamed(QQuickItem *root, const QString &name);
 
+// The shown item called `name`, waited for; a test fails (and gets null) when none shows.
+QQuickItem *awaitShown(QQuickWindow *window, const QString &name);
+// The page called `name` once it shows and the page stack has stopped moving.
+QQuickItem *awaitPage(QQuickWindow *window, const QString &name);
+
 // False when there is no item to click or type into.
 bool click(QQuickItem *item);
 bool type(QQuickItem *field, const QString &text);
