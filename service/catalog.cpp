@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 QList<qint64> integers(const QJsonValue &value)
@@ -45,6 +47,32 @@ Catalog::Catalog(const NameBait &bait)
     for (const QString &name : questionDir.entryList(QDir::Files, QDir::Name))
         _readQuestions(questionDir.filePath(name));
     _readProducts(bait);
+}
+
+void Catalog::fillPools(qint64 questions)
+{
+    for (CatalogMainSubject &main : _mainSubjects) {
+        for (CatalogSubject &subject : main.subjects) {
+            const qsizetype own = subject.questionIds.size();
+            for (qsizetype index = 0; own > 0 && subject.questionIds.size() < questions; ++index)
+                subject.questionIds.append(_copyQuestion(subject.questionIds[index % own]));
+        }
+    }
+    for (CatalogProduct &product : _products)
+        product.limits.maxExerciseQuestions
+            = std::max(product.limits.maxExerciseQuestions, questions);
+}
+
+qint64 Catalog::_copyQuestion(qint64 questionId)
+{
+    // Past every id of the data files, so that the answer ids (question id * 100 + n) stay apart.
+    const qint64 copyId = 100'000'000 + _questions.size();
+    CatalogQuestion copy = question(questionId);
+    copy.questionId = copyId;
+    for (qsizetype index = 0; index < copy.answers.size(); ++index)
+        copy.answers[index].answerId = answerId(copyId, index);
+    _questions.insert(copyId, copy);
+    return copyId;
 }
 
 const CatalogSite *Catalog::site(const QString &siteCode) const

@@ -15,6 +15,10 @@ public:
     // dresses them.
     explicit Catalog(const NameBait &bait);
 
+    // Fills every subject up to `questions` questions, copies of its own under new ids, and
+    // lets an exercise have that many: a large test from small sample data.
+    void fillPools(qint64 questions);
+
     const CatalogSite *site(const QString &siteCode) const;
     const CatalogSite &siteById(qint64 siteId) const;
     const CatalogProduct *product(qint64 productId) const;
@@ -26,6 +30,7 @@ private:
     void _readSubjects(const NameBait &bait);
     void _readQuestions(const QString &resourcePath);
     void _readProducts(const NameBait &bait);
+    qint64 _copyQuestion(qint64 questionId);
 
     QList<CatalogSite> _sites;
     QHash<qint64, CatalogMainSubject> _mainSubjects;

@@ -93,8 +93,12 @@ ServiceOptions ServiceOptions::parse(const QStringList &arguments)
     const QCommandLineOption markupNames("markup-names",
         "Serve the names of sites, products, subjects and people with markup around them,\n"
         "an image on this service among it; GET /bait lists the requests for such images.");
+    const QCommandLineOption questionPool("question-pool",
+        "Fill every subject up to N questions, copies of its own under new ids, and let an\n"
+        "exercise have up to N questions.",
+        "N");
     parser.addOptions({ port, latency, tokenLifetime, examTime, grace, fail, drop, hang, faultsFor,
-        markupNames });
+        markupNames, questionPool });
     parser.process(arguments);
 
     ServiceOptions options;
@@ -113,5 +117,7 @@ ServiceOptions ServiceOptions::parse(const QStringList &arguments)
     if (parser.isSet(faultsFor))
         options.faults.limitTo(int(number(parser.value(faultsFor), "faults-for", 1, 1000000)));
     options.markupNames = parser.isSet(markupNames);
+    if (parser.isSet(questionPool))
+        options.questionPool = number(parser.value(questionPool), "question-pool", 1, 100000);
     return options;
 }

@@ -16,6 +16,8 @@ struct ServiceOptions
     ExamTiming examTiming;
     FaultPlan faults;
     bool markupNames = false;
+    // Every subject holds at least this many questions and an exercise may have as many.
+    qint64 questionPool = 0;
 
     // Prints the help or the fault in the arguments and ends the process where they ask for it.
     static ServiceOptions parse(const QStringList &arguments);

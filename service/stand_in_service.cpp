@@ -54,6 +54,8 @@ StandInService::StandInService(
     , _practice(_catalog, _json, _membership, _tokens, _results, options.examTiming)
     , _resultCalls(_catalog, _json, _tokens, _results)
 {
+    if (options.questionPool > 0)
+        _catalog.fillPools(options.questionPool);
     loadSampleHistory(_results, _catalog, _accounts);
 }
 

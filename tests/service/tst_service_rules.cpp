@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -607,6 +608,29 @@ private Q_SLOTS:
         for (int request = 0; request < 3; ++request)
             statuses << http.get("/api/sites/ToviBrisko").status;
         QCOMPARE(statuses, (QList<int> { 503, 503, 200 }));
+    }
+
+    // A large test from the small sample data: every question and answer keeps an id of its own,
+    // and a hand-in scores the copies as their originals.
+    void questionPoolFillsEverySubject()
+    {
+        ServiceProcess pooled({ "--question-pool", "300" });
+        ServiceHttp http(pooled.origin());
+        const QString token = http.login("student@example.com");
+        const auto started = http.post("/api/tests", exercise(101, { 13 }, 300), token);
+        QCOMPARE(started.status, 200);
+        const QJsonObject test = started.json.toObject();
+        const QJsonArray questions = test.value("questions").toArray();
+        QCOMPARE(questions.size(), 300);
+        const QList<qint64> questionIds = ids(questions, "questionId");
+        QCOMPARE(QSet<qint64>(questionIds.begin(), questionIds.end()).size(), 300);
+        QList<qint64> answerIds;
+        for (const QJsonValue question : questions)
+            answerIds += ids(question.toObject().value("answers").toArray(), "answerId");
+        QCOMPARE(QSet<qint64>(answerIds.begin(), answerIds.end()).size(), answerIds.size());
+        const auto handedIn = http.post(submitPath(test), handIn(test), token);
+        QCOMPARE(handedIn.status, 200);
+        QCOMPARE(handedIn.json.toObject().value("correct").toInteger(), 1);
     }
 
     void latencyDelaysAnswers()
