@@ -2,6 +2,7 @@
 
 #include "api/content_crypto.h"
 #include "api/json_reading.h"
+#include "api/off_thread.h"
 #include "api/reauth_flight.h"
 #include "api/record_error.h"
 #include "api/reply_ending.h"
@@ -77,6 +78,41 @@ QJsonValue decodeAnswer(const QByteArray &bytes)
     if (decoder.hasError() || text.isEmpty())
         return {};
     return JsonReading::parse(text.toUtf8());
+}
+
+// Only a DELETE may answer with nothing.
+QJsonValue present(const QByteArray &method, QJsonValue decoded)
+{
+    if (decoded.isNull() && method != "DELETE") {
+        throw ApiException(QStringLiteral("bad_response"),
+            QStringLiteral("Onverwacht antwoord van de server. Probeer het opnieuw."));
+    }
+    return decoded;
+}
+
+QJsonValue decrypted(QJsonValue answer, const std::optional<QString> &sentToken)
+{
+    try {
+        ContentCrypto::decryptQuestions(answer, sentToken.value_or(QString()));
+    } catch (const std::exception &) {
+        throw ApiException(QStringLiteral("decrypt"),
+            QStringLiteral("De vragen konden niet worden gelezen. Werk de app bij of probeer "
+                           "het opnieuw."));
+    }
+    return answer;
+}
+
+StartedTest startedTest(const QJsonValue &answer)
+{
+    return StartedTest::fromJson(answerObject(answer));
+}
+
+QList<Question> questionList(const QJsonValue &answer)
+{
+    const QJsonValue questions = answerObject(answer).value(QLatin1String("questions"));
+    if (!questions.isArray())
+        throw RecordError("expected \"questions\" to be a list");
+    return _list<Question>(questions);
 }
 
 // A "code" or "message" that is not text counts as absent.
@@ -178,8 +214,8 @@ QCoro::Task<StartedTest> ApiClient::startExercise(
         .insert(QStringLiteral("type"), QStringLiteral("exercise"))
         .insert(QStringLiteral("subjectIds"), subjectIdList)
         .insert(QStringLiteral("numberOfQuestions"), numberOfQuestions);
-    return _record<StartedTest>(
-        "POST", QStringLiteral("/api/tests"), { .body = std::move(body), .questions = true });
+    return _questionRecord<StartedTest>(
+        "POST", QStringLiteral("/api/tests"), { .body = std::move(body) }, startedTest);
 }
 
 QCoro::Task<StartedTest> ApiClient::startExam(
@@ -191,8 +227,8 @@ QCoro::Task<StartedTest> ApiClient::startExam(
         .insert(QStringLiteral("mainSubjectId"),
             mainSubjectId ? QJsonValue(*mainSubjectId) : QJsonValue(QJsonValue::Null))
         .insert(QStringLiteral("hasTimer"), hasTimer);
-    return _record<StartedTest>(
-        "POST", QStringLiteral("/api/tests"), { .body = std::move(body), .questions = true });
+    return _questionRecord<StartedTest>(
+        "POST", QStringLiteral("/api/tests"), { .body = std::move(body) }, startedTest);
 }
 
 QCoro::Task<ResultDetail> ApiClient::submit(StartedTest test, QHash<qint64, qint64> answers)
@@ -250,16 +286,33 @@ QCoro::Task<Record> ApiClient::_record(QByteArray method, QString path, SendOpti
     co_return Record::fromJson(answerObject(answer));
 }
 
+template <typename Record>
+QCoro::Task<Record> ApiClient::_questionRecord(
+    QByteArray method, QString path, SendOptions options, Record (*read)(const QJsonValue &answer))
+{
+    Delivered delivered = co_await _deliver(method, std::move(path), std::move(options));
+    // Named: GCC 12 frees a temporary awaiter of `co_return co_await` while the worker still
+    // writes into it.
+    auto reading = offThread([method, delivered = std::move(delivered), read] {
+        return read(decrypted(present(method, decodeAnswer(delivered.body)), delivered.sentToken));
+    });
+    Record record = co_await reading;
+    co_return record;
+}
+
 QCoro::Task<QList<Question>> ApiClient::_questions(QString path)
 {
-    const QJsonValue answer = co_await _send("GET", std::move(path), { .questions = true });
-    const QJsonValue questions = answerObject(answer).value(QLatin1String("questions"));
-    if (!questions.isArray())
-        throw RecordError("expected \"questions\" to be a list");
-    co_return _list<Question>(questions);
+    return _questionRecord<QList<Question>>("GET", std::move(path), {}, questionList);
 }
 
 QCoro::Task<QJsonValue> ApiClient::_send(QByteArray method, QString path, SendOptions options)
+{
+    const Delivered delivered = co_await _deliver(method, std::move(path), std::move(options));
+    co_return present(method, decodeAnswer(delivered.body));
+}
+
+QCoro::Task<ApiClient::Delivered> ApiClient::_deliver(
+    QByteArray method, QString path, SendOptions options)
 {
     const QPointer<ApiClient> self(this);
     const std::optional<QString> sentToken = options.auth ? _accessToken : std::nullopt;
@@ -276,10 +329,9 @@ QCoro::Task<QJsonValue> ApiClient::_send(QByteArray method, QString path, SendOp
                     answer.location.isEmpty() ? QStringLiteral("een ander adres") : answer.location,
                     _baseUrl));
     }
-    QJsonValue decoded = decodeAnswer(answer.body);
-    // Moved, so that decryption edits the only copy instead of detaching every object.
     if (answer.status >= 200 && answer.status <= 299)
-        co_return _success(method, std::move(decoded), options, sentToken);
+        co_return Delivered { answer.body, sentToken };
+    const QJsonValue decoded = decodeAnswer(answer.body);
     if (answer.status == 401 && options.auth && _accessToken && !options.retried
         && onUnauthorized) {
         const bool renewed = co_await _reauthenticated();
@@ -287,7 +339,7 @@ QCoro::Task<QJsonValue> ApiClient::_send(QByteArray method, QString path, SendOp
             throw _failure(answer, decoded);
         if (renewed) {
             options.retried = true;
-            co_return co_await _send(std::move(method), std::move(path), std::move(options));
+            co_return co_await _deliver(std::move(method), std::move(path), std::move(options));
         }
     }
     throw _failure(answer, decoded);
@@ -336,25 +388,6 @@ QCoro::Task<ApiClient::HttpAnswer> ApiClient::_exchange(
         throw ApiException::networkFailure();
     co_return HttpAnswer { status, QString::fromUtf8(reply->rawHeader("Location")),
         reply->readAll() };
-}
-
-QJsonValue ApiClient::_success(const QByteArray &method, QJsonValue decoded,
-    const SendOptions &options, const std::optional<QString> &sentToken)
-{
-    if (decoded.isNull() && method != "DELETE") {
-        throw ApiException(QStringLiteral("bad_response"),
-            QStringLiteral("Onverwacht antwoord van de server. Probeer het opnieuw."));
-    }
-    if (options.questions) {
-        try {
-            ContentCrypto::decryptQuestions(decoded, sentToken.value_or(QString()));
-        } catch (const std::exception &) {
-            throw ApiException(QStringLiteral("decrypt"),
-                QStringLiteral("De vragen konden niet worden gelezen. Werk de app bij of probeer "
-                               "het opnieuw."));
-        }
-    }
-    return decoded;
 }
 
 ApiException ApiClient::_failure(const HttpAnswer &answer, const QJsonValue &decoded)

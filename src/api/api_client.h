@@ -72,8 +72,13 @@ private:
         bool auth = true;
         std::optional<OrderedJsonObject> body;
         bool retried = false;
-        // The answer carries encrypted question content, decrypted with the token sent.
-        bool questions = false;
+    };
+
+    // A successful answer as it arrived, and the token its request carried.
+    struct Delivered
+    {
+        QByteArray body;
+        std::optional<QString> sentToken;
     };
 
     // What finally arrived over the wire.
@@ -86,17 +91,22 @@ private:
 
     // The decoded answer: an object, a list, or null for none.
     QCoro::Task<QJsonValue> _send(QByteArray method, QString path, SendOptions options);
+    // Through to a successful answer, renewing a refused token once; any failure throws.
+    QCoro::Task<Delivered> _deliver(QByteArray method, QString path, SendOptions options);
     QNetworkRequest _request(const QByteArray &method, const QString &path,
         const std::optional<QString> &token, bool hasBody) const;
     QCoro::Task<HttpAnswer> _exchange(
         QByteArray method, QNetworkRequest request, std::optional<QByteArray> body);
-    static QJsonValue _success(const QByteArray &method, QJsonValue decoded,
-        const SendOptions &options, const std::optional<QString> &sentToken);
     static ApiException _failure(const HttpAnswer &answer, const QJsonValue &decoded);
     QCoro::Task<bool> _reauthenticated();
     QCoro::Task<> _runReauthentication(std::shared_ptr<ReauthFlight> flight);
     template <typename Record>
     QCoro::Task<Record> _record(QByteArray method, QString path, SendOptions options);
+    // An answer with encrypted questions, decoded, decrypted with the token sent and read by
+    // `read` away from the UI thread, which only receives the finished record.
+    template <typename Record>
+    QCoro::Task<Record> _questionRecord(QByteArray method, QString path, SendOptions options,
+        Record (*read)(const QJsonValue &answer));
     QCoro::Task<QList<Question>> _questions(QString path);
     static QString _dutch(const QString &code, const QString &message);
 

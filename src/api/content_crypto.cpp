@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QScopeGuard>
 #include <QStringDecoder>
 
@@ -25,9 +27,22 @@ namespace {
 
 constexpr QStringView encryptedPrefix = u"enc1:";
 
-QByteArray contentSecret(veltora::build::contentSecret);
-QByteArray contentLabel(veltora::build::contentLabel);
-quint64 derivations = 0;
+// The key material and the one key kept, shared by every thread that decrypts.
+struct KeyCache
+{
+    QMutex mutex;
+    QByteArray secret { veltora::build::contentSecret };
+    QByteArray label { veltora::build::contentLabel };
+    std::optional<QString> jti;
+    std::optional<QByteArray> key;
+    quint64 derivations = 0;
+};
+
+KeyCache &keyCache()
+{
+    static KeyCache cache;
+    return cache;
+}
 
 template <auto release> struct Release
 {
@@ -177,15 +192,19 @@ void ContentCrypto::decryptQuestions(QJsonValue &json, const QString &token)
 
 quint64 ContentCrypto::keyDerivations()
 {
-    return derivations;
+    KeyCache &cache = keyCache();
+    const QMutexLocker locked(&cache.mutex);
+    return cache.derivations;
 }
 
 void ContentCrypto::setKeyMaterial(QByteArray secret, QByteArray label)
 {
-    contentSecret = std::move(secret);
-    contentLabel = std::move(label);
-    _cachedJti.reset();
-    _cachedKey.reset();
+    KeyCache &cache = keyCache();
+    const QMutexLocker locked(&cache.mutex);
+    cache.secret = std::move(secret);
+    cache.label = std::move(label);
+    cache.jti.reset();
+    cache.key.reset();
 }
 
 void ContentCrypto::_decryptQuestion(QJsonObject &question, const QByteArray &key)
@@ -226,12 +245,14 @@ QJsonValue ContentCrypto::_decrypt(const QByteArray &key, QJsonValueConstRef val
 QByteArray ContentCrypto::_keyFor(const QString &token)
 {
     QString jti = _jti(token);
-    if (_cachedJti == jti && _cachedKey)
-        return *_cachedKey;
-    const QByteArray key = hmacSha256(contentSecret, contentLabel + jti.toUtf8());
-    ++derivations;
-    _cachedJti = std::move(jti);
-    _cachedKey = key;
+    KeyCache &cache = keyCache();
+    const QMutexLocker locked(&cache.mutex);
+    if (cache.jti == jti && cache.key)
+        return *cache.key;
+    const QByteArray key = hmacSha256(cache.secret, cache.label + jti.toUtf8());
+    ++cache.derivations;
+    cache.jti = std::move(jti);
+    cache.key = key;
     return key;
 }
 

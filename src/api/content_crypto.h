@@ -16,7 +16,7 @@ public:
 };
 
 // Turns the encrypted question texts of a service answer back into plain text, under a key
-// derived from the access token's "jti". Synchronous, since OpenSSL is.
+// derived from the access token's "jti". Synchronous, since OpenSSL is; safe on any thread.
 class ContentCrypto
 {
 public:
@@ -39,7 +39,4 @@ private:
     static QJsonValue _decrypt(const QByteArray &key, QJsonValueConstRef value);
     static QByteArray _keyFor(const QString &token);
     static QString _jti(const QString &token);
-
-    static inline std::optional<QString> _cachedJti;
-    static inline std::optional<QByteArray> _cachedKey;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThreadPool>
+
+#include <coroutine>
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+// `co_await offThread(work)` runs `work` on Qt's thread pool and resumes the awaiting coroutine
+// on the application's thread with what `work` returned, or throws there what it threw: work too
+// long for the UI thread, under the UI thread's rules for failures. The coroutine is resumed from
+// an event of the application object, so nothing that it frees is still on the stack.
+template <typename Work> class OffThread
+{
+public:
+    using Result = std::invoke_result_t<Work &>;
+
+    explicit OffThread(Work work)
+        : _work(std::move(work))
+    {
+    }
+
+    bool await_ready() const noexcept { return false; }
+
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        // The awaiting frame, and so this awaiter, waits until the resumption below.
+        QThreadPool::globalInstance()->start([this, waiting] {
+            try {
+                _value.emplace(_work());
+            } catch (...) {
+                _failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [waiting] { waiting.resume(); },
+                Qt::QueuedConnection);
+        });
+    }
+
+    Result await_resume()
+    {
+        if (_failure)
+            std::rethrow_exception(_failure);
+        return std::move(*_value);
+    }
+
+private:
+    Work _work;
+    std::optional<Result> _value;
+    std::exception_ptr _failure;
+};
+
+template <typename Work> OffThread<Work> offThread(Work work)
+{
+    return OffThread<Work>(std::move(work));
+}
