@@ -11,6 +11,11 @@ ColumnLayout {
 
     required property QuizScreenState quiz
     property var afterTap: function () {}
+    // Its height with the grid at its least: a column that scrolls as a whole gives it this
+    // much at least and the grid what is left, scrolling itself so that it makes only the
+    // cells in view, also of a test of thousands of questions.
+    readonly property real leastHeight: implicitHeight - cells.Layout.preferredHeight
+                                        + cells.Layout.minimumHeight
 
     spacing: 12
 

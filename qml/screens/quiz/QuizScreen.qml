@@ -153,15 +153,18 @@ ScreenPage {
                     Layout.bottomMargin: 24
                     Layout.rightMargin: 24
 
-                    // In a short window the column scrolls as a whole, so that the grid keeps
-                    // its rows and the legend and buttons their room; in a tall one the grid
-                    // takes what is left, as in the sheet.
+                    // In a short window the column scrolls as a whole, so that the legend and
+                    // buttons keep their room beside a few rows of the grid; in a tall one the
+                    // grid takes what is left, as in the sheet.
                     ScrollView {
                         id: sideScroll
 
                         objectName: "sideScroll"
+                        // Its height comes from the card; one that followed the content would
+                        // come back to it through the card.
+                        implicitHeight: 0
                         contentWidth: availableWidth
-                        contentHeight: Math.max(sideOverview.implicitHeight, availableHeight)
+                        contentHeight: Math.max(sideOverview.leastHeight, availableHeight)
 
                         QuestionOverview {
                             id: sideOverview

@@ -96,14 +96,14 @@ TestCase {
     // and the legend and the buttons under it their room.
     function test_sideColumnScrollsAsAWhole() {
         const window = showQuiz(1000, { run: QuizSamples.test("exam", 60, 0, 3, "") })
-        window.height = 560
+        window.height = 400
         waitForRendering(window.contentItem)
         const side = findChild(window.screen, "sideColumn")
         const scroll = findChild(side, "sideScroll")
         const grid = findChild(side, "grid")
         const legend = findChild(side, "legend")
         const finish = findChild(side, "overviewFinishButton")
-        compare(grid.height, grid.contentHeight)
+        verify(grid.height >= 2 * grid.cellHeight, "the grid keeps two rows")
         compare(legend.height, legend.implicitHeight)
         compare(finish.height, finish.implicitHeight)
         verify(scroll.contentHeight > scroll.availableHeight, "the column is taller than the window")
@@ -113,6 +113,16 @@ TestCase {
         waitForRendering(window.contentItem)
         verify(finish.mapToItem(flickable, 0, finish.height).y <= flickable.height,
                "scrolled down, the last button shows whole")
+    }
+
+    // A long test's grid is no taller than its room, so that it makes the cells in view, not
+    // one per question.
+    function test_longTestMakesOnlyTheCellsInView() {
+        const window = showQuiz(1000, { run: QuizSamples.test("exam", 2000, 0, 3, "") })
+        const grid = findChild(findChild(window.screen, "sideColumn"), "grid")
+        verify(grid.height < grid.contentHeight, "the grid scrolls itself")
+        verify(grid.contentItem.children.length < 200,
+               "made " + grid.contentItem.children.length + " cells")
     }
 
     // The subject trail (and the stripe beside it) keeps to its one line when the window
