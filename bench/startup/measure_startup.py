@@ -4,6 +4,9 @@
 Measures, from the moment each process is started: the client's first frame of the splash page
 and its first frame of the login screen (with an empty, unlocked keyring), the floor's first
 frame, and the peak memory (max RSS) of each. Runs are alternated and the medians compared.
+The floor draws with the renderer the client picks on this machine (Qt Quick's software renderer
+without a GPU), so that the ratios leave only the client's own work; the floor drawn through
+OpenGL is measured too and shown for reference.
 
     bench/startup/measure_startup.py [--build DIR] [--runs N]
 
@@ -78,10 +81,10 @@ def start_service(build_dir):
     return service
 
 
-def measure(program, moments):
+def measure(program, moments, extra_environment):
     """Starts program, waits for every moment it is to report, and gives the milliseconds from
     start to each moment and the peak memory in MiB."""
-    environment = dict(os.environ, VELTORA_MEASURE_STARTUP="1")
+    environment = dict(os.environ, VELTORA_MEASURE_STARTUP="1", **extra_environment)
     started = time.time_ns()
     process = subprocess.Popen([program], stdout=subprocess.PIPE, env=environment)
     seen = {}
@@ -104,10 +107,12 @@ def measure(program, moments):
     return seen, usage.ru_maxrss / 1024
 
 
-def report(runs, floor, client):
+def report(runs, floor, floor_gl, client):
     median = {key: statistics.median(values) for key, values in {
         "floor": [run["first-frame"] for run in floor["times"]],
         "floor_memory": floor["memory"],
+        "floor_gl": [run["first-frame"] for run in floor_gl["times"]],
+        "floor_gl_memory": floor_gl["memory"],
         "splash": [run["splash-frame"] for run in client["times"]],
         "login": [run["login-frame"] for run in client["times"]],
         "memory": client["memory"],
@@ -118,7 +123,10 @@ def report(runs, floor, client):
         "memory": median["memory"] / median["floor_memory"],
     }
     print(f"runs: {runs} of each, alternated; medians")
-    print(f"floor   first frame   {median['floor']:7.1f} ms   peak memory {median['floor_memory']:6.1f} MiB")
+    print(f"floor   first frame   {median['floor']:7.1f} ms   peak memory {median['floor_memory']:6.1f} MiB"
+          "   (the client's renderer)")
+    print(f"floor   through OpenGL {median['floor_gl']:6.1f} ms   peak memory {median['floor_gl_memory']:6.1f} MiB"
+          "   (for reference only)")
     print(f"client  splash frame  {median['splash']:7.1f} ms   ratio {ratios['splash']:.2f} (goal <= {GOALS['splash']})")
     print(f"client  login frame   {median['login']:7.1f} ms   ratio {ratios['login']:.2f} (goal <= {GOALS['login']})")
     print(f"client  peak memory   {median['memory']:7.1f} MiB  ratio {ratios['memory']:.2f} (goal <= {GOALS['memory']})")
@@ -139,15 +147,17 @@ def main():
         floor_program = os.path.join(arguments.build, "bench", "startup", "startup_floor")
         client_program = os.path.join(arguments.build, "src", "app", "veltora")
         floor = {"times": [], "memory": []}
+        floor_gl = {"times": [], "memory": []}
         client = {"times": [], "memory": []}
         for _ in range(arguments.runs):
-            for program, moments, results in (
-                    (floor_program, ["first-frame"], floor),
-                    (client_program, ["splash-frame", "login-frame"], client)):
-                times, memory = measure(program, moments)
+            for program, moments, environment, results in (
+                    (floor_program, ["first-frame"], {}, floor),
+                    (floor_program, ["first-frame"], {"QSG_RHI_BACKEND": "opengl"}, floor_gl),
+                    (client_program, ["splash-frame", "login-frame"], {}, client)):
+                times, memory = measure(program, moments, environment)
                 results["times"].append(times)
                 results["memory"].append(memory)
-        return 0 if report(arguments.runs, floor, client) else 1
+        return 0 if report(arguments.runs, floor, floor_gl, client) else 1
     finally:
         if service:
             service.terminate()

@@ -1,5 +1,7 @@
 // The floor of the start-up measurement: the least a Qt Quick Material window costs on this
-// machine. Prints "first-frame <microseconds since the epoch>" when its first frame is shown.
+// machine, drawn by the renderer the client picks here. Prints "first-frame <microseconds since
+// the epoch>" when its first frame is shown.
+#include "app/scene_graph_backend.h"
 #include "startup_moment.h"
 
 #include <QGuiApplication>
@@ -33,6 +35,7 @@ ApplicationWindow {
 
 int main(int argc, char *argv[])
 {
+    SceneGraphBackend::choose();
     QGuiApplication application(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
