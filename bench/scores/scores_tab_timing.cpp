@@ -5,10 +5,18 @@
 //   scores-frame MS     from the click to the first frame that shows the list
 //   scores-peak KIB     peak memory once the list is shown
 //   fetch-floor MS      the same two results requests alone, without any view
+// and, unless the chart is hidden, how often the progress chart painted:
+//   first-paints N      until the tab has settled
+//   refresh-paints N    from a refresh until the reloaded tab has settled
 //
-//     scores_tab_timing ORIGIN EMAIL PASSWORD
+//     scores_tab_timing ORIGIN EMAIL PASSWORD [--hide-chart]
+//
+// --hide-chart hides the progress card before its first frame, so that the same build shows
+// the tab without the chart.
 #include "api/api_client.h"
 #include "app/veltora_app.h"
+#include "screens/home/progress_chart_painter.h"
+#include "screens/home/scores_tab_state.h"
 #include "state/detach.h"
 #include "state/memory_credential_store.h"
 #include "ui_driver.h"
@@ -24,7 +32,9 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
@@ -62,6 +72,50 @@ double fetchFloorMs(Session &session)
     return clock.nsecsElapsed() / 1e6;
 }
 
+// Hides the progress card, or counts the chart's paints, from the frame in which it first
+// shows; the chart may paint on the render thread.
+class ChartWatch
+{
+public:
+    ChartWatch(QQuickWindow *window, bool hide)
+    {
+        const QString name
+            = hide ? QStringLiteral("progressCard") : QStringLiteral("progressChart");
+        _found = QObject::connect(window, &QQuickWindow::afterAnimating, window, [=, this] {
+            QQuickItem *item = named(window, name);
+            if (!item)
+                return;
+            QObject::disconnect(_found);
+            if (hide)
+                item->setVisible(false);
+            else
+                QObject::connect(
+                    qobject_cast<ProgressChartPainter *>(item), &ProgressChartPainter::painted,
+                    item, [this] { ++_paints; }, Qt::DirectConnection);
+        });
+    }
+
+    // The paints since the last call.
+    int takePaints() { return _paints.exchange(0); }
+
+private:
+    QMetaObject::Connection _found;
+    std::atomic<int> _paints = 0;
+};
+
+// Reloads the tab as a pull-down or F5 does; true once the reloaded list shows.
+bool refresh(QQuickWindow *window)
+{
+    QQuickItem *tab = named(window, QStringLiteral("scoresTab"));
+    auto *scores = tab ? tab->findChild<ScoresTabState *>(QStringLiteral("scoresState")) : nullptr;
+    if (!scores)
+        return false;
+    scores->reload();
+    return scores->status() == ScoresTabState::Loading
+        && QTest::qWaitFor([&] { return scores->status() == ScoresTabState::Loaded; }, 30000)
+        && awaitItem(window, QStringLiteral("scoresList"));
+}
+
 int fail(const char *step)
 {
     std::fprintf(stderr, "scores_tab_timing: %s\n", step);
@@ -74,7 +128,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     if (argc < 4)
-        return fail("usage: scores_tab_timing ORIGIN EMAIL PASSWORD");
+        return fail("usage: scores_tab_timing ORIGIN EMAIL PASSWORD [--hide-chart]");
+    const bool hideChart = argc > 4 && std::strcmp(argv[4], "--hide-chart") == 0;
     registerFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     auto store = std::make_unique<MemoryCredentialStore>();
@@ -90,6 +145,7 @@ int main(int argc, char *argv[])
     QTest::qWait(1000);
     std::printf("home-peak %lld\n", peakMemoryKib());
 
+    ChartWatch chart(window, hideChart);
     QElapsedTimer clock;
     qint64 shownAt = -1;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
@@ -107,5 +163,12 @@ int main(int argc, char *argv[])
     QTest::qWait(1000);
     std::printf("scores-peak %lld\n", peakMemoryKib());
     std::printf("fetch-floor %.1f\n", fetchFloorMs(veltora.session()));
+    if (hideChart)
+        return 0;
+    std::printf("first-paints %d\n", chart.takePaints());
+    if (!refresh(window))
+        return fail("the list did not come back after a refresh");
+    QTest::qWait(1000);
+    std::printf("refresh-paints %d\n", chart.takePaints());
     return 0;
 }

@@ -23,6 +23,14 @@ QCoro::Task<> Navigator::openSetup(Product product, bool openAsExam)
     return _open(Placement::OnTop, "setup/SetupScreen.qml", "setup", setup);
 }
 
+QCoro::Task<> Navigator::openSetupWithSubject(Product product, qint64 subjectId)
+{
+    auto *setup = new SetupScreenState;
+    setup->setProduct(product);
+    setup->setPreselectedSubject(subjectId);
+    return _open(Placement::OnTop, "setup/SetupScreen.qml", "setup", setup);
+}
+
 QCoro::Task<> Navigator::openQuiz(StartedTest test, QString productName)
 {
     auto *quiz = new QuizScreenState;

@@ -36,6 +36,9 @@ public:
 
     // The screens that can be opened. Each task ends when its page has left the stack.
     QCoro::Task<> openSetup(Product product, bool openAsExam);
+    // The setup of an exercise with one subject ticked; with nothing ticked when the product no
+    // longer has that subject.
+    QCoro::Task<> openSetupWithSubject(Product product, qint64 subjectId);
     QCoro::Task<> openQuiz(StartedTest test, QString productName);
     // A kept open test, taken up where it was left.
     QCoro::Task<> resumeQuiz(KeptTest kept);

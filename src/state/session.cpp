@@ -97,6 +97,11 @@ QList<qint64> Session::siteIds() const
     return ids;
 }
 
+ResultDetails &Session::resultDetails()
+{
+    return _resultDetails;
+}
+
 QString Session::displayName() const
 {
     return _user ? _user->displayName() : QString();
@@ -347,6 +352,7 @@ bool Session::_isCurrent(quint64 turn) const
 void Session::_set(AppUser user, const QList<Product> &products, bool isDemo)
 {
     ++_userVersion;
+    _resultDetails.keepFor(isDemo ? std::nullopt : std::optional(user.userId));
     _user = std::move(user);
     _isDemo = isDemo;
     _products.clear();
@@ -436,6 +442,7 @@ QCoro::Task<> Session::_signOut()
     _heldTurn = _beginTurn();
     _api->setAccessToken(std::nullopt);
     ++_userVersion;
+    _resultDetails.keepFor(std::nullopt);
     _user.reset();
     _products.clear();
     _isDemo = false;

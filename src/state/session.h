@@ -2,6 +2,7 @@
 
 #include "api/account_records.h"
 #include "state/credential_store.h"
+#include "state/result_details.h"
 
 #include <QList>
 #include <QObject>
@@ -53,6 +54,8 @@ public:
     const std::optional<SiteInfo> &site() const;
     // The products' site ids, first occurrence of each in order.
     QList<qint64> siteIds() const;
+    // The details of handed-in tests fetched for the signed-in student so far.
+    ResultDetails &resultDetails();
 
     // The same values as texts for QML, "" where there is none.
     QString displayName() const;
@@ -111,6 +114,7 @@ private:
     std::optional<QString> _autoLoginError;
     std::optional<QString> _autoLoginErrorCode;
     std::optional<SiteInfo> _site;
+    ResultDetails _resultDetails;
     // Bumped whenever the user or the site information is replaced.
     int _userVersion = 0;
     int _siteVersion = 0;

@@ -29,5 +29,9 @@ inline constexpr QRgb disabledContainer = 0x1F1F1B1F;
 inline constexpr QRgb disabledLabel = 0x611F1B1F;
 inline constexpr QRgb amber = 0xC97F13;
 inline constexpr QRgb lightAmber = 0xFCF2DE;
+// Two more hues for the lines of a chart, where the colours above run out; like every line
+// colour, at least 3:1 against white.
+inline constexpr QRgb chartBlue = 0x2D6BCF;
+inline constexpr QRgb chartViolet = 0x7B45B5;
 
 } // namespace palette

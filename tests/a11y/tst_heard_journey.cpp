@@ -117,7 +117,8 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
 {
     using T = HeardJourneyTest;
     // {question}, {trail} and {optionA} stand for the question the service chose, {given} and
-    // {right} for its answers as the review says them.
+    // {right} for its answers as the review says them, {weakest} and {practise} for the weakest
+    // subject's text and button as the scores tab holds them.
     return {
         { "login", &T::openLogin,
             { "heading: Inloggen", "label: Gebruik hetzelfde account als op de website.",
@@ -180,7 +181,9 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
                 "label: Je hebt 25 vragen nog niet beantwoord. Wil je toch je resultaat zien?",
                 "> push button: Nee, verder", "push button: Ja, afronden" } },
         { "scores", &T::openScores,
-            { "heading: Scores", "label: Al je oefeningen en proefexamens." } },
+            { "heading: Scores", "label: Al je oefeningen en proefexamens.",
+                "heading: Oefen je zwakste onderwerp", "label: {weakest}",
+                "push button: {practise}" } },
         { "scores, \"Resultaat verwijderen?\"", &T::askToDelete,
             { "heading: Resultaat verwijderen?", "> push button: Annuleren",
                 "push button: Verwijderen" } },
@@ -426,6 +429,15 @@ void HeardJourneyTest::openScores()
     QTRY_VERIFY(!named(window(), QStringLiteral("setupScreen")));
     QVERIFY(click(showingText(waitFor(QStringLiteral("navRail")), QStringLiteral("Scores"))));
     QTRY_VERIFY(named(window(), QStringLiteral("resultRow")));
+    // The weakest subject's card, once the details of the newest results are in.
+    const QObject *weakest = named(window(), QStringLiteral("scoresTab"))
+                                 ->findChild<QObject *>(QStringLiteral("scoresState"))
+                                 ->property("weakest")
+                                 .value<QObject *>();
+    QVERIFY(weakest);
+    QTRY_VERIFY(weakest->property("shown").toBool());
+    _facts.insert(QStringLiteral("weakest"), weakest->property("text").toString());
+    _facts.insert(QStringLiteral("practise"), weakest->property("practiseName").toString());
 }
 
 void HeardJourneyTest::askToDelete()

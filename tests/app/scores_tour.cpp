@@ -1,8 +1,11 @@
 // Walks the real application to its scores tab against the stand-in service and saves, at the
-// narrow and the wide width, the results of both sites, the delete dialog and the demo's
-// notice as PNG files, for a person to look at.
+// narrow and the wide width, the results of both sites with their progress chart, the chart
+// with a point picked by the keyboard, the delete dialog, the setup opened for the weakest
+// subject and the demo's notice as PNG files, for a person to look at. Under the software
+// renderer, and at other scales:
 //
-//     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/scores_tour OUTPUT_FOLDER
+//     QT_QUICK_BACKEND=software [QT_SCALE_FACTOR=1.5] \
+//         xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/scores_tour OUTPUT_FOLDER
 #include "screenshot_rig.h"
 #include "state/detach.h"
 #include "ui_driver.h"
@@ -31,6 +34,14 @@ void askToDelete(const ScreenshotRig &rig)
     rig.await(QStringLiteral("confirmButton"));
 }
 
+// The chart focused with the newest point but one highlighted, which its tip tells.
+void pickOnChart(const ScreenshotRig &rig)
+{
+    rig.await(QStringLiteral("progressChart"))->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(rig.window(), Qt::Key_End);
+    QTest::keyClick(rig.window(), Qt::Key_Left);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -45,8 +56,16 @@ int main(int argc, char *argv[])
     if (!openScores(rig, QStringLiteral("scoresList")))
         return rig.fail("no scores");
     rig.shootAtEveryWidth(QStringLiteral("scores/results"));
+    rig.shootAtEveryWidth(QStringLiteral("scores/chart"), [&rig] { pickOnChart(rig); });
     rig.shootAtEveryWidth(QStringLiteral("scores/delete"), [&rig] { askToDelete(rig); });
     QTest::keyClick(rig.window(), Qt::Key_Escape);
+    if (!click(rig.await(QStringLiteral("practiseButton")))
+        || !rig.await(QStringLiteral("setupScreen")))
+        return rig.fail("no setup of the weakest subject");
+    rig.shootAtEveryWidth(QStringLiteral("scores/practise"));
+    if (!click(rig.await(QStringLiteral("backButton")))
+        || !QTest::qWaitFor([&rig] { return !named(rig.window(), QStringLiteral("setupScreen")); }))
+        return rig.fail("no way back from the setup");
 
     detach(rig.app().session().logout());
     if (!click(rig.await(QStringLiteral("demoButton"))) || !rig.await(QStringLiteral("homeScreen"))

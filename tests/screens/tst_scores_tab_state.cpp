@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -396,6 +397,7 @@ void ScoresTabStateTest::deleteReloadsWithoutTheRow()
     ScoresFixture fixture(service.origin());
     QTRY_VERIFY(fixture.loaded());
     const qint64 newest = fixture.ids().first();
+    QCOMPARE(fixture.tab->chart()->chart().indexOf(newest), 6);
     fixture.tab->requestDelete(newest);
     QVERIFY(fixture.tab->prompt()->showing());
     const Confirmation asked = fixture.tab->prompt()->confirmation();
@@ -415,6 +417,8 @@ void ScoresTabStateTest::deleteReloadsWithoutTheRow()
     QCOMPARE(fixture.ids().size(), 6);
     QVERIFY(!fixture.ids().contains(newest));
     QCOMPARE(fixture.tab->countText(), QStringLiteral("6"));
+    QCOMPARE(fixture.tab->chart()->chart().points().size(), 6);
+    QCOMPARE(fixture.tab->chart()->chart().indexOf(newest), -1);
     QVERIFY(fixture.snack().isEmpty());
 }
 
@@ -551,13 +555,25 @@ void ScoresTabStateTest::closedWhileRequestsRun()
     QVERIFY(!loading);
 
     fixture.tab = std::make_unique<ScoresTabState>();
+    const ClientTraffic traffic(fixture.session.api());
     fixture.tab->setScope(&fixture.scope);
     QTRY_VERIFY(fixture.loaded());
-    const qint64 newest = fixture.ids().first();
-    const ClientTraffic traffic(fixture.session.api());
+    const QList<qint64> newestFirst = fixture.ids();
+    const qint64 newest = newestFirst.first();
+    // Every answer the tab asked for is in: the details of the five newest results, one after
+    // the other, and nothing else on the wire (the first tab's lists may still come back).
+    const QList<qint64> detailed = newestFirst.first(std::min<qsizetype>(5, newestFirst.size()));
+    const auto detailsIn = [&] {
+        qsizetype count = 0;
+        for (const qint64 id : detailed)
+            count += traffic.arrived(QStringLiteral("/api/results/%1").arg(id));
+        return count;
+    };
+    QTRY_COMPARE(detailsIn(), detailed.size());
+    QTRY_COMPARE(traffic.inFlight(), 0);
     fixture.deleteAnswering(newest, true);
     fixture.tab.reset();
-    QTRY_COMPARE(traffic.arrived(QStringLiteral("/api/results/%1").arg(newest)), 1);
+    QTRY_COMPARE(traffic.arrived(QStringLiteral("/api/results/%1").arg(newest)), 2);
     QCoreApplication::processEvents();
     QVERIFY(fixture.snack().isEmpty());
     QCOMPARE(traffic.inFlight(), 0);

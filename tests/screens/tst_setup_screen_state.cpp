@@ -3,6 +3,7 @@
 #include "screens/setup/setup_screen_state.h"
 #include "scripted_practice.h"
 #include "signed_in_fixture.h"
+#include "state/detach.h"
 #include "support/client_traffic.h"
 #include "support/model_rows.h"
 #include "support/page_stack_stand_in.h"
@@ -23,6 +24,23 @@ const QByteArray roomyLimits
 qint64 idOfRow(const MainSubjectListModel &model, int row)
 {
     return model.index(row).data(MainSubjectListModel::SubjectIdRole).toLongLong();
+}
+
+// The ids of the subjects ticked on the setup screen, and of the main subjects opened.
+std::pair<QList<qint64>, QList<qint64>> tickedAndOpened(SetupScreenState &setup)
+{
+    QList<qint64> ticked;
+    QList<qint64> opened;
+    for (const QVariantMap &main : modelRows(*setup.mainSubjects())) {
+        if (main.value(QStringLiteral("expanded")).toBool())
+            opened << main.value(QStringLiteral("subjectId")).toLongLong();
+        const auto *subjects = main.value(QStringLiteral("subjects")).value<SubjectListModel *>();
+        for (const QVariantMap &subject : modelRows(*subjects)) {
+            if (subject.value(QStringLiteral("selected")).toBool())
+                ticked << subject.value(QStringLiteral("subjectId")).toLongLong();
+        }
+    }
+    return { ticked, opened };
 }
 
 } // namespace
@@ -49,6 +67,8 @@ private Q_SLOTS:
     void firstLoadFailsThenRetries();
     void sampleProductThroughTheQuiz();
     void demoHasNoExam();
+    void opensWithASubjectItStillHas_data();
+    void opensWithASubjectItStillHas();
     void closedWhileWaiting_data();
     void closedWhileWaiting();
 
@@ -461,6 +481,39 @@ void SetupScreenStateTest::demoHasNoExam()
     QVERIFY(!state.exam());
     QVERIFY(!state.examAvailable());
     QCOMPARE(state.examOptionSubtitle(), QStringLiteral("Niet in de demo"));
+}
+
+void SetupScreenStateTest::opensWithASubjectItStillHas_data()
+{
+    QTest::addColumn<qint64>("subjectId");
+    QTest::addColumn<QList<qint64>>("ticked");
+    QTest::addColumn<QList<qint64>>("opened");
+
+    QTest::newRow("a subject with questions")
+        << qint64(22) << QList<qint64> { 22 } << QList<qint64> { 20 };
+    QTest::newRow("a subject without questions")
+        << qint64(15) << QList<qint64> {} << QList<qint64> {};
+    QTest::newRow("a subject no longer in the tree")
+        << qint64(99) << QList<qint64> {} << QList<qint64> {};
+}
+
+void SetupScreenStateTest::opensWithASubjectItStillHas()
+{
+    QFETCH(qint64, subjectId);
+    QFETCH(QList<qint64>, ticked);
+    QFETCH(QList<qint64>, opened);
+    SignedIn signedIn(_service->origin());
+    PageStackStandIn stack(signedIn.scope.navigator());
+
+    detach(signedIn.scope.navigator()->openSetupWithSubject(
+        signedIn.session.products().constFirst(), subjectId));
+    SetupScreenState *setup = stack.screen<SetupScreenState>();
+    QVERIFY(setup);
+    QTRY_VERIFY(setup->loaded());
+    QCOMPARE(tickedAndOpened(*setup), std::pair(ticked, opened));
+    QCOMPARE(setup->subjectsTrailing(), QStringLiteral("%1 gekozen").arg(ticked.size()));
+    QVERIFY(!setup->exam());
+    QVERIFY(signedIn.scope.snackbar()->text().isEmpty());
 }
 
 void SetupScreenStateTest::closedWhileWaiting_data()

@@ -87,6 +87,9 @@ Item {
         ListView {
             id: list
 
+            // The origin before its last change.
+            property real lastOriginY: 0
+
             // Moves the focus to the row at `index`, building it first; false past the end.
             function focusRow(index) {
                 if (index >= count)
@@ -104,6 +107,13 @@ Item {
             flickableDirection: Flickable.VerticalFlick
             bottomMargin: tab.wide ? 24 : 16
             ScrollBar.vertical: ScrollBar {}
+            // The header grows upwards when the chart comes with the results or the weakest
+            // subject's card after them: a list that showed its top then keeps showing it.
+            onOriginYChanged: {
+                if (contentY <= lastOriginY && !moving)
+                    positionViewAtBeginning();
+                lastOriginY = originY;
+            }
 
             header: PageBody {
                 width: list.width
@@ -163,6 +173,17 @@ Item {
                         model: scoresState.filters
                         current: scoresState.filter
                         onChosen: value => scoresState.chooseFilter(value)
+                    }
+
+                    WeakestSubjectCard {
+                        Layout.fillWidth: true
+                        weakest: scoresState.weakest
+                    }
+
+                    ProgressCard {
+                        Layout.fillWidth: true
+                        chart: scoresState.chart
+                        chartHeight: tab.wide ? 220 : 180
                     }
 
                     AppCard {

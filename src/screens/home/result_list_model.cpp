@@ -88,6 +88,8 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
         return deleteTextOf(result);
     case DeletingRole:
         return _deleting.contains(result.userTestId);
+    case SummaryRole:
+        return QVariant::fromValue(result);
     default:
         return {};
     }

@@ -142,6 +142,16 @@ ResultFilterModel *ScoresTabState::results()
     return &_filtered;
 }
 
+ProgressChartState *ScoresTabState::chart()
+{
+    return &_chart;
+}
+
+WeakestSubjectState *ScoresTabState::weakest()
+{
+    return &_weakest;
+}
+
 void ScoresTabState::chooseFilter(const QString &filter)
 {
     const bool known = filter == allFilter || filter == exerciseFilter || filter == examFilter;
@@ -248,4 +258,5 @@ void ScoresTabState::_show(const QList<ResultSummary> &results)
     _status = Loaded;
     _error.clear();
     before.announce();
+    _weakest.follow(results);
 }

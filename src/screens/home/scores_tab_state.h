@@ -1,9 +1,11 @@
 #pragma once
 
 #include "screens/confirmation_prompt.h"
+#include "screens/home/progress_chart_state.h"
 #include "screens/home/result_filter_model.h"
 #include "screens/home/result_list_model.h"
 #include "screens/home/score_tiles.h"
+#include "screens/home/weakest_subject_state.h"
 #include "screens/screen_state.h"
 
 #include <QString>
@@ -37,6 +39,9 @@ class ScoresTabState : public ScreenState
     Q_PROPERTY(ResultFilterModel *results READ results CONSTANT)
     // Asks before a result is deleted.
     Q_PROPERTY(ConfirmationPrompt *prompt READ prompt CONSTANT)
+    // The filtered results over time.
+    Q_PROPERTY(ProgressChartState *chart READ chart CONSTANT)
+    Q_PROPERTY(WeakestSubjectState *weakest READ weakest CONSTANT)
 
 public:
     enum Status { Loading, Failed, Loaded };
@@ -59,6 +64,8 @@ public:
     bool empty() const;
     ResultFilterModel *results();
     ConfirmationPrompt *prompt();
+    ProgressChartState *chart();
+    WeakestSubjectState *weakest();
 
     // Filters the list anew without asking the service.
     Q_INVOKABLE void chooseFilter(const QString &filter);
@@ -94,4 +101,6 @@ private:
     ResultListModel _rows;
     ResultFilterModel _filtered;
     ConfirmationPrompt _prompt;
+    ProgressChartState _chart { _filtered };
+    WeakestSubjectState _weakest { *this };
 };

@@ -22,6 +22,7 @@ const Confirmation throwingOpenTestAway { QStringLiteral("Open toets weggooien?"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 Product SetupScreenState::product() const
 {
@@ -47,6 +48,11 @@ void SetupScreenState::setOpenAsExam(bool openAsExam)
     _openAsExam = openAsExam;
     _exam = _openAsExam && _product.canDoExam;
     before.announce();
+}
+
+void SetupScreenState::setPreselectedSubject(qint64 subjectId)
+{
+    _preselectedSubject = subjectId;
 }
 
 QString SetupScreenState::productName() const
@@ -330,15 +336,33 @@ const MainSubject *SetupScreenState::_main(qint64 mainSubjectId) const
     return nullptr;
 }
 
-bool SetupScreenState::_eligible(qint64 subjectId) const
+const MainSubject *SetupScreenState::_mainOfEligible(qint64 subjectId) const
 {
     if (!_subjects)
-        return false;
+        return nullptr;
     for (const MainSubject &main : _subjects->mainSubjects) {
         if (eligibleSubjectIds(main).contains(subjectId))
-            return true;
+            return &main;
     }
-    return false;
+    return nullptr;
+}
+
+bool SetupScreenState::_eligible(qint64 subjectId) const
+{
+    return _mainOfEligible(subjectId) != nullptr;
+}
+
+void SetupScreenState::_tickPreselected()
+{
+    const std::optional<qint64> subjectId = std::exchange(_preselectedSubject, std::nullopt);
+    const MainSubject *main = subjectId ? _mainOfEligible(*subjectId) : nullptr;
+    if (!main)
+        return;
+    _selectedSubjects = { *subjectId };
+    // Opened, so that the student sees what is ticked.
+    _expandedMains.insert(main->subjectId);
+    _mainSubjects.showSelection(_selectedSubjects);
+    _mainSubjects.showExpanded(_expandedMains);
 }
 
 void SetupScreenState::_select(const QList<qint64> &subjectIds, bool on)
@@ -396,6 +420,7 @@ void SetupScreenState::_show(const ProductSubjects &subjects)
     // mock exam that cannot be chosen.
     _exam = _exam && subjects.canDoExam;
     _mainSubjects.setMainSubjects(subjects.mainSubjects);
+    _tickPreselected();
     before.announce();
 }
 

@@ -71,6 +71,8 @@ public:
     void setProduct(const Product &product);
     bool openAsExam() const;
     void setOpenAsExam(bool openAsExam);
+    // A subject to tick once the tree has loaded, if the product still has it with questions.
+    void setPreselectedSubject(qint64 subjectId);
     QString productName() const;
 
     bool loaded() const;
@@ -151,7 +153,10 @@ private:
     };
 
     const MainSubject *_main(qint64 mainSubjectId) const;
+    // The main subject under which the subject can be chosen; none if it cannot be.
+    const MainSubject *_mainOfEligible(qint64 subjectId) const;
     bool _eligible(qint64 subjectId) const;
+    void _tickPreselected();
     void _select(const QList<qint64> &subjectIds, bool on);
     void _setLoading(bool loading);
     void _setStarting(bool starting);
@@ -164,6 +169,7 @@ private:
 
     Product _product;
     bool _openAsExam = false;
+    std::optional<qint64> _preselectedSubject;
     bool _loadStarted = false;
     bool _loading = false;
     QString _loadError;

@@ -33,15 +33,19 @@ TestCase {
         signalName: "loadChanged"
     }
 
-    // The result ids of the pages the navigator was asked to open, read as it asked (the
-    // state it handed over goes with its page, and here no page comes).
+    // The result ids and the setup products of the pages the navigator was asked to open,
+    // read as it asked (the state it handed over goes with its page, and here no page comes).
     property var openedResults: []
+    property var openedSetups: []
 
     Connections {
         target: SessionScope.navigator
 
         function onPushRequested(page, properties) {
-            testCase.openedResults.push(properties.result.resultId)
+            if (properties.result)
+                testCase.openedResults.push(properties.result.resultId)
+            else
+                testCase.openedSetups.push(properties.setup.productName)
         }
     }
 
@@ -52,13 +56,14 @@ TestCase {
     }
 
     // Signs in, opens the scores tab and waits for its list.
-    function openScores(demo, width) {
+    function openScores(demo, width, height) {
         if (demo)
             TestSession.startDemo()
         else
             TestSession.signIn("student@example.com")
         tryCompare(SessionScope.session, "signedIn", true)
-        const window = createTemporaryObject(screenInWindow, testCase, { width: width || 1000 })
+        const window = createTemporaryObject(screenInWindow, testCase,
+                                             { width: width || 1000, height: height || 1000 })
         verify(window)
         waitForRendering(window.screen)
         part(window.screen, "homeState").chooseTab(1)
@@ -68,6 +73,7 @@ TestCase {
         loads.target = state
         loads.clear()
         openedResults = []
+        openedSetups = []
         waitForRendering(window.screen)
         return window.screen
     }
@@ -136,8 +142,11 @@ TestCase {
     }
 
     function test_pullDownRefreshes(data) {
-        const screen = openScores(false)
+        const screen = openScores(false, 1000, 1600)
         const list = part(screen, "scoresList")
+        // Once the weakest subject's card is in, the page has its full height.
+        tryCompare(part(screen, "weakestCard"), "visible", true)
+        waitForRendering(screen)
         // The list is shorter than the view and can still be pulled.
         verify(list.contentHeight < list.height)
         const x = list.width / 2
@@ -314,8 +323,177 @@ TestCase {
         compare(button(row(screen, 0)).mapToItem(list, 0, 0).x, inset + 1)
     }
 
+    function test_opensAtTheTop_data() {
+        return [
+            { tag: "480", width: 480 },
+            { tag: "1000", width: 1000 }
+        ]
+    }
+
+    // The chart comes with the results and makes the list's header taller; the page still
+    // opens at its title.
+    function test_opensAtTheTop(data) {
+        const screen = openScores(false, data.width)
+        const list = part(screen, "scoresList")
+        verify(part(screen, "progressCard").visible)
+        compare(list.contentY, list.originY)
+        verify(part(screen, "countTile").mapToItem(list, 0, 0).y > 0)
+    }
+
+    // What the chart says of the result in that row: "{date}, {Oefening|Proefexamen} {product},
+    // {p} procent, {voldoende|onvoldoende}", from the row's own spoken parts.
+    function chartTextOf(rowItem) {
+        const parts = button(rowItem).Accessible.name.split(", ")
+        const kind = parts[1] === "Examen" ? "Proefexamen" : "Oefening"
+        return [parts[2], kind + " " + parts[0], parts[4], parts[5]].join(", ")
+    }
+
+    function test_chartInReadingOrder() {
+        const screen = openScores(false)
+        const chart = part(screen, "progressChart")
+        tryCompare(part(screen, "weakestCard"), "visible", true)
+        part(screen, "segment_exam").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        compare(screen.Window.activeFocusItem.Accessible.name,
+                part(part(screen, "weakestCard"), "practiseButton").accessibleName,
+                "Tab goes from the filter to the weakest subject's button")
+        keyClick(Qt.Key_Tab)
+        verify(chart.activeFocus, "and from there to the chart")
+        compare(chart.Accessible.role, Accessible.Chart)
+        compare(chart.Accessible.name, "Grafiek van je scores, 7 toetsen")
+        keyClick(Qt.Key_Tab)
+        verify(button(row(screen, 0)).activeFocus, "and from the chart to the first result")
+        keyClick(Qt.Key_Backtab)
+        verify(chart.activeFocus, "Shift+Tab comes back")
+    }
+
+    function test_chartKeys_data() {
+        // Rows of the list are newest first; the chart runs oldest first.
+        return [
+            { tag: "Right starts at the oldest", keys: [Qt.Key_Right], row: 6 },
+            { tag: "Right, Right", keys: [Qt.Key_Right, Qt.Key_Right], row: 5 },
+            { tag: "Left starts at the newest", keys: [Qt.Key_Left], row: 0 },
+            { tag: "Right stops at the newest", keys: [Qt.Key_End, Qt.Key_Right], row: 0 },
+            { tag: "Home", keys: [Qt.Key_End, Qt.Key_Home], row: 6 },
+            { tag: "Left stops at the oldest", keys: [Qt.Key_Home, Qt.Key_Left], row: 6 },
+            { tag: "End, Left", keys: [Qt.Key_End, Qt.Key_Left], row: 1 }
+        ]
+    }
+
+    function test_chartKeys(data) {
+        const screen = openScores(false)
+        const chart = part(screen, "progressChart")
+        const tip = part(chart, "chartTip")
+        verify(!tip.visible)
+        chart.forceActiveFocus(Qt.TabFocusReason)
+        for (const key of data.keys)
+            keyClick(key)
+        const expected = chartTextOf(row(screen, data.row))
+        compare(chart.Accessible.name, expected)
+        verify(chart.Accessible.description !== "")
+        verify(tip.visible)
+        compare(tip.children[0].text, expected)
+        // The keys stay on the chart.
+        verify(chart.activeFocus)
+
+        keyClick(Qt.Key_Tab)
+        verify(!tip.visible, "the tip goes with the focus")
+        compare(chart.Accessible.name, "Grafiek van je scores, 7 toetsen")
+    }
+
+    function test_chartFollowsTheFilter() {
+        const screen = openScores(false)
+        const state = part(part(screen, "scoresTab"), "scoresState")
+        const card = part(screen, "progressCard")
+        const chart = part(screen, "progressChart")
+        state.chooseFilter("exercise")
+        verify(card.visible)
+        compare(chart.Accessible.name, "Grafiek van je scores, 3 toetsen")
+        chart.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_End)
+        compare(chart.Accessible.name, chartTextOf(row(screen, 0)))
+        verify(chart.Accessible.name.includes(", Oefening "))
+        compare(part(card, "legend").children.length - 1, state.chart.lines.length)
+    }
+
+    function test_trendIsHeard() {
+        const screen = openScores(false)
+        const trend = part(part(screen, "progressCard"), "trend")
+        compare(trend.Accessible.role, Accessible.StaticText)
+        verify(/^Gemiddeld \d+ procent in je laatste drie toetsen, (\d+ punten? (hoger|lager) dan|even hoog als) de drie daarvoor$/
+               .test(trend.Accessible.name), trend.Accessible.name)
+    }
+
+    // A pointer on a point shows its tip; one away from the points takes it away; a tap on a
+    // point gives the chart the focus as well.
+    function test_pointerAndTap() {
+        const screen = openScores(false)
+        const chart = part(screen, "progressChart")
+        const tip = part(chart, "chartTip")
+        // The third oldest result, 42 %, lies in the middle with room above for its tip, which
+        // is centred over it.
+        chart.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Home)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        const x = tip.x + tip.width / 2
+        const y = tip.y + tip.height + 12
+        const expected = chart.Accessible.name
+        part(screen, "segment_all").forceActiveFocus(Qt.TabFocusReason)
+        verify(!tip.visible)
+
+        mouseMove(chart, x, y)
+        tryCompare(tip, "visible", true)
+        compare(tip.children[0].text, expected)
+        mouseMove(chart, x, chart.height - 2)
+        tryCompare(tip, "visible", false)
+
+        mouseClick(chart, x + 2, y - 2)
+        verify(chart.activeFocus)
+        verify(tip.visible)
+        compare(chart.Accessible.name, expected)
+        mouseClick(chart, x, chart.height - 2)
+        verify(!tip.visible)
+    }
+
+    function test_weakestSubjectCard_data() {
+        return [
+            { tag: "480", width: 480 },
+            { tag: "1280", width: 1280 }
+        ]
+    }
+
+    // Between the filter and the list once the details are in; its button names the subject
+    // and opens the setup of its product.
+    function test_weakestSubjectCard(data) {
+        const screen = openScores(false, data.width)
+        const card = part(screen, "weakestCard")
+        tryCompare(card, "visible", true)
+        // Laid out around the card by the next frame, the page still at its top.
+        waitForRendering(screen)
+        verify(part(screen, "scoresList").atYBeginning)
+        const weakest = part(part(screen, "scoresTab"), "scoresState").weakest
+        compare(part(card, "weakestText").text, weakest.text)
+        compare(part(card, "weakestText").Accessible.role, Accessible.StaticText)
+        const button = part(card, "practiseButton")
+        compare(button.accessibleName, weakest.practiseName)
+        verify(button.accessibleName.startsWith("Oefen dit onderwerp: "))
+        const list = part(screen, "scoresList")
+        const cardTop = card.mapToItem(list, 0, 0).y
+        verify(cardTop > part(screen, "filter").mapToItem(list, 0, 0).y)
+        verify(cardTop + card.height < row(screen, 0).mapToItem(list, 0, 0).y)
+        compare(card.width, part(screen, "filter").parent.width)
+
+        button.takeFocus()
+        keyClick(Qt.Key_Space)
+        compare(openedSetups, ["Brisko Basis"])
+        compare(openedResults.length, 0)
+        compare(loads.count, 0)
+    }
+
     function test_demoShowsTheNotice() {
         const screen = openScores(true)
+        verify(!part(screen, "weakestCard").visible)
         verify(part(screen, "demoScores").visible)
         compare(part(screen, "demoNotice").text,
                 "In de demo worden scores niet bewaard. Je ziet je uitslag direct na elke oefening.")

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Layouts
+import Veltora
+
+// "Voortgang": the filtered results over time, with the trend in one line above the chart and
+// the products' colours under it. The chart takes the focus; the arrow keys, a pointer or a
+// tap pick a point, whose text the tip shows and a screen reader hears.
+AppCard {
+    id: card
+
+    required property ProgressChartState chart
+    property real chartHeight: 180
+
+    objectName: "progressCard"
+    visible: chart.shown
+
+    ColumnLayout {
+        spacing: 12
+
+        SectionTitle {
+            Layout.fillWidth: true
+            title: "Voortgang"
+        }
+
+        BodyText {
+            objectName: "trend"
+            Layout.fillWidth: true
+            text: card.chart.trend
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+        }
+
+        ProgressChartPainter {
+            id: painter
+
+            objectName: "progressChart"
+            Layout.fillWidth: true
+            Layout.preferredHeight: card.chartHeight
+            chart: card.chart
+            tipSize: Qt.size(tip.width, tip.height)
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Chart
+            Accessible.name: card.chart.spokenName
+            Accessible.description: card.chart.spokenHint
+            Accessible.focusable: true
+            Keys.onPressed: event => {
+                event.accepted = card.chart.moveHighlight(event.key);
+            }
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    card.chart.highlight(-1);
+            }
+
+            HoverHandler {
+                onPointChanged: {
+                    if (hovered)
+                        painter.hover(point.position.x, point.position.y);
+                }
+                onHoveredChanged: {
+                    if (!hovered)
+                        painter.hoverEnded();
+                }
+            }
+
+            TapHandler {
+                onTapped: painter.tap(point.position.x, point.position.y)
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -6
+                visible: painter.activeFocus
+                radius: 8
+                color: "transparent"
+                border.color: Theme.brandRed
+                border.width: 2
+            }
+
+            Rectangle {
+                id: tip
+
+                objectName: "chartTip"
+                x: painter.tipPosition.x
+                y: painter.tipPosition.y
+                width: Math.min(tipText.implicitWidth + 16, painter.width)
+                height: tipText.implicitHeight + 10
+                visible: card.chart.highlighted >= 0
+                radius: 8
+                color: Theme.ink
+
+                CaptionText {
+                    id: tipText
+
+                    anchors.fill: parent
+                    anchors.margins: 5
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    text: card.chart.highlightText
+                    color: "white"
+                    wrapMode: Text.Wrap
+                    // The chart says it already.
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        Flow {
+            objectName: "legend"
+            Layout.fillWidth: true
+            spacing: 16
+
+            Repeater {
+                model: card.chart.lines
+
+                Row {
+                    id: entry
+
+                    required property var modelData
+
+                    spacing: 6
+
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        radius: 5
+                        color: entry.modelData.color
+                    }
+
+                    CaptionText {
+                        text: entry.modelData.name
+                        textFormat: Text.PlainText
+                        color: Theme.textSecondary
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,123 @@
+#include "screens/home/progress_chart.h"
+
+#include "format/rounding.h"
+#include "format/spoken_date.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+// The trend compares at most this many newest results with as many before them.
+constexpr qsizetype trendSpan = 5;
+
+qint64 roundedAverage(QList<ProgressChart::Point>::const_iterator first, qsizetype count)
+{
+    const double sum = std::accumulate(first, first + count, 0.0,
+        [](double total, const ProgressChart::Point &point) { return total + point.percentage; });
+    return roundHalfAwayFromZero(sum / double(count));
+}
+
+QString countWord(qsizetype count)
+{
+    // A span of one is worded apart.
+    static const std::array<const char *, trendSpan + 1> words { "", "", "twee", "drie", "vier",
+        "vijf" };
+    return QLatin1String(words.at(count));
+}
+
+// How the newer average compares with the older one; `before` names the older results.
+QString comparison(qint64 difference, const QString &before)
+{
+    if (difference == 0)
+        return QStringLiteral("even hoog als %1").arg(before);
+    const qint64 size = std::abs(difference);
+    return QStringLiteral("%1 %2 %3 dan %4")
+        .arg(size)
+        .arg(size == 1 ? QStringLiteral("punt") : QStringLiteral("punten"))
+        .arg(difference > 0 ? QStringLiteral("hoger") : QStringLiteral("lager"), before);
+}
+
+} // namespace
+
+ProgressChart ProgressChart::of(const QList<ResultSummary> &results)
+{
+    // Each moment is read once: for a date in a named zone that is a look-up of its rules.
+    QList<std::pair<qint64, const ResultSummary *>> byMoment;
+    byMoment.reserve(results.size());
+    for (const ResultSummary &result : results)
+        byMoment.emplace_back(result.date.toMSecsSinceEpoch(), &result);
+    std::sort(byMoment.begin(), byMoment.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first : a.second->userTestId < b.second->userTestId;
+    });
+    ProgressChart chart;
+    chart._points.reserve(results.size());
+    for (const auto &[moment, result] : std::as_const(byMoment)) {
+        const QString product = result->productName.value_or(QString());
+        qsizetype line = chart._lines.indexOf(product);
+        if (line < 0) {
+            line = chart._lines.size();
+            chart._lines << product;
+        }
+        chart._points << Point { result->userTestId, result->date, moment, result->percentage,
+            result->passed, result->isExam(), int(line) };
+    }
+    return chart;
+}
+
+bool ProgressChart::shown() const
+{
+    return _points.size() >= 2;
+}
+
+const QList<ProgressChart::Point> &ProgressChart::points() const
+{
+    return _points;
+}
+
+const QStringList &ProgressChart::lines() const
+{
+    return _lines;
+}
+
+QString ProgressChart::trend() const
+{
+    if (!shown())
+        return {};
+    const qsizetype span = std::min(trendSpan, _points.size() / 2);
+    const auto newest = _points.cend() - span;
+    const qint64 average = roundedAverage(newest, span);
+    const qint64 difference = average - roundedAverage(newest - span, span);
+    if (span == 1) {
+        return QStringLiteral("Je laatste toets had %1 procent, %2")
+            .arg(average)
+            .arg(comparison(difference, QStringLiteral("de toets daarvoor")));
+    }
+    const QString count = countWord(span);
+    return QStringLiteral("Gemiddeld %1 procent in je laatste %2 toetsen, %3")
+        .arg(average)
+        .arg(count, comparison(difference, QStringLiteral("de %1 daarvoor").arg(count)));
+}
+
+QString ProgressChart::textOf(int index) const
+{
+    const Point &point = _points.at(index);
+    QString kind = point.exam ? QStringLiteral("Proefexamen") : QStringLiteral("Oefening");
+    const QString &product = _lines.at(point.line);
+    if (!product.isEmpty())
+        kind += u' ' + product;
+    // One substitution for all: a product name may hold "%1" itself.
+    return QStringLiteral("%1, %2, %3 procent, %4")
+        .arg(spokenDate(point.date), kind, QString::number(roundHalfAwayFromZero(point.percentage)),
+            point.passed ? QStringLiteral("voldoende") : QStringLiteral("onvoldoende"));
+}
+
+int ProgressChart::indexOf(qint64 userTestId) const
+{
+    const auto found = std::find_if(_points.cbegin(), _points.cend(),
+        [userTestId](const Point &point) { return point.userTestId == userTestId; });
+    return found == _points.cend() ? -1 : int(found - _points.cbegin());
+}

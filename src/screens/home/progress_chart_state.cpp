@@ -1,0 +1,121 @@
+#include "screens/home/progress_chart_state.h"
+
+#include "screens/home/progress_chart_layout.h"
+#include "screens/home/result_list_model.h"
+
+#include <QAbstractItemModel>
+#include <QVariantMap>
+
+#include <algorithm>
+
+ProgressChartState::ProgressChartState(const QAbstractItemModel &results, QObject *parent)
+    : QObject(parent)
+    , _results(results)
+{
+    connect(&results, &QAbstractItemModel::modelReset, this, &ProgressChartState::_rebuild);
+    connect(&results, &QAbstractItemModel::layoutChanged, this, &ProgressChartState::_rebuild);
+    connect(&results, &QAbstractItemModel::rowsInserted, this, &ProgressChartState::_rebuild);
+    connect(&results, &QAbstractItemModel::rowsRemoved, this, &ProgressChartState::_rebuild);
+    connect(&results, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+            // A deletion under way changes nothing that the chart shows.
+            if (roles != QList<int> { ResultListModel::DeletingRole })
+                _rebuild();
+        });
+    _rebuild();
+}
+
+const ProgressChart &ProgressChartState::chart() const
+{
+    return _chart;
+}
+
+bool ProgressChartState::shown() const
+{
+    return _chart.shown();
+}
+
+QString ProgressChartState::trend() const
+{
+    return _chart.trend();
+}
+
+QVariantList ProgressChartState::lines() const
+{
+    QVariantList lines;
+    for (qsizetype line = 0; line < _chart.lines().size(); ++line) {
+        lines << QVariantMap { { QStringLiteral("name"), _chart.lines().at(line) },
+            { QStringLiteral("color"), ProgressChartLayout::lineColour(int(line)) } };
+    }
+    return lines;
+}
+
+int ProgressChartState::highlighted() const
+{
+    return _highlighted;
+}
+
+QString ProgressChartState::highlightText() const
+{
+    return _highlighted < 0 ? QString() : _chart.textOf(_highlighted);
+}
+
+QString ProgressChartState::spokenName() const
+{
+    if (_highlighted >= 0)
+        return highlightText();
+    return QStringLiteral("Grafiek van je scores, %1 toetsen").arg(_chart.points().size());
+}
+
+QString ProgressChartState::spokenHint() const
+{
+    return QStringLiteral("Met pijl links en rechts ga je langs je toetsen");
+}
+
+bool ProgressChartState::moveHighlight(int key)
+{
+    const int last = int(_chart.points().size()) - 1;
+    if (last < 0)
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+        // From nothing, Left starts at the newest point, where the story ends.
+        highlight(_highlighted < 0 ? last : std::max(0, _highlighted - 1));
+        return true;
+    case Qt::Key_Right:
+        highlight(_highlighted < 0 ? 0 : std::min(last, _highlighted + 1));
+        return true;
+    case Qt::Key_Home:
+        highlight(0);
+        return true;
+    case Qt::Key_End:
+        highlight(last);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ProgressChartState::highlight(int index)
+{
+    const int next = index >= 0 && index < _chart.points().size() ? index : -1;
+    if (next == _highlighted)
+        return;
+    _highlighted = next;
+    Q_EMIT highlightChanged();
+}
+
+void ProgressChartState::_rebuild()
+{
+    QList<ResultSummary> results;
+    for (int row = 0; row < _results.rowCount(); ++row) {
+        results << _results.index(row, 0).data(ResultListModel::SummaryRole).value<ResultSummary>();
+    }
+    const qint64 highlightedId
+        = _highlighted < 0 ? -1 : _chart.points().at(_highlighted).userTestId;
+    _chart = ProgressChart::of(results);
+    // The same result stays highlighted when it is still there.
+    _highlighted = highlightedId < 0 ? -1 : _chart.indexOf(highlightedId);
+    Q_EMIT chartChanged();
+    Q_EMIT highlightChanged();
+}
