@@ -4,9 +4,9 @@
 
 #include <QPainter>
 #include <QPen>
-#include <QPolygonF>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -161,18 +161,22 @@ void ProgressChartPainter::_paintGrid(QPainter *painter, const ProgressChartLayo
 
 void ProgressChartPainter::_paintLines(QPainter *painter, const ProgressChartLayout &layout) const
 {
+    // Segment by segment: the raster engine strokes a long zigzag polyline as one path, some
+    // ten times slower than its segments. Round caps join them as round joins would.
     const ProgressChart &chart = _chart->chart();
     for (qsizetype line = 0; line < chart.lines().size(); ++line) {
-        QPolygonF polyline;
-        for (qsizetype i = 0; i < chart.points().size(); ++i) {
-            if (chart.points().at(i).line == line)
-                polyline << layout.positions().at(i);
-        }
         QPen pen(ProgressChartLayout::lineColour(int(line)), lineWidth);
-        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setCapStyle(Qt::RoundCap);
         painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPolyline(polyline);
+        std::optional<QPointF> previous;
+        for (qsizetype i = 0; i < chart.points().size(); ++i) {
+            if (chart.points().at(i).line != line)
+                continue;
+            const QPointF at = layout.positions().at(i);
+            if (previous)
+                painter->drawLine(*previous, at);
+            previous = at;
+        }
     }
 }
 
