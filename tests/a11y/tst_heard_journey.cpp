@@ -118,7 +118,8 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
     using T = HeardJourneyTest;
     // {question}, {trail} and {optionA} stand for the question the service chose, {given} and
     // {right} for its answers as the review says them, {weakest} and {practise} for the weakest
-    // subject's text and button as the scores tab holds them.
+    // subject's text and button, {trend} and {chart} for the progress chart's summary and name
+    // as the scores tab holds them.
     return {
         { "login", &T::openLogin,
             { "heading: Inloggen", "label: Gebruik hetzelfde account als op de website.",
@@ -183,7 +184,8 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
         { "scores", &T::openScores,
             { "heading: Scores", "label: Al je oefeningen en proefexamens.",
                 "heading: Oefen je zwakste onderwerp", "label: {weakest}",
-                "push button: {practise}" } },
+                "push button: {practise}", "heading: Voortgang", "label: {trend}",
+                "chart: {chart} (Met pijl links en rechts ga je langs je toetsen)" } },
         { "scores, \"Resultaat verwijderen?\"", &T::askToDelete,
             { "heading: Resultaat verwijderen?", "> push button: Annuleren",
                 "push button: Verwijderen" } },
@@ -430,14 +432,17 @@ void HeardJourneyTest::openScores()
     QVERIFY(click(showingText(waitFor(QStringLiteral("navRail")), QStringLiteral("Scores"))));
     QTRY_VERIFY(named(window(), QStringLiteral("resultRow")));
     // The weakest subject's card, once the details of the newest results are in.
-    const QObject *weakest = named(window(), QStringLiteral("scoresTab"))
-                                 ->findChild<QObject *>(QStringLiteral("scoresState"))
-                                 ->property("weakest")
-                                 .value<QObject *>();
+    const QObject *scores = named(window(), QStringLiteral("scoresTab"))
+                                ->findChild<QObject *>(QStringLiteral("scoresState"));
+    const QObject *weakest = scores->property("weakest").value<QObject *>();
     QVERIFY(weakest);
     QTRY_VERIFY(weakest->property("shown").toBool());
     _facts.insert(QStringLiteral("weakest"), weakest->property("text").toString());
     _facts.insert(QStringLiteral("practise"), weakest->property("practiseName").toString());
+    const QObject *chart = scores->property("chart").value<QObject *>();
+    QVERIFY(chart && chart->property("shown").toBool());
+    _facts.insert(QStringLiteral("trend"), chart->property("trend").toString());
+    _facts.insert(QStringLiteral("chart"), chart->property("spokenName").toString());
 }
 
 void HeardJourneyTest::askToDelete()
