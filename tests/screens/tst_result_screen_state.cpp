@@ -49,7 +49,7 @@ void destroyWhileInFlight(std::unique_ptr<ResultScreenState> state, const QStrin
     const ClientTraffic traffic(state->scope()->session()->api());
     state.reset();
     QTRY_COMPARE(traffic.arrived(target), 1);
-    QCoreApplication::processEvents();
+    ClientTraffic::finishArrived();
 }
 
 } // namespace

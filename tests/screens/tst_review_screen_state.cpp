@@ -307,7 +307,7 @@ void ReviewScreenStateTest::closedWhileLoading()
     QVERIFY(state->loading());
     state.reset();
     QTRY_COMPARE(traffic.arrived(QStringLiteral("/api/results/%1/review").arg(id)), 1);
-    QCoreApplication::processEvents();
+    ClientTraffic::finishArrived();
     QVERIFY(signedIn.scope.snackbar()->text().isEmpty());
 }
 

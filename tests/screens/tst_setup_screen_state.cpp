@@ -543,7 +543,7 @@ void SetupScreenStateTest::closedWhileWaiting()
 
     state.reset();
     QTRY_COMPARE(traffic.arrived(waitingFor), 1);
-    QCoreApplication::processEvents();
+    ClientTraffic::finishArrived();
 
     QVERIFY(stack.opened.isEmpty());
     QCOMPARE(signedIn.scope.snackbar()->text(), QString());

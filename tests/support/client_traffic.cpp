@@ -2,8 +2,10 @@
 
 #include "api/api_client.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -36,4 +38,11 @@ qsizetype ClientTraffic::inFlight() const
     const QList<QNetworkReply *> replies = _network->findChildren<QNetworkReply *>();
     return std::count_if(replies.cbegin(), replies.cend(),
         [](const QNetworkReply *reply) { return !reply->isFinished(); });
+}
+
+void ClientTraffic::finishArrived()
+{
+    QCoreApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }

@@ -22,6 +22,10 @@ public:
     // Requests still waiting for their answer.
     qsizetype inFlight() const;
 
+    // Lets the client finish with the answers that have come back: what it reads away from the
+    // UI thread is read and handed back, and whoever waited for it has run on.
+    static void finishArrived();
+
 private:
     QNetworkAccessManager *_network;
     QStringList _arrived;
