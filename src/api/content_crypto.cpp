@@ -17,6 +17,7 @@
 #include <openssl/evp.h>
 #include <openssl/params.h>
 
+#include <array>
 #include <climits>
 #include <memory>
 #include <type_traits>
@@ -83,24 +84,6 @@ QByteArray hmacSha256(QByteArrayView key, QByteArrayView message)
     return result;
 }
 
-// Takes the whole "enc1:" text and converts it within its own buffer, saving a copy per value.
-QByteArray sealedBytes(QString value)
-{
-    QByteArray base64 = std::move(value).toLatin1();
-    base64.remove(0, encryptedPrefix.size());
-    // Qt also accepts Base64 without its padding, which the format requires.
-    if (base64.size() % 4 != 0)
-        throw ContentCryptoError("ongeldige Base64");
-    QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
-        std::move(base64), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        throw ContentCryptoError("ongeldige Base64");
-    if (decoded.decoded.size() < AesGcm::nonceSize + AesGcm::tagSize
-        || decoded.decoded.size() > INT_MAX)
-        throw ContentCryptoError("waarde met ongeldige lengte");
-    return std::move(decoded.decoded);
-}
-
 QString utf8Text(QByteArrayView bytes)
 {
     // Stateless makes a sequence cut off at the end an error; a leading BOM is kept as text.
@@ -112,14 +95,119 @@ QString utf8Text(QByteArrayView bytes)
     return text;
 }
 
-// Decrypts in place, within the decoded buffer.
-QString openSealed(const QByteArray &key, QByteArray sealed)
+// The value of each ASCII character of the Base64 alphabet, and invalid for every other one.
+constexpr quint8 notBase64 = 0xff;
+constexpr std::array<quint8, 128> base64Digits = [] {
+    std::array<quint8, 128> digits {};
+    digits.fill(notBase64);
+    for (quint8 i = 0; i < 26; ++i) {
+        digits['A' + i] = i;
+        digits['a' + i] = 26 + i;
+    }
+    for (quint8 i = 0; i < 10; ++i)
+        digits['0' + i] = 52 + i;
+    digits['+'] = 62;
+    digits['/'] = 63;
+    return digits;
+}();
+
+// Any character outside ASCII is no Base64 either, also one whose low byte would be.
+quint8 base64Digit(char16_t c)
 {
-    const std::optional<QByteArrayView> text = AesGcm::openInPlace(key, sealed);
-    if (!text)
-        throw ContentCryptoError("waarde niet te ontsleutelen");
-    return utf8Text(*text);
+    return c < base64Digits.size() ? base64Digits[c] : notBase64;
 }
+
+// Decodes padded standard Base64 into out, reusing its buffer, and tells whether the text was
+// Base64: as QByteArray::fromBase64Encoding with AbortOnBase64DecodingErrors reads it (no other
+// character, no white space, "=" only as the last one or two; the unused low bits before the
+// padding are ignored), and also requiring the padding, which Qt lets go. Straight from UTF-16,
+// this saves the Latin-1 copy, and four characters at a time it runs several times as fast.
+bool decodeBase64(QStringView text, QByteArray &out)
+{
+    const qsizetype size = text.size();
+    if (size % 4 != 0)
+        return false;
+    const char16_t *in = text.utf16();
+    qsizetype padding = 0;
+    if (size > 0 && in[size - 1] == u'=')
+        padding = in[size - 2] == u'=' ? 2 : 1;
+    out.resize(size / 4 * 3 - padding);
+    auto *to = reinterpret_cast<unsigned char *>(out.data());
+
+    // Invalid digits have their high bit set, which survives the or.
+    quint8 digits = 0;
+    const qsizetype whole = padding ? size - 4 : size;
+    for (qsizetype i = 0; i < whole; i += 4) {
+        const quint8 a = base64Digit(in[i]);
+        const quint8 b = base64Digit(in[i + 1]);
+        const quint8 c = base64Digit(in[i + 2]);
+        const quint8 d = base64Digit(in[i + 3]);
+        digits |= a | b | c | d;
+        const quint32 bits = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | d;
+        to[0] = uchar(bits >> 16);
+        to[1] = uchar(bits >> 8);
+        to[2] = uchar(bits);
+        to += 3;
+    }
+    if (padding) {
+        const quint8 a = base64Digit(in[whole]);
+        const quint8 b = base64Digit(in[whole + 1]);
+        const quint8 c = padding == 1 ? base64Digit(in[whole + 2]) : 0;
+        digits |= a | b | c;
+        to[0] = uchar(a << 2 | (b & 0x3f) >> 4);
+        if (padding == 1)
+            to[1] = uchar(b << 4 | (c & 0x3f) >> 2);
+    }
+    return (digits & 0x80) == 0;
+}
+
+// Opens the "enc1:" values of one answer under one key, in a buffer used again for each value.
+class Opener
+{
+public:
+    explicit Opener(QByteArray key)
+        : _key(std::move(key))
+    {
+        _sealed.reserve(1024);
+    }
+
+    // The value's text decrypted, or none when it is null or plain text, which stay as they are.
+    std::optional<QString> open(QJsonValueConstRef value)
+    {
+        if (value.isNull())
+            return std::nullopt;
+        if (!value.isString())
+            throw ContentCryptoError("tekst verwacht");
+        const QString text = value.toString();
+        if (!text.startsWith(encryptedPrefix))
+            return std::nullopt;
+        // Straight from the text's UTF-16, into the one buffer, decrypted within it.
+        if (!decodeBase64(QStringView(text).sliced(encryptedPrefix.size()), _sealed))
+            throw ContentCryptoError("ongeldige Base64");
+        if (_sealed.size() < AesGcm::nonceSize + AesGcm::tagSize || _sealed.size() > INT_MAX)
+            throw ContentCryptoError("waarde met ongeldige lengte");
+        const std::optional<QByteArrayView> plaintext = AesGcm::openInPlace(_key, _sealed);
+        if (!plaintext)
+            throw ContentCryptoError("waarde niet te ontsleutelen");
+        return utf8Text(*plaintext);
+    }
+
+    // Decrypts the member in place; an absent member becomes null.
+    void openMember(QJsonObject &object, QLatin1StringView name)
+    {
+        const QJsonObject::iterator member = object.find(name);
+        if (member == object.end()) {
+            object.insert(name, QJsonValue::Null);
+            return;
+        }
+        if (std::optional<QString> text = open(*member))
+            *member = std::move(*text);
+    }
+
+private:
+    QByteArray _key;
+    QByteArray _sealed;
+};
 
 QJsonObject tokenPayload(QStringView part)
 {
@@ -164,6 +252,20 @@ template <typename Edit> void editEachObject(QJsonArray &list, Edit edit)
         editHeld<QJsonObject>(element, edit);
 }
 
+// Opens the question's text and explanation, and the texts of its answers.
+void openQuestion(Opener &opener, QJsonObject &question)
+{
+    opener.openMember(question, "text"_L1);
+    opener.openMember(question, "feedback"_L1);
+    const QJsonObject::iterator answers = question.find("answers"_L1);
+    if (answers == question.end() || answers->isNull())
+        return;
+    editHeld<QJsonArray>(*answers, [&opener](QJsonArray &list) {
+        editEachObject(
+            list, [&opener](QJsonObject &answer) { opener.openMember(answer, "text"_L1); });
+    });
+}
+
 bool hasQuestions(const QJsonValue &json)
 {
     const QJsonValue questions = json.isObject() ? json["questions"_L1] : json;
@@ -176,10 +278,10 @@ void ContentCrypto::decryptQuestions(QJsonValue &json, const QString &token)
 {
     if (!hasQuestions(json))
         return;
-    const QByteArray key = _keyFor(token);
-    const auto decryptEach = [&key](QJsonArray &questions) {
+    Opener opener(_keyFor(token));
+    const auto decryptEach = [&opener](QJsonArray &questions) {
         editEachObject(
-            questions, [&key](QJsonObject &question) { _decryptQuestion(question, key); });
+            questions, [&opener](QJsonObject &question) { openQuestion(opener, question); });
     };
     if (json.isArray()) {
         editHeld<QJsonArray>(json, decryptEach);
@@ -205,41 +307,6 @@ void ContentCrypto::setKeyMaterial(QByteArray secret, QByteArray label)
     cache.label = std::move(label);
     cache.jti.reset();
     cache.key.reset();
-}
-
-void ContentCrypto::_decryptQuestion(QJsonObject &question, const QByteArray &key)
-{
-    _decryptMember(question, "text"_L1, key);
-    _decryptMember(question, "feedback"_L1, key);
-    const QJsonObject::iterator answers = question.find("answers"_L1);
-    if (answers == question.end() || answers->isNull())
-        return;
-    editHeld<QJsonArray>(*answers, [&key](QJsonArray &list) {
-        editEachObject(
-            list, [&key](QJsonObject &answer) { _decryptMember(answer, "text"_L1, key); });
-    });
-}
-
-void ContentCrypto::_decryptMember(
-    QJsonObject &object, QLatin1StringView name, const QByteArray &key)
-{
-    const QJsonObject::iterator member = object.find(name);
-    if (member == object.end())
-        object.insert(name, QJsonValue::Null);
-    else
-        *member = _decrypt(key, *member);
-}
-
-QJsonValue ContentCrypto::_decrypt(const QByteArray &key, QJsonValueConstRef value)
-{
-    if (value.isNull())
-        return QJsonValue::Null;
-    if (!value.isString())
-        throw ContentCryptoError("tekst verwacht");
-    QString text = value.toString();
-    if (!text.startsWith(encryptedPrefix))
-        return text;
-    return openSealed(key, sealedBytes(std::move(text)));
 }
 
 QByteArray ContentCrypto::_keyFor(const QString &token)

@@ -34,9 +34,6 @@ public:
     static void setKeyMaterial(QByteArray secret, QByteArray label);
 
 private:
-    static void _decryptQuestion(QJsonObject &question, const QByteArray &key);
-    static void _decryptMember(QJsonObject &object, QLatin1StringView name, const QByteArray &key);
-    static QJsonValue _decrypt(const QByteArray &key, QJsonValueConstRef value);
     static QByteArray _keyFor(const QString &token);
     static QString _jti(const QString &token);
 };

@@ -35,6 +35,7 @@ private:
     QJsonObject tokenVector(const QString &name) const;
     QString sampleValue() const { return _vectors["values"][0]["value"].toString(); }
     QString samplePlaintext() const { return _vectors["values"][0]["plaintext"].toString(); }
+    QJsonObject valueVector(const QString &name) const;
     QJsonValue withSample(const QString &json) const;
 };
 
@@ -97,6 +98,15 @@ QJsonObject ContentCryptoTest::tokenVector(const QString &name) const
     return {};
 }
 
+QJsonObject ContentCryptoTest::valueVector(const QString &name) const
+{
+    for (const QJsonValue &vector : _vectors["values"].toArray()) {
+        if (vector["name"] == name)
+            return vector.toObject();
+    }
+    qFatal("no value vector named %s", qPrintable(name));
+}
+
 QJsonValue ContentCryptoTest::withSample(const QString &json) const
 {
     return parsed(
@@ -125,6 +135,41 @@ void ContentCryptoTest::values_data()
                                   << QJsonValue(QJsonValue::Undefined);
     QTest::newRow("list fails") << QJsonValue(QJsonArray { "a" })
                                 << QJsonValue(QJsonValue::Undefined);
+
+    // Base64 that a lenient decoder would still turn into the right bytes, so only the strict
+    // reading makes these fail. onePad ends in one "=", twoPads in two.
+    const QJsonObject onePadVector = valueVector("ASCII text");
+    const QJsonObject twoPadsVector = valueVector("empty plaintext (28 bytes)");
+    const QString onePad = onePadVector["value"].toString();
+    const QString twoPads = twoPadsVector["value"].toString();
+    Q_ASSERT(onePad.endsWith("e0=") && twoPads.endsWith("bA=="));
+    const qsizetype at = 9; // within the Base64, past the prefix and one whole quartet
+    const auto failing = [](const char *name, const QString &value) {
+        QTest::newRow(name) << QJsonValue(value) << QJsonValue(QJsonValue::Undefined);
+    };
+    const auto replaced = [&onePad](qsizetype at, QChar by) {
+        return QString(onePad).replace(at, 1, by);
+    };
+    const char16_t digit = onePad[at].unicode();
+    failing("Base64 with spaces between quartets", QString(onePad).insert(at, "    "));
+    failing("Base64 with a tab and line breaks", QString(onePad).insert(at, "\t\r\n "));
+    failing("Base64 with line breaks at the end", onePad + "\r\n\r\n");
+    failing("Base64 with padding inside", QString(twoPads).insert(at, "===="));
+    failing("Base64 with padding beyond two", twoPads + "====");
+    failing("Base64 padding alone", "enc1:====");
+    failing("Base64 with one padding before a digit", twoPads.chopped(1) + 'A');
+    failing("Base64 with three padding", twoPads.chopped(3) + "===");
+    failing("non-Latin-1 character whose low byte is Base64", replaced(at, QChar(0x0100 + digit)));
+    failing("Latin-1 letter with the high bit set", replaced(at, QChar(0x80 | digit)));
+    failing("full-width Base64 letter", replaced(at, QChar(0xff00 + digit - 0x20)));
+    failing("Base64 with a character beyond the BMP",
+        QString(onePad).replace(at, 2, QString::fromUcs4(U"\U0001D400")));
+
+    // As Qt's own decoder did: the unused low bits of the digit before the padding are ignored.
+    QTest::newRow("unused bits set before one padding")
+        << QJsonValue(onePad.chopped(2) + "1=") << onePadVector["plaintext"];
+    QTest::newRow("unused bits set before two padding")
+        << QJsonValue(twoPads.chopped(3) + "B==") << twoPadsVector["plaintext"];
 }
 
 // Each value stands in all three places that hold text: question, explanation and answer.
