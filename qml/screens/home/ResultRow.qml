@@ -151,6 +151,11 @@ Item {
             IconToolButton {
                 id: menuButton
 
+                function openMenu() {
+                    menuLoader.active = true;
+                    menuLoader.item.open();
+                }
+
                 objectName: "menuButton"
                 Layout.alignment: Qt.AlignVCenter
                 iconName: "more_vert"
@@ -158,34 +163,42 @@ Item {
                 tooltip: "Meer"
                 Accessible.name: "Meer: " + row.spokenText
                 focusPolicy: Qt.StrongFocus
-                onClicked: menu.open()
-                Keys.onReturnPressed: menu.open()
-                Keys.onEnterPressed: menu.open()
+                onClicked: openMenu()
+                Keys.onReturnPressed: openMenu()
+                Keys.onEnterPressed: openMenu()
                 // The list builds its rows lazily, so it leads Tab on to the next row itself.
                 Keys.onTabPressed: event => {
                     event.accepted = row.ListView.view.focusRow(row.index + 1);
                 }
 
-                Menu {
-                    id: menu
+                // Made when it first opens: made with every row, the menu took a good part of the
+                // time the list needs for its first rows.
+                Loader {
+                    id: menuLoader
 
-                    objectName: "rowMenu"
-                    y: menuButton.height
-                    onOpened: deleteItem.forceActiveFocus(Qt.TabFocusReason)
+                    active: false
+                    sourceComponent: Menu {
+                        id: menu
 
-                    MenuItem {
-                        id: deleteItem
+                        objectName: "rowMenu"
+                        parent: menuButton
+                        y: menuButton.height
+                        onOpened: deleteItem.forceActiveFocus(Qt.TabFocusReason)
 
-                        objectName: "deleteItem"
-                        text: "Verwijderen"
-                        Accessible.name: "Verwijderen: " + row.spokenText
-                        onTriggered: row.deleteRequested()
-                        Keys.onReturnPressed: choose()
-                        Keys.onEnterPressed: choose()
+                        MenuItem {
+                            id: deleteItem
 
-                        function choose() {
-                            menu.dismiss();
-                            row.deleteRequested();
+                            objectName: "deleteItem"
+                            text: "Verwijderen"
+                            Accessible.name: "Verwijderen: " + row.spokenText
+                            onTriggered: row.deleteRequested()
+                            Keys.onReturnPressed: choose()
+                            Keys.onEnterPressed: choose()
+
+                            function choose() {
+                                menu.dismiss();
+                                row.deleteRequested();
+                            }
                         }
                     }
                 }

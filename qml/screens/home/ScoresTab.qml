@@ -13,13 +13,6 @@ Item {
     readonly property real inset: Breakpoints.pageSideGap(width, 1000)
         + Breakpoints.pagePadding(Window.width)
 
-    ScoresTabState {
-        id: scoresState
-
-        objectName: "scoresState"
-        scope: SessionScope
-    }
-
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
         enabled: tab.visible && !scoresState.demo && !scoresState.prompt.showing
@@ -103,6 +96,9 @@ Item {
             anchors.fill: parent
             clip: true
             model: scoresState.results
+            // Rows are made as they scroll into view: rows made ahead of it held up the first
+            // frame of the list.
+            cacheBuffer: 0
             boundsBehavior: Flickable.DragOverBounds
             flickableDirection: Flickable.VerticalFlick
             bottomMargin: tab.wide ? 24 : 16
@@ -213,5 +209,14 @@ Item {
     ConfirmDialog {
         objectName: "deleteDialog"
         prompt: scoresState.prompt
+    }
+
+    // Declared last, so that it is completed first: the results are asked for before the rest
+    // of the tab has been built, which then is built while they come.
+    ScoresTabState {
+        id: scoresState
+
+        objectName: "scoresState"
+        scope: SessionScope
     }
 }
