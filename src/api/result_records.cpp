@@ -2,6 +2,8 @@
 
 #include "api/json_reading.h"
 
+#include <utility>
+
 using namespace JsonReading;
 
 bool SubjectResult::operator==(const SubjectResult &) const = default;
@@ -22,9 +24,12 @@ SubjectResult SubjectResult::fromJson(const QJsonObject &json)
 
 ResultSummary ResultSummary::fromJson(const QJsonObject &json)
 {
+    // The clock only for a result without a date: read for every row, it looked up the local
+    // zone each time.
+    std::optional<QDateTime> date = _date(json.value(QLatin1String("date")));
     return {
         .userTestId = requiredInteger(json, "userTestId"),
-        .date = _date(json.value(QLatin1String("date"))).value_or(QDateTime::currentDateTime()),
+        .date = date ? *std::move(date) : QDateTime::currentDateTime(),
         .productName = optionalText(json, "productName"),
         .type = text(json, "type", QStringLiteral("exercise")),
         .correct = integer(json, "correct"),
