@@ -19,36 +19,40 @@ Item {
         onActivated: scoresState.reload()
     }
 
-    Flickable {
-        objectName: "demoScores"
+    // Only the demo shows it, so only the demo makes it.
+    Loader {
         anchors.fill: parent
-        visible: scoresState.demo
-        contentWidth: width
-        contentHeight: demoBody.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        active: scoresState.demo
 
-        PageBody {
-            id: demoBody
+        sourceComponent: Flickable {
+            objectName: "demoScores"
+            contentWidth: width
+            contentHeight: demoBody.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
 
-            width: parent.width
-            maxWidth: 1000
+            PageBody {
+                id: demoBody
 
-            ColumnLayout {
-                spacing: 16
+                width: parent.width
+                maxWidth: 1000
 
-                PageHeader {
-                    Layout.fillWidth: true
-                    title: "Scores"
-                }
+                ColumnLayout {
+                    spacing: 16
 
-                AppCard {
-                    Layout.fillWidth: true
+                    PageHeader {
+                        Layout.fillWidth: true
+                        title: "Scores"
+                    }
 
-                    BodyText {
-                        objectName: "demoNotice"
-                        text: scoresState.demoNotice
-                        wrapMode: Text.Wrap
+                    AppCard {
+                        Layout.fillWidth: true
+
+                        BodyText {
+                            objectName: "demoNotice"
+                            text: scoresState.demoNotice
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
             }
@@ -206,9 +210,25 @@ Item {
         }
     }
 
-    ConfirmDialog {
-        objectName: "deleteDialog"
-        prompt: scoresState.prompt
+    // Made the first time it asks, and kept from then on: most visits delete nothing.
+    Loader {
+        id: deleteDialogLoader
+
+        active: false
+
+        sourceComponent: ConfirmDialog {
+            objectName: "deleteDialog"
+            prompt: scoresState.prompt
+        }
+
+        Connections {
+            target: scoresState.prompt
+
+            function onChanged() {
+                if (scoresState.prompt.showing)
+                    deleteDialogLoader.active = true;
+            }
+        }
     }
 
     // Declared last, so that it is completed first: the results are asked for before the rest

@@ -227,6 +227,24 @@ TestCase {
         compare(part(screen, "scoresList").count, 7)
     }
 
+    // The dialog is made the first time it asks, and asks again about the next row.
+    function test_deleteDialogAsksAgain() {
+        const screen = openScores(false)
+        for (const index of [1, 0]) {
+            const asked = row(screen, index)
+            button(asked).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Delete)
+            const dialog = part(part(screen, "scoresTab"), "deleteDialog")
+            tryCompare(dialog, "opened", true)
+            compare(dialog.text.split("\n")[0], asked.productName)
+            verify(dialog.text.split("\n")[1].endsWith(" · " + asked.percentText))
+            mouseClick(part(dialog.contentItem, "cancelButton"))
+            tryCompare(dialog, "visible", false)
+        }
+        wait(100)
+        compare(loads.count, 0)
+    }
+
     function test_keyboardThroughRowsAndMenus() {
         const screen = openScores(false)
         const first = button(row(screen, 0))
