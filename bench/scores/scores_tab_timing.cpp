@@ -2,7 +2,7 @@
 // sign-in, waits on the home screen, then chooses "Scores" with a click and waits for the
 // list's first frame. Prints, one per line:
 //   home-peak KIB       peak memory with the home screen alone
-//   scores-frame MS     from the click to the first frame that shows the list
+//   scores-frame MS     from the mouse press on "Scores" to the first frame that shows the list
 //   scores-peak KIB     peak memory once the list is shown
 //   fetch-floor MS      the same two results requests alone, without any view
 // and, unless the chart is hidden, how often the progress chart painted:
@@ -23,6 +23,7 @@
 #include "widgets/fonts.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -116,6 +117,28 @@ bool refresh(QQuickWindow *window)
         && awaitItem(window, QStringLiteral("scoresList"));
 }
 
+// Starts `clock` when the click reaches the window: click() first has the window draw a frame,
+// which is no part of choosing the tab.
+class PressClock : public QObject
+{
+public:
+    explicit PressClock(QElapsedTimer &clock)
+        : _clock(clock)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            _clock.start();
+        return false;
+    }
+
+private:
+    QElapsedTimer &_clock;
+};
+
 int fail(const char *step)
 {
     std::fprintf(stderr, "scores_tab_timing: %s\n", step);
@@ -154,6 +177,8 @@ int main(int argc, char *argv[])
             shownAt = clock.nsecsElapsed();
     });
     QQuickItem *scores = named(window, QStringLiteral("destination1"));
+    PressClock pressed(clock);
+    window->installEventFilter(&pressed);
     clock.start();
     if (!click(scores))
         return fail("no Scores destination");
