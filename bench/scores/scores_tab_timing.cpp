@@ -14,6 +14,7 @@
 // --hide-chart hides the progress card before its first frame, so that the same build shows
 // the tab without the chart.
 #include "api/api_client.h"
+#include "app/scene_graph_backend.h"
 #include "app/veltora_app.h"
 #include "screens/home/progress_chart_painter.h"
 #include "screens/home/scores_tab_state.h"
@@ -149,6 +150,9 @@ int fail(const char *step)
 
 int main(int argc, char *argv[])
 {
+    // The renderer the program picks on this machine, which draws the spinner while the
+    // results come.
+    SceneGraphBackend::choose();
     QGuiApplication application(argc, argv);
     if (argc < 4)
         return fail("usage: scores_tab_timing ORIGIN EMAIL PASSWORD [--hide-chart]");
