@@ -147,9 +147,8 @@ void ContentCryptoTest::values_data()
     const auto failing = [](const char *name, const QString &value) {
         QTest::newRow(name) << QJsonValue(value) << QJsonValue(QJsonValue::Undefined);
     };
-    const auto replaced = [&onePad](qsizetype at, QChar by) {
-        return QString(onePad).replace(at, 1, by);
-    };
+    const auto replaced
+        = [&onePad](qsizetype at, QChar by) { return QString(onePad).replace(at, 1, by); };
     const char16_t digit = onePad[at].unicode();
     failing("Base64 with spaces between quartets", QString(onePad).insert(at, "    "));
     failing("Base64 with a tab and line breaks", QString(onePad).insert(at, "\t\r\n "));
