@@ -20,6 +20,7 @@ set(VELTORA_KIT_QML
   controls/NavBar.qml
   controls/NavRail.qml
   controls/ConfirmDialog.qml
+  controls/ConfirmDialogOnDemand.qml
   controls/SnackBarHost.qml
   controls/IconToolButton.qml
   controls/RoundedCorners.qml

@@ -210,25 +210,10 @@ Item {
         }
     }
 
-    // Made the first time it asks, and kept from then on: most visits delete nothing.
-    Loader {
-        id: deleteDialogLoader
-
-        active: false
-
-        sourceComponent: ConfirmDialog {
-            objectName: "deleteDialog"
-            prompt: scoresState.prompt
-        }
-
-        Connections {
-            target: scoresState.prompt
-
-            function onChanged() {
-                if (scoresState.prompt.showing)
-                    deleteDialogLoader.active = true;
-            }
-        }
+    // Most visits delete nothing.
+    ConfirmDialogOnDemand {
+        dialogName: "deleteDialog"
+        prompt: scoresState.prompt
     }
 
     // Declared last, so that it is completed first: the results are asked for before the rest
