@@ -63,8 +63,8 @@ def unlock_keyring(home):
     os.mkdir(runtime, 0o700)
     os.environ["XDG_RUNTIME_DIR"] = runtime
     daemon = subprocess.run(
-        ["gnome-keyring-daemon", "--unlock", "--components=secrets"],
-        input=b"measurement", stdout=subprocess.PIPE, check=True)
+        ["sh", os.path.join(ROOT, "tests", "support", "unlock_keyring.sh"), "measurement"],
+        stdout=subprocess.PIPE, check=True)
     for line in daemon.stdout.decode().splitlines():
         name, _, value = line.partition("=")
         if value:

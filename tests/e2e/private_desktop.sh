@@ -14,7 +14,7 @@ errors=$3
 shift 3
 case $kind in
 unlocked | locked)
-  printf 'throwaway' | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  sh "$(dirname "$0")/../support/unlock_keyring.sh" >/dev/null
   ;;
 esac
 if [ "$kind" = locked ]; then

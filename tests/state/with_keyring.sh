@@ -5,5 +5,5 @@
 set -eu
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-printf 'throwaway' | HOME="$home" gnome-keyring-daemon --unlock --components=secrets >/dev/null
+HOME="$home" sh "$(dirname "$0")/../support/unlock_keyring.sh" >/dev/null
 "$@"
