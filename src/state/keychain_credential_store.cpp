@@ -1,6 +1,7 @@
 #include "state/keychain_credential_store.h"
 
-#include <qcoro/qcorosignal.h>
+#include "state/keyring_thread.h"
+
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -42,8 +43,7 @@ void KeychainCredentialStore::_start(QKeychain::Job &job)
     job.start();
 }
 
-// The job is not auto-deleted, so it lives in our frame until we are done with it. A job may
-// finish inside start(); the flag catches that before we await the signal.
+// The job is not auto-deleted, so it lives in our frame until we are done with it.
 QCoro::Task<> KeychainCredentialStore::_run(QKeychain::Job &job, QString key)
 {
     // Each call would bring up the keyring's prompt again.
@@ -51,13 +51,7 @@ QCoro::Task<> KeychainCredentialStore::_run(QKeychain::Job &job, QString key)
         throw CredentialStoreError(*_refusal);
     job.setAutoDelete(false);
     job.setKey(key);
-    bool finished = false;
-    const QMetaObject::Connection watch
-        = QObject::connect(&job, &QKeychain::Job::finished, &job, [&finished] { finished = true; });
-    _start(job);
-    if (!finished)
-        co_await qCoro(&job, &QKeychain::Job::finished);
-    QObject::disconnect(watch);
+    co_await onKeyringThread(job, [this](QKeychain::Job &started) { _start(started); });
 }
 
 void KeychainCredentialStore::_fail(const QKeychain::Job &job)

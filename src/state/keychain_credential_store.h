@@ -20,7 +20,8 @@ public:
     QCoro::Task<> remove(QString key) override;
 
 protected:
-    // Hands the job to the Secret Service; a test puts a refusing prompt in its place.
+    // Hands the job to the Secret Service, on the keyring's thread; a test puts a refusing
+    // prompt in its place.
     virtual void _start(QKeychain::Job &job);
 
 private:

@@ -1,6 +1,8 @@
 #include "state/keychain_credential_store.h"
+#include "state/keyring_thread.h"
 #include "support/task_outcome.h"
 
+#include <QSemaphore>
 #include <QTest>
 
 #include <qt6keychain/keychain.h>
@@ -15,6 +17,7 @@ private Q_SLOTS:
     void initTestCase();
     void writeReadRemove();
     void absentEntries();
+    void answersWhileThisThreadIsBusy();
     void refusalIsNotAskedAgain_data();
     void refusalIsNotAskedAgain();
 };
@@ -44,6 +47,24 @@ protected:
 
 private:
     QKeychain::Error _answer;
+};
+
+// Tells where a job is handed to the Secret Service, and when it has its answer.
+class WatchedStore : public KeychainCredentialStore
+{
+public:
+    QSemaphore answered;
+    QThread *startedOn = nullptr;
+
+protected:
+    void _start(QKeychain::Job &job) override
+    {
+        startedOn = QThread::currentThread();
+        QObject::connect(
+            &job, &QKeychain::Job::finished, &job, [this] { answered.release(); },
+            Qt::DirectConnection);
+        KeychainCredentialStore::_start(job);
+    }
 };
 
 template <typename T> QString failureText(const TaskOutcome<T> &outcome)
@@ -84,6 +105,18 @@ void TestKeychainCredentialStore::absentEntries()
 
     QCOMPARE(waitForSuccess(store.read(QStringLiteral("vt_email"))), std::nullopt);
     QVERIFY(!waitForOutcome(store.remove(QStringLiteral("vt_email"))).failure);
+}
+
+// As while the window loads: this thread runs no event loop, and the keyring works all the same.
+void TestKeychainCredentialStore::answersWhileThisThreadIsBusy()
+{
+    WatchedStore store;
+
+    QCoro::Task<std::optional<QString>> reading = store.read(QStringLiteral("vt_token"));
+    QVERIFY(store.answered.tryAcquire(1, 10'000));
+
+    QCOMPARE(store.startedOn, keyringThread());
+    QCOMPARE(waitForSuccess(std::move(reading)), std::nullopt);
 }
 
 void TestKeychainCredentialStore::refusalIsNotAskedAgain_data()
