@@ -114,8 +114,8 @@ void TestJournal::_queue(Call call)
 
 void TestJournal::_run()
 {
-    JournalDatabase database(_folder);
-    _usable = database.usable();
+    // Opened for the first call: a run that never comes to a test loads no database at all.
+    std::optional<JournalDatabase> opened;
     quint64 done = 0;
     for (;;) {
         std::unique_lock lock(_mutex);
@@ -125,6 +125,10 @@ void TestJournal::_run()
         Call call = std::move(_calls.front());
         _calls.pop_front();
         lock.unlock();
+
+        if (!opened)
+            opened.emplace(_folder);
+        JournalDatabase &database = *opened;
 
         std::visit(Overloaded {
                        [&](const JournalRecord &record) { database.open(record); },

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void unopenableTestIsDropped();
     void lockedKeyringKeepsTheRows();
     void nothingSecretOnDisk();
+    void aRunWithoutTestsTouchesNoDisk();
     void defaultFolder_data();
     void defaultFolder();
 
@@ -401,6 +402,21 @@ void TestOpenTests::nothingSecretOnDisk()
         checkFiles(key);
     }
     QCOMPARE(modeOf(_folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Nobody signed in, nothing asked: the journal's database is not even opened.
+void TestOpenTests::aRunWithoutTestsTouchesNoDisk()
+{
+    MemoryCredentialStore store;
+    {
+        OpenTests tests(store, _folder);
+        QVERIFY(tests.available());
+    }
+    QVERIFY(!QFileInfo::exists(_folder));
+
+    OpenTests tests(store, _folder);
+    QCOMPARE(waitForValue(tests.find(kim)), std::nullopt);
+    QVERIFY(QFileInfo::exists(QDir(_folder).filePath(QStringLiteral("journal.sqlite"))));
 }
 
 void TestOpenTests::defaultFolder_data()
