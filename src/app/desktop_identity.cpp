@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace DesktopIdentity {
 
@@ -15,9 +17,31 @@ void apply()
 {
     // Lets Wayland compositors and task bars match the window with the desktop entry.
     QGuiApplication::setDesktopFileName(appId());
+}
+
+QList<QImage> readIcon()
+{
+    QList<QImage> sizes;
+    for (const QFileInfo &file :
+        QDir(QStringLiteral(":/veltora/icons")).entryInfoList(QDir::Files)) {
+        QImageReader reader(file.filePath());
+        const QImage image = reader.read();
+        if (!image.isNull())
+            sizes.append(image);
+    }
+    return sizes;
+}
+
+std::future<QList<QImage>> readIconAside()
+{
+    return std::async(std::launch::async, &readIcon);
+}
+
+void applyIcon(const QList<QImage> &sizes)
+{
     QIcon icon;
-    for (const QFileInfo &file : QDir(QStringLiteral(":/veltora/icons")).entryInfoList(QDir::Files))
-        icon.addFile(file.filePath());
+    for (const QImage &image : sizes)
+        icon.addPixmap(QPixmap::fromImage(image));
     QGuiApplication::setWindowIcon(icon);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QImage>
+#include <QList>
 #include <QString>
+
+#include <future>
 
 // How the desktop knows the program: the id that names its desktop entry, metainfo, icon and
 // bus name, and the brand icon of its windows.
@@ -9,5 +13,11 @@ namespace DesktopIdentity {
 QString appId();
 // Called once the application object exists, before the first window.
 void apply();
+// The sizes of the brand icon of every window, decoded.
+QList<QImage> readIcon();
+// The same on a thread of its own: decoding every size takes longer than the first frame's
+// own work, so the program reads it meanwhile and gives it to the window after that frame.
+std::future<QList<QImage>> readIconAside();
+void applyIcon(const QList<QImage> &sizes);
 
 } // namespace DesktopIdentity

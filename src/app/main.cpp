@@ -31,15 +31,6 @@ void limitImageAtlas()
     }
 }
 
-// The faces the splash page does not use are registered once its first frame is up, or at the
-// end of the restore if that comes first: connected before any screen, this runs before the
-// first page after the splash is built.
-void registerOtherFontsAfterSplash(VeltoraApp &veltora)
-{
-    QObject::connect(&veltora.session(), &Session::restoringChanged, &veltora, &registerFonts,
-        Qt::SingleShotConnection);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -49,21 +40,25 @@ int main(int argc, char *argv[])
     limitImageAtlas();
     SceneGraphBackend::choose();
     QGuiApplication application(argc, argv);
+    // Read while the instance is claimed and the application's objects are made, none of
+    // which lays out text.
+    std::future<void> fonts = registerFontsAside();
+    std::future<QList<QImage>> icon = DesktopIdentity::readIconAside();
     DesktopIdentity::apply();
     SingleInstance instance(DesktopIdentity::appId());
     if (const auto exitCode = instance.claim())
         return *exitCode;
-    registerFirstFrameFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     VeltoraApp veltora(std::make_unique<KeychainCredentialStore>(),
         QString::fromUtf8(veltora::build::serviceOrigin), defaultJournalFolder());
-    registerOtherFontsAfterSplash(veltora);
     WindowGeometry geometry;
+    fonts.wait();
     if (!veltora.start(geometry.initialProperties()))
         return 1;
-    // The other half of registerOtherFontsAfterSplash: the window exists only now.
-    QObject::connect(veltora.window(), &QQuickWindow::frameSwapped, &application, &registerFonts,
+    QObject::connect(
+        veltora.window(), &QQuickWindow::frameSwapped, &application,
+        [&icon] { DesktopIdentity::applyIcon(icon.get()); },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     geometry.follow(veltora.window());
     instance.raiseOnRequest(veltora.window());

@@ -8,25 +8,21 @@
 #include <QString>
 
 #include <array>
+#include <mutex>
 
 namespace {
 
-struct FontFile
-{
-    const char *name;
-    bool firstFrame;
-    bool registered = false;
+constexpr std::array fontFiles {
+    "Inter-Regular.ttf",
+    "Inter-Medium.ttf",
+    "Inter-SemiBold.ttf",
+    "Inter-Bold.ttf",
+    "BricolageGrotesque-SemiBold.ttf",
+    "BricolageGrotesque-Bold.ttf",
+    "MaterialIcons-Regular.ttf",
 };
 
-std::array<FontFile, 7> fontFiles {
-    FontFile { "BricolageGrotesque-Bold.ttf", true },
-    FontFile { "Inter-Regular.ttf", false },
-    FontFile { "Inter-Medium.ttf", false },
-    FontFile { "Inter-SemiBold.ttf", false },
-    FontFile { "Inter-Bold.ttf", false },
-    FontFile { "BricolageGrotesque-SemiBold.ttf", false },
-    FontFile { "MaterialIcons-Regular.ttf", false },
-};
+std::once_flag registered;
 
 // The font's bytes where the resource keeps them, without a copy when they are stored as
 // they are. Registered by its resource path instead, a face is read into memory twice over:
@@ -40,24 +36,17 @@ QByteArray fontData(const char *name)
         reinterpret_cast<const char *>(resource.data()), resource.size());
 }
 
-void registerFiles(bool firstFrameOnly)
-{
-    for (FontFile &file : fontFiles) {
-        if (file.registered || (firstFrameOnly && !file.firstFrame))
-            continue;
-        QFontDatabase::addApplicationFontFromData(fontData(file.name));
-        file.registered = true;
-    }
-}
-
 } // namespace
-
-void registerFirstFrameFonts()
-{
-    registerFiles(true);
-}
 
 void registerFonts()
 {
-    registerFiles(false);
+    std::call_once(registered, [] {
+        for (const char *name : fontFiles)
+            QFontDatabase::addApplicationFontFromData(fontData(name));
+    });
+}
+
+std::future<void> registerFontsAside()
+{
+    return std::async(std::launch::async, &registerFonts);
 }

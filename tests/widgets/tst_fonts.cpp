@@ -16,11 +16,8 @@ class FontsTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        registerFirstFrameFonts();
-        // The splash title's face, and no other yet.
-        QCOMPARE(QFontDatabase::families().contains(QStringLiteral("Bricolage Grotesque")), true);
-        QCOMPARE(QFontDatabase::families().contains(QStringLiteral("Inter")), false);
-        registerFonts();
+        // As the program does: off this thread, before any text is laid out here.
+        registerFontsAside().wait();
     }
 
     void resolvesPackagedFaces_data()
