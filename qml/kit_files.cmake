@@ -47,6 +47,14 @@ set(VELTORA_KIT_QML
   widgets/OrderButton.qml
 )
 
+# Each brand's logo and mark, with the copies for denser screens.
+set(VELTORA_BRAND_IMAGES)
+foreach(_brand calmira brisko dorvane elmoret)
+  foreach(_image logo.png logo@2x.png logo@3x.png logo@4x.png mark.png mark@2x.png)
+    list(APPEND VELTORA_BRAND_IMAGES ../assets/brands/${_brand}_${_image})
+  endforeach()
+endforeach()
+
 set(VELTORA_KIT_RESOURCES
   ../assets/fonts/Inter-Regular.ttf
   ../assets/fonts/Inter-Medium.ttf
@@ -55,10 +63,7 @@ set(VELTORA_KIT_RESOURCES
   ../assets/fonts/BricolageGrotesque-SemiBold.ttf
   ../assets/fonts/BricolageGrotesque-Bold.ttf
   ../assets/fonts/MaterialIcons-Regular.ttf
-  ../assets/brands/calmira_logo.png ../assets/brands/calmira_mark.png
-  ../assets/brands/brisko_logo.png ../assets/brands/brisko_mark.png
-  ../assets/brands/dorvane_logo.png ../assets/brands/dorvane_mark.png
-  ../assets/brands/elmoret_logo.png ../assets/brands/elmoret_mark.png
+  ${VELTORA_BRAND_IMAGES}
 )
 # The assets keep their source-tree paths inside the module ("assets/brands/brisko_logo.png").
 foreach(_resource IN LISTS VELTORA_KIT_RESOURCES)

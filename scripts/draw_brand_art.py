@@ -17,6 +17,12 @@ ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "brands"
 ICONS = ROOT / "assets" / "icons"
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
+# Each image at the size the program shows it and at the screen densities above that (Qt Quick
+# picks "name@2x.png" and so on by itself): a frame decodes no more pixels than it shows.
+MARK_SIDE = 128
+MARK_DENSITIES = (1, 2)
+LOGO_HEIGHT = 32
+LOGO_DENSITIES = (1, 2, 3, 4)
 FONT = ROOT / "assets" / "fonts" / "BricolageGrotesque-Bold.ttf"
 
 BRANDS = {
@@ -121,11 +127,17 @@ def draw_icons():
     (ICONS / "app_icon.svg").write_text(mark_svg())
 
 
+def density_name(stem, density):
+    return f"{stem}.png" if density == 1 else f"{stem}@{density}x.png"
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for key, title in BRANDS.items():
-        draw_mark(256).save(OUT / f"{key}_mark.png", optimize=True)
-        draw_logo(title, 128).save(OUT / f"{key}_logo.png", optimize=True)
+        for density in MARK_DENSITIES:
+            draw_mark(MARK_SIDE * density).save(OUT / density_name(f"{key}_mark", density), optimize=True)
+        for density in LOGO_DENSITIES:
+            draw_logo(title, LOGO_HEIGHT * density).save(OUT / density_name(f"{key}_logo", density), optimize=True)
     draw_icons()
 
 

@@ -152,6 +152,32 @@ private Q_SLOTS:
         QVERIFY(brand.logoSource().path().endsWith(Brand::current().logoAsset()));
         QVERIFY(brand.markSource().path().endsWith(Brand::current().markAsset()));
     }
+
+    // A denser screen picks "@2x" and so on by itself; each must be the plain image's size
+    // times its density, or the image shows blurred or is decoded larger than shown.
+    void brandImagesComeForDenserScreens_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("density");
+        const QString logo = QLatin1Char(':') + BrandInfo().logoSource().path();
+        const QString mark = QLatin1Char(':') + BrandInfo().markSource().path();
+        for (int density : { 2, 3, 4 })
+            QTest::addRow("logo @%dx", density) << logo << density;
+        QTest::addRow("mark @2x") << mark << 2;
+    }
+
+    void brandImagesComeForDenserScreens()
+    {
+        QFETCH(QString, image);
+        QFETCH(int, density);
+        const QSize plain = QImage(image).size();
+        QString denser = image;
+        denser.insert(denser.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(density));
+        const QSize dense = QImage(denser).size();
+        QVERIFY2(!dense.isEmpty(), qPrintable(denser));
+        QCOMPARE(dense.height(), plain.height() * density);
+        QVERIFY(qAbs(dense.width() - plain.width() * density) <= density);
+    }
 };
 
 QTEST_MAIN(BrandViewHelpersTest)
