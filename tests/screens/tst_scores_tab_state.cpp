@@ -111,6 +111,8 @@ private Q_SLOTS:
     void rows();
     void filter_data();
     void filter();
+    void resultsReplaced_data();
+    void resultsReplaced();
     void bothSitesJoinedNewestFirst();
     void filterAsksNothing();
     void demoAsksNothing();
@@ -307,6 +309,56 @@ void ScoresTabStateTest::filter()
         summary(R"({"userTestId": 3, "type": "exam"})"),
         summary(R"({"userTestId": 4, "type": "practice"})") });
     QCOMPARE(filtered.rowCount(), shown.size());
+}
+
+void ScoresTabStateTest::resultsReplaced_data()
+{
+    QTest::addColumn<QList<qint64>>("before");
+    QTest::addColumn<QList<qint64>>("after");
+    QTest::addColumn<int>("inserts");
+    QTest::addColumn<int>("resets");
+    QTest::addColumn<int>("changes");
+
+    // A view lays out inserted rows in its next polish, once the header has grown with the
+    // results; a reset has it make rows for the header as it was.
+    QTest::newRow("the first results are inserted")
+        << QList<qint64> {} << QList<qint64> { 1, 2 } << 1 << 0 << 0;
+    QTest::newRow("the same results change in place")
+        << QList<qint64> { 1, 2 } << QList<qint64> { 1, 2 } << 0 << 0 << 1;
+    QTest::newRow("other results reset")
+        << QList<qint64> { 1, 2 } << QList<qint64> { 2, 3 } << 0 << 1 << 0;
+    QTest::newRow("no results any more reset")
+        << QList<qint64> { 1, 2 } << QList<qint64> {} << 0 << 1 << 0;
+}
+
+void ScoresTabStateTest::resultsReplaced()
+{
+    QFETCH(QList<qint64>, before);
+    QFETCH(QList<qint64>, after);
+    QFETCH(int, inserts);
+    QFETCH(int, resets);
+    QFETCH(int, changes);
+
+    const auto results = [](const QList<qint64> &ids) {
+        QList<ResultSummary> list;
+        for (const qint64 id : ids)
+            list << summary(QStringLiteral(R"({"userTestId": %1, "type": "exam"})").arg(id));
+        return list;
+    };
+    ResultListModel rows;
+    QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    rows.setResults(results(before));
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    rows.setResults(results(after));
+    QCOMPARE(inserted.size(), inserts);
+    QCOMPARE(reset.size(), resets);
+    QCOMPARE(changed.size(), changes);
+    QList<qint64> shown;
+    for (const QVariantMap &row : modelRows(rows))
+        shown << row.value(QStringLiteral("userTestId")).toLongLong();
+    QCOMPARE(shown, after);
 }
 
 void ScoresTabStateTest::bothSitesJoinedNewestFirst()

@@ -119,6 +119,15 @@ void ResultListModel::setResults(const QList<ResultSummary> &results)
             Q_EMIT dataChanged(index(0), index(int(_results.size()) - 1));
         return;
     }
+    // The first results come as an insert: a view lays inserted rows out in its next polish,
+    // once the header they follow has grown with them, whereas a reset has it make rows at
+    // once for the header as it was, and throw most of them away again.
+    if (_results.isEmpty()) {
+        beginInsertRows({}, 0, int(results.size()) - 1);
+        _results = results;
+        endInsertRows();
+        return;
+    }
     beginResetModel();
     _results = results;
     endResetModel();
