@@ -10,9 +10,12 @@ AppCard {
 
     required property ProgressChartState chart
     property real chartHeight: 180
+    // Keeps the card's room while it is hidden anyway, so that what lays out below it does
+    // so once, for the card that comes.
+    property bool keepsRoom
 
     objectName: "progressCard"
-    visible: chart.shown
+    visible: chart.shown || keepsRoom
 
     ColumnLayout {
         spacing: 12

@@ -180,10 +180,13 @@ Item {
                         weakest: scoresState.weakest
                     }
 
+                    // The list is hidden while the results come; the card they bring is laid out
+                    // then already, so that the list makes only the rows that will show below it.
                     ProgressCard {
                         Layout.fillWidth: true
                         chart: scoresState.chart
                         chartHeight: tab.wide ? 220 : 180
+                        keepsRoom: scoresState.status === ScoresTabState.Loading
                     }
 
                     AppCard {
