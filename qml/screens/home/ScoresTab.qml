@@ -103,6 +103,9 @@ Item {
             // Rows are made as they scroll into view: rows made ahead of it held up the first
             // frame of the list.
             cacheBuffer: 0
+            // No current row: a row that became current would take the focus from wherever it
+            // is in the header, such as the chart with a point picked.
+            currentIndex: -1
             boundsBehavior: Flickable.DragOverBounds
             flickableDirection: Flickable.VerticalFlick
             bottomMargin: tab.wide ? 24 : 16
