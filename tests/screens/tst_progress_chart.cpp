@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // A result as the service writes it.
@@ -102,6 +104,7 @@ private Q_SLOTS:
     void tipStaysInside_data();
     void tipStaysInside();
     void lineColoursStandOutOnWhite();
+    void pointsFilledWhenPassed_data();
     void pointsFilledWhenPassed();
 };
 
@@ -418,8 +421,18 @@ void ProgressChartTest::lineColoursStandOutOnWhite()
     }
 }
 
+void ProgressChartTest::pointsFilledWhenPassed_data()
+{
+    QTest::addColumn<qreal>("density");
+
+    QTest::newRow("plain screen") << qreal(1);
+    QTest::newRow("dense screen") << qreal(2);
+    QTest::newRow("scaled by half") << qreal(1.5);
+}
+
 void ProgressChartTest::pointsFilledWhenPassed()
 {
+    QFETCH(qreal, density);
     ResultListModel rows;
     rows.setResults({ result(1, "2026-02-01T10:00:00Z", 50, false),
         result(2, "2026-02-02T10:00:00Z", 50, true) });
@@ -427,7 +440,8 @@ void ProgressChartTest::pointsFilledWhenPassed()
     ProgressChartPainter painter;
     painter.setChart(&chart);
     painter.setSize(QSizeF(300, 180));
-    QImage image(300, 180, QImage::Format_ARGB32);
+    QImage image(QSize(300, 180) * density, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(density);
     image.fill(Qt::white);
     QPainter onImage(&image);
     painter.paint(&onImage);
@@ -435,15 +449,18 @@ void ProgressChartTest::pointsFilledWhenPassed()
 
     const ProgressChartLayout layout(chart.chart(), QSizeF(300, 180), labelFont());
     const QColor line = ProgressChartLayout::lineColour(0);
-    const QPoint failed = layout.positions().at(0).toPoint();
-    const QPoint passed = layout.positions().at(1).toPoint();
+    const QPoint failed = (layout.positions().at(0) * density).toPoint();
+    const QPoint passed = (layout.positions().at(1) * density).toPoint();
     QCOMPARE(image.pixelColor(failed), QColor(Qt::white));
     QCOMPARE(image.pixelColor(passed), line);
     // The hollow point keeps its ring, which two pixels somewhere above its middle cross.
     bool ring = false;
     for (int up = 2; up <= 7; ++up)
-        ring = ring || image.pixelColor(failed - QPoint(0, up)) == line;
+        ring = ring || image.pixelColor(failed - QPoint(0, int(up * density))) == line;
     QVERIFY(ring);
+    // No wider than it was drawn: nine pixels across, then the page again.
+    const int beyond = int(std::ceil(6 * density));
+    QCOMPARE(image.pixelColor(passed + QPoint(beyond, -beyond)), QColor(Qt::white));
 }
 
 QTEST_MAIN(ProgressChartTest)

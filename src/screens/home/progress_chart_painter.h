@@ -4,13 +4,16 @@
 #include "screens/home/progress_chart_state.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
+#include <map>
 #include <optional>
+#include <tuple>
 
 // Paints the progress chart of `chart` at the item's size: the grid, the dates, a line per
 // product and a point per result (filled when passed, hollow when not), with a ring about the
@@ -64,10 +67,13 @@ private:
     void _paintLines(QPainter *painter, const ProgressChartLayout &layout) const;
     void _paintPoints(QPainter *painter, const ProgressChartLayout &layout) const;
     void _paintHighlight(QPainter *painter, const ProgressChartLayout &layout) const;
+    const QImage &_pointImage(const QColor &colour, bool passed, qreal density) const;
 
     QPointer<ProgressChartState> _chart;
     QSizeF _tipSize;
     std::optional<QPointF> _hoveredAt;
     QFont _labelFont;
     mutable std::optional<ProgressChartLayout> _placed;
+    using PointImageKey = std::tuple<QRgb, bool, qreal>;
+    mutable std::map<PointImageKey, QImage> _pointImages;
 };
