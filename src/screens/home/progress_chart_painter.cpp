@@ -163,11 +163,12 @@ void ProgressChartPainter::_paintGrid(QPainter *painter, const ProgressChartLayo
 void ProgressChartPainter::_paintLines(QPainter *painter, const ProgressChartLayout &layout) const
 {
     // Segment by segment: the raster engine strokes a long zigzag polyline as one path, some
-    // ten times slower than its segments. Round caps join them as round joins would.
+    // ten times slower than its segments. Flat caps, as every end lies under the disc of its
+    // point, which hides how the segments meet; round caps took three times as long.
     const ProgressChart &chart = _chart->chart();
     for (qsizetype line = 0; line < chart.lines().size(); ++line) {
         QPen pen(ProgressChartLayout::lineColour(int(line)), lineWidth);
-        pen.setCapStyle(Qt::RoundCap);
+        pen.setCapStyle(Qt::FlatCap);
         painter->setPen(pen);
         std::optional<QPointF> previous;
         for (qsizetype i = 0; i < chart.points().size(); ++i) {
