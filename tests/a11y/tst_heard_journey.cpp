@@ -8,12 +8,14 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QHash>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
@@ -33,10 +35,17 @@ constexpr int rereads = 10;
 QStringList heardNow()
 {
     QProcess reader;
+    // An event loop answers each of the reader's hundreds of calls as it comes; a polling wait
+    // slept between its rounds, and every call waited for that.
+    QEventLoop loop;
+    QObject::connect(&reader, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&reader, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(readTimeoutMs, &loop, &QEventLoop::quit);
     reader.start(QStringLiteral("/usr/bin/python3"),
         { QStringLiteral(VELTORA_HEARD_READER),
             QString::number(QCoreApplication::applicationPid()) });
-    if (!QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, readTimeoutMs))
+    loop.exec();
+    if (reader.state() != QProcess::NotRunning)
         reader.kill();
     const QString output = QString::fromUtf8(reader.readAllStandardOutput());
     if (reader.exitCode() != 0)
