@@ -200,6 +200,9 @@ TestCase {
         const column = createTemporaryObject(cardImageInColumn, testCase, { width: 100 });
         column.image.source = Qt.resolvedUrl("solid_square.png");
         tryCompare(column.image, "status", Image.Ready, 3000);
+        // A frame asked for, to wait for: the picture may have drawn its last during the wait
+        // above, and none would follow.
+        column.Window.window.update();
         waitForRendering(column);
         const shot = grabImage(column);
         for (const [x, y] of [[26, 26], [26, 1], [1, 26], [50, 26]])

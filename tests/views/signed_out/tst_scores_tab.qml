@@ -211,7 +211,9 @@ TestCase {
         }
         const dialog = part(part(screen, "scoresTab"), "deleteDialog")
         tryCompare(dialog, "opened", true)
-        // Its buttons are laid out with the texts of this question by the next frame.
+        // Its buttons are laid out with the texts of this question by the next frame, asked for
+        // here: held down, the press opened it while it waited, and no frame would follow.
+        dialog.contentItem.Window.window.update()
         waitForRendering(dialog.contentItem)
         compare(dialog.title, "Resultaat verwijderen?")
         compare(dialog.text.split("\n")[0], second.productName)

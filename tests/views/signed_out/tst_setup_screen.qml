@@ -72,6 +72,9 @@ TestCase {
                                                setup: TestScreens.setup(product, openAsExam) })
         verify(window)
         tryCompare(window.screen.setup, "loaded", true)
+        // A frame asked for, to wait for: the loaded screen may have drawn its last during the
+        // wait above, and none would follow.
+        window.update()
         waitForRendering(window.screen)
         return window.screen
     }
