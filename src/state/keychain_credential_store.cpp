@@ -4,6 +4,8 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <functional>
+
 namespace {
 
 const QString serviceName = QStringLiteral("veltora");
@@ -51,7 +53,7 @@ QCoro::Task<> KeychainCredentialStore::_run(QKeychain::Job &job, QString key)
         throw CredentialStoreError(*_refusal);
     job.setAutoDelete(false);
     job.setKey(key);
-    co_await onKeyringThread(job, [this](QKeychain::Job &started) { _start(started); });
+    co_await onKeyringThread(job, std::bind_front(&KeychainCredentialStore::_start, this));
 }
 
 void KeychainCredentialStore::_fail(const QKeychain::Job &job)

@@ -1,5 +1,10 @@
 #include "state/keyring_thread.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <qt6keychain/keychain.h>
+
 namespace {
 
 QThread *running = nullptr;
@@ -24,4 +29,42 @@ QThread *keyringThread()
         qAddPostRoutine(&stopKeyringThread);
     }
     return running;
+}
+
+OnKeyringThread::OnKeyringThread(QKeychain::Job &job, Start start)
+    : _job(job)
+    , _start(std::move(start))
+{
+}
+
+void OnKeyringThread::await_suspend(std::coroutine_handle<> waiting)
+{
+    _waiting = waiting;
+    _home = _job.thread();
+    _job.moveToThread(keyringThread());
+    // The awaiting frame, and so the job and this awaiter, waits until the resumption.
+    QMetaObject::invokeMethod(
+        &_job, [this] { _startThere(); }, Qt::QueuedConnection);
+}
+
+void OnKeyringThread::_startThere()
+{
+    // Queued, so that it runs once the keychain's own code has left the job.
+    QObject::connect(
+        &_job, &QKeychain::Job::finished, &_job, [this] { _comeBack(); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    _start(_job);
+}
+
+void OnKeyringThread::_comeBack()
+{
+    _job.moveToThread(_home);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [waiting = _waiting] { waiting.resume(); },
+        Qt::QueuedConnection);
+}
+
+OnKeyringThread onKeyringThread(QKeychain::Job &job, OnKeyringThread::Start start)
+{
+    return OnKeyringThread(job, std::move(start));
 }
