@@ -8,17 +8,9 @@
 
 namespace DesktopIdentity {
 
-QString appId()
-{
-    return QStringLiteral(VELTORA_APP_ID);
-}
+namespace {
 
-void apply()
-{
-    // Lets Wayland compositors and task bars match the window with the desktop entry.
-    QGuiApplication::setDesktopFileName(appId());
-}
-
+// Every size of the brand icon, decoded.
 QList<QImage> readIcon()
 {
     QList<QImage> sizes;
@@ -30,6 +22,19 @@ QList<QImage> readIcon()
             sizes.append(image);
     }
     return sizes;
+}
+
+} // namespace
+
+QString appId()
+{
+    return QStringLiteral(VELTORA_APP_ID);
+}
+
+void apply()
+{
+    // Lets Wayland compositors and task bars match the window with the desktop entry.
+    QGuiApplication::setDesktopFileName(appId());
 }
 
 std::future<QList<QImage>> readIconAside()

@@ -13,10 +13,9 @@ namespace DesktopIdentity {
 QString appId();
 // Called once the application object exists, before the first window.
 void apply();
-// The sizes of the brand icon of every window, decoded.
-QList<QImage> readIcon();
-// The same on a thread of its own: decoding every size takes longer than the first frame's
-// own work, so the program reads it meanwhile and gives it to the window after that frame.
+// The brand icon of every window: its sizes decoded on a thread of its own (decoding them takes
+// longer than the first frame's own work, so the program reads them meanwhile), then given to
+// the windows, after the first frame.
 std::future<QList<QImage>> readIconAside();
 void applyIcon(const QList<QImage> &sizes);
 

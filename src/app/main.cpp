@@ -6,7 +6,6 @@
 #include "app/veltora_app.h"
 #include "app/window_geometry.h"
 #include "state/keychain_credential_store.h"
-#include "state/session.h"
 #include "state/test_journal.h"
 #include "widgets/fonts.h"
 
