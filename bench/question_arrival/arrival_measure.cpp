@@ -1,8 +1,9 @@
 // What the student feels when a long test arrives: through the real stand-in service (every
 // subject filled up to 2,000 questions), an exercise of 2,000 questions is started the way the
-// setup screen starts one and its quiz opened. Measured from the request to the quiz's first
-// frame: the longest stall of the UI thread (the longest gap between the beats of a 1 ms timer
-// on it) and the whole time. Several rounds; the median of each is printed.
+// setup screen starts one and its quiz opened. Measured from the request: the longest stall of
+// the UI thread (the longest gap between the beats of a 1 ms timer on it) until the frame that
+// shows the whole page, including the parts made in slices after its first frame; and the time
+// to the quiz's first frame. Several rounds; the median of each is printed.
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bench/question_arrival/arrival_measure [rounds]
 
@@ -21,6 +22,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQmlIncubationController>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -99,7 +101,8 @@ struct Round
     // (the quiz's state and page made).
     double beforePage = 0;
     double page = 0;
-    double whole = 0;
+    double firstFrame = 0;
+    double wholePage = 0;
 };
 
 QList<qint64> allSubjectIds(ApiClient *api, qint64 productId)
@@ -138,14 +141,22 @@ Round measureRound(VeltoraApp &app, const Product &product, const QList<qint64> 
     bool pushed = false;
     qint64 arrived = -1;
     std::atomic<qint64> firstFrame = -1;
+    // The first frame once nothing of the page is still being made.
+    std::atomic<qint64> wholeFrame = -1;
+    const QQmlIncubationController *incubation = window->incubationController();
     const QMetaObject::Connection push = QObject::connect(
         app.scope().navigator(), &Navigator::pushRequested, window, [&pushed] { pushed = true; });
     const QMetaObject::Connection frame = QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
         [&] {
             qint64 none = -1;
-            if (pushed)
-                firstFrame.compare_exchange_strong(none, clock.nsecsElapsed());
+            if (!pushed)
+                return;
+            const qint64 now = clock.nsecsElapsed();
+            firstFrame.compare_exchange_strong(none, now);
+            none = -1;
+            if (incubation->incubatingObjectCount() == 0)
+                wholeFrame.compare_exchange_strong(none, now);
         },
         Qt::DirectConnection);
     heartbeat.start();
@@ -153,13 +164,14 @@ Round measureRound(VeltoraApp &app, const Product &product, const QList<qint64> 
         app.session(), app.scope(), product.productId, subjectIds, product.name, clock, &arrived);
     // An event loop that waits for frames; QTest::qWait would sleep between its rounds.
     QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-    while (firstFrame < 0)
+    while (wholeFrame < 0)
         frames.wait(50);
     QObject::disconnect(push);
     QObject::disconnect(frame);
     heartbeat.stop();
     const auto [beforePage, page] = heartbeat.busyAround(arrived);
-    const Round round { heartbeat.longestGapUntil(firstFrame), beforePage, page, firstFrame / 1e6 };
+    const Round round { heartbeat.longestGapUntil(wholeFrame), beforePage, page, firstFrame / 1e6,
+        wholeFrame / 1e6 };
     if (!named(window, QStringLiteral("quizScreen")))
         qFatal("the quiz did not open");
     app.scope().navigator()->popToFirst();
@@ -198,20 +210,23 @@ int main(int argc, char **argv)
     std::vector<double> stalls;
     std::vector<double> beforePage;
     std::vector<double> page;
-    std::vector<double> wholes;
+    std::vector<double> firstFrames;
+    std::vector<double> wholePages;
     for (int round = 0; round < rounds; ++round) {
         const Round measured = measureRound(app, product, subjectIds);
         stalls.push_back(measured.stall);
         beforePage.push_back(measured.beforePage);
         page.push_back(measured.page);
-        wholes.push_back(measured.whole);
+        firstFrames.push_back(measured.firstFrame);
+        wholePages.push_back(measured.wholePage);
     }
     std::printf(
         "longest UI-thread stall, %lld questions: %.1f ms\n", questionCount, median(stalls));
     std::printf("  the stall in which the records arrive: %.1f ms until they are there, %.1f ms "
                 "after (the quiz's state and page made)\n",
         median(beforePage), median(page));
-    std::printf("request to the quiz's first frame, %lld questions: %.1f ms (medians of %d)\n",
-        questionCount, median(wholes), rounds);
+    std::printf("request to the quiz's first frame, %lld questions: %.1f ms; to the whole page: "
+                "%.1f ms (medians of %d)\n",
+        questionCount, median(firstFrames), median(wholePages), rounds);
     return 0;
 }

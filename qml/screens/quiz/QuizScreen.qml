@@ -164,14 +164,22 @@ ScreenPage {
                         // come back to it through the card.
                         implicitHeight: 0
                         contentWidth: availableWidth
-                        contentHeight: Math.max(sideOverview.leastHeight, availableHeight)
+                        contentHeight: Math.max(sideOverview.item?.leastHeight ?? 0, availableHeight)
 
-                        QuestionOverview {
+                        // Made in slices between frames: the grid's cells are the larger part of
+                        // the page, and the question shows without waiting for them. Loaders here
+                        // load by address: a component of this file (bound to it) cannot be made
+                        // later or asynchronously by a Loader.
+                        Loader {
                             id: sideOverview
 
+                            objectName: "sideOverview"
                             width: sideScroll.contentWidth
                             height: sideScroll.contentHeight
-                            quiz: screen.quiz
+                            active: screen.large
+                            asynchronous: true
+                            Component.onCompleted: setSource(Qt.resolvedUrl("QuestionOverview.qml"),
+                                                             { quiz: screen.quiz })
                         }
                     }
                 }
@@ -191,9 +199,12 @@ ScreenPage {
                     onWheel: wheel => wheel.accepted = true
                 }
 
-                ProgressCircle {
+                // Made only while the page is busy.
+                Loader {
                     anchors.centerIn: parent
-                    size: 40
+                    active: screen.quiz.busy
+                    Component.onCompleted: setSource(Qt.resolvedUrl("../../controls/ProgressCircle.qml"),
+                                                     { size: 40 })
                 }
             }
         }
@@ -223,13 +234,20 @@ ScreenPage {
             radius: 20
         }
 
-        QuestionOverview {
+        // Made when the sheet first opens: most quizzes in a wide window never open it.
+        onAboutToShow: {
+            if (sheetOverview.status === Loader.Null)
+                sheetOverview.setSource(Qt.resolvedUrl("QuestionOverview.qml"), {
+                    quiz: screen.quiz,
+                    afterTap: () => sheet.close()
+                });
+        }
+
+        Loader {
+            id: sheetOverview
+
             anchors.fill: parent
             anchors.margins: 20
-            quiz: screen.quiz
-            afterTap: function () {
-                sheet.close();
-            }
         }
     }
 

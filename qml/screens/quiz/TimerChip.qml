@@ -10,56 +10,63 @@ Rectangle {
     property bool warning
     property string accessibleName
 
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: figures.implicitWidth + 24
     implicitHeight: 34
     radius: height / 2
     color: warning ? Theme.lightErrorRed : Theme.redTint
     Accessible.role: Accessible.StaticText
     Accessible.name: accessibleName
 
-    TextMetrics {
-        id: digit
-
-        font: figures.font
-        text: "0"
-    }
-
-    LeadText {
+    // Made only while the chip shows: an untimed test's page carries the chip hidden, and its
+    // figures cost more to make than they look.
+    Loader {
         id: figures
 
-        visible: false
-        weight: Font.Bold
-    }
-
-    Row {
-        id: row
-
         anchors.centerIn: parent
-        spacing: 6
+        active: chip.visible
 
-        AppIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            name: "timer"
-            size: 18
-            color: chip.warning ? Theme.errorRed : Theme.deepRed
-        }
+        sourceComponent: Row {
+            objectName: "clockFigures"
+            spacing: 6
 
-        Row {
-            anchors.verticalCenter: parent.verticalCenter
+            TextMetrics {
+                id: digit
 
-            Repeater {
-                model: chip.text.length
+                font: digitFont.font
+                text: "0"
+            }
 
-                LeadText {
-                    required property int index
-                    readonly property string character: chip.text.charAt(index)
+            LeadText {
+                id: digitFont
 
-                    width: character === ":" ? implicitWidth : digit.advanceWidth
-                    horizontalAlignment: Text.AlignHCenter
-                    text: character
-                    color: chip.warning ? Theme.errorRed : Theme.deepRed
-                    weight: Font.Bold
-                    Accessible.ignored: true
+                visible: false
+                weight: Font.Bold
+            }
+
+            AppIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "timer"
+                size: 18
+                color: chip.warning ? Theme.errorRed : Theme.deepRed
+            }
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+
+                Repeater {
+                    model: chip.text.length
+
+                    LeadText {
+                        required property int index
+                        readonly property string character: chip.text.charAt(index)
+
+                        width: character === ":" ? implicitWidth : digit.advanceWidth
+                        horizontalAlignment: Text.AlignHCenter
+                        text: character
+                        color: chip.warning ? Theme.errorRed : Theme.deepRed
+                        weight: Font.Bold
+                        Accessible.ignored: true
+                    }
                 }
             }
         }

@@ -56,6 +56,9 @@ TestCase {
                                  : TestScreens.quiz(inputs.run, productName)
         const window = createTemporaryObject(screenInWindow, testCase, { width: width, quiz: quiz })
         waitForRendering(window.contentItem)
+        const side = findChild(window.screen, "sideOverview")
+        if (side.active)
+            tryCompare(side, "status", Loader.Ready)
         window.screen.forceActiveFocus()
         return window
     }
@@ -77,6 +80,36 @@ TestCase {
     // The icon each option shows: "check" on the right answer, "close" on a wrong choice.
     function icons(window) {
         return options(window).map(option => option.colors.icon)
+    }
+
+    // The question and its options come in the page's first frame; the side column's grid is
+    // made after it, between frames, so that a long test opens without a stall.
+    function test_overviewMadeAfterTheQuestion() {
+        const quiz = TestScreens.quiz(QuizSamples.test("exercise", 2000, 0, 3, ""), "Rijbewijs B")
+        const window = createTemporaryObject(screenInWindow, testCase, { width: 1000, quiz: quiz })
+        verify(findChild(window.screen, "questionText"))
+        compare(options(window).length, 3)
+        const side = findChild(window.screen, "sideOverview")
+        compare(side.status, Loader.Loading)
+        tryCompare(side, "status", Loader.Ready)
+        const grid = findChild(side, "grid")
+        grid.forceLayout()
+        compare(grid.itemAtIndex(0).Accessible.name, "Vraag 1, niet beantwoord, huidige")
+    }
+
+    // In a narrow window the overview lives in the sheet, made when the sheet first opens.
+    function test_sheetMadeWhenOpened() {
+        const window = exercise(700)
+        const sheet = findChild(window.screen, "overviewSheet")
+        compare(findChild(sheet.contentItem, "grid"), null)
+        mouseClick(findChild(window.screen, "overviewButton"))
+        tryCompare(sheet, "opened", true)
+        const grid = findChild(sheet.contentItem, "grid")
+        verify(grid)
+        compare(grid.count, 3)
+        mouseClick(grid.itemAtIndex(2))
+        tryCompare(sheet, "visible", false)
+        compare(findChild(window.screen, "positionText").text, "Vraag 3 / 3")
     }
 
     function test_layoutSwitch_data() {
@@ -317,6 +350,22 @@ TestCase {
         compare(chip.text, "1:30")
         compare(chip.Accessible.name, "Nog 1 minuten 30 seconden")
         verify(!chip.warning)
+    }
+
+    // An untimed test's page carries the chip hidden, without its figures.
+    function test_clockFiguresMadeOnlyWhenTimed_data() {
+        return [
+            { tag: "timed exam", type: "exam", seconds: 90, made: true },
+            { tag: "exam without a limit", type: "exam", seconds: 0, made: false },
+            { tag: "exercise", type: "exercise", seconds: 0, made: false }
+        ]
+    }
+
+    function test_clockFiguresMadeOnlyWhenTimed(data) {
+        const window = showQuiz(1000, { run: QuizSamples.test(data.type, 2, data.seconds, 3, "") })
+        const chip = findChild(window.screen, "timerChip")
+        compare(chip.visible, data.made)
+        compare(findChild(chip, "clockFigures") !== null, data.made)
     }
 
     function test_failedImageShowsNothing() {
