@@ -8,6 +8,8 @@ Loader {
     property string label
     property bool filled
 
+    // Made only while shown: a form may carry it hidden until the service says it applies.
+    active: visible
     sourceComponent: filled ? filledButton : outlinedButton
 
     Component {

@@ -13,15 +13,22 @@ Rectangle {
     border.color: Theme.paleErrorRed
     border.width: 1
 
-    BodyText {
+    // Made only with a message: the form carries its boxes hidden, and an empty text still
+    // loads its face to measure itself.
+    Loader {
         id: label
 
         anchors.fill: parent
         anchors.margins: 12
-        text: box.message
-        color: Theme.errorRed
-        weight: Font.Medium
-        wrapMode: Text.Wrap
-        verticalAlignment: Text.AlignVCenter
+        active: box.message !== ""
+
+        sourceComponent: BodyText {
+            objectName: "errorMessage"
+            text: box.message
+            color: Theme.errorRed
+            weight: Font.Medium
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 }

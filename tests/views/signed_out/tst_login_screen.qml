@@ -111,8 +111,11 @@ TestCase {
         const errorBox = part(screen, "errorBox")
         verify(errorBox.visible)
         compare(errorBox.message, data.message)
+        compare(findChild(errorBox, "errorMessage").text, data.message)
         const orderButton = part(screen, "orderButton")
         compare(orderButton.visible, data.orderLabel !== "")
+        // A hidden order button is not made at all.
+        compare(orderButton.item !== null, data.orderLabel !== "")
         if (orderButton.visible)
             compare(orderButton.label, data.orderLabel)
         verify(!part(screen, "retryButton").visible)
@@ -130,6 +133,7 @@ TestCase {
         compare(email.errorText, "Vul je e-mailadres in")
         compare(password.errorText, "Vul je wachtwoord in")
         verify(!part(screen, "errorBox").visible)
+        compare(findChild(part(screen, "errorBox"), "errorMessage"), null)
     }
 
     function test_demoEntryWithoutRememberedAddress() {
