@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Veltora
@@ -95,14 +94,19 @@ Item {
             filled: false
         }
 
-        OutlinedButton {
-            objectName: "retryButton"
+        // Made only when offered, after an automatic sign-in failed: most starts never show it.
+        Loader {
             Layout.fillWidth: true
-            visible: form.loginState.retryButtonShown
-            text: "Opnieuw proberen"
-            iconName: "refresh"
-            busy: form.loginState.retrying
-            onClicked: form.loginState.retryAutoLogin()
+            active: form.loginState.retryButtonShown
+            visible: active
+
+            sourceComponent: OutlinedButton {
+                objectName: "retryButton"
+                text: "Opnieuw proberen"
+                iconName: "refresh"
+                busy: form.loginState.retrying
+                onClicked: form.loginState.retryAutoLogin()
+            }
         }
 
         FilledButton {

@@ -118,7 +118,7 @@ TestCase {
         compare(orderButton.item !== null, data.orderLabel !== "")
         if (orderButton.visible)
             compare(orderButton.label, data.orderLabel)
-        verify(!part(screen, "retryButton").visible)
+        compare(findChild(screen, "retryButton"), null)
         verify(part(screen, "signInButton").enabled)
         verify(part(screen, "demoEntry").visible)
     }
