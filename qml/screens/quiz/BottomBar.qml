@@ -49,21 +49,31 @@ Rectangle {
             Layout.fillWidth: true
         }
 
-        OutlinedButton {
-            objectName: "overviewButton"
-            visible: !bar.large
+        // Made only when shown, like the finish button after it: each costs the page about as
+        // much to make as the rest of this bar.
+        Loader {
             Layout.fillWidth: true
-            text: "Alle vragen"
-            iconName: "grid_view"
-            onClicked: bar.overviewRequested()
+            active: !bar.large
+            visible: active
+
+            sourceComponent: OutlinedButton {
+                objectName: "overviewButton"
+                text: "Alle vragen"
+                iconName: "grid_view"
+                onClicked: bar.overviewRequested()
+            }
         }
 
-        FilledButton {
-            objectName: "finishButton"
-            visible: bar.quiz.isLast
-            text: bar.quiz.finishLabel
-            enabled: !bar.quiz.busy
-            onClicked: bar.quiz.finish()
+        Loader {
+            active: bar.quiz.isLast
+            visible: active
+
+            sourceComponent: FilledButton {
+                objectName: "finishButton"
+                text: bar.quiz.finishLabel
+                enabled: !bar.quiz.busy
+                onClicked: bar.quiz.finish()
+            }
         }
 
         FilledButton {

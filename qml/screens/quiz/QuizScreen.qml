@@ -36,13 +36,16 @@ ScreenPage {
         target: screen.quiz
 
         function onZoomRequested(url) {
-            zoomDialog.source = url;
-            zoomDialog.open();
+            // Made the first time an image is zoomed.
+            if (!zoom.item)
+                zoom.setSource(Qt.resolvedUrl("ZoomDialog.qml"), { objectName: "zoomDialog" });
+            zoom.item.source = url;
+            zoom.item.open();
         }
 
         function onCloseOverlaysRequested() {
             sheet.close();
-            zoomDialog.close();
+            zoom.item?.close();
         }
 
         function onWindowCloseConfirmed() {
@@ -257,10 +260,15 @@ ScreenPage {
         onClosed: screen.forceActiveFocus()
     }
 
-    ZoomDialog {
-        id: zoomDialog
+    Loader {
+        id: zoom
+    }
 
-        objectName: "zoomDialog"
-        onClosed: screen.forceActiveFocus()
+    Connections {
+        target: zoom.item
+
+        function onClosed() {
+            screen.forceActiveFocus();
+        }
     }
 }

@@ -122,7 +122,8 @@ TestCase {
     function test_layoutSwitch(data) {
         const window = exercise(data.width)
         compare(findChild(window.screen, "sideColumn").visible, data.side)
-        compare(findChild(window.screen, "overviewButton").visible, !data.side)
+        // The button to the sheet is made only where it shows.
+        compare(findChild(window.screen, "overviewButton") !== null, !data.side)
     }
 
     // In a short wide window the side column scrolls as a whole: the grid keeps all its rows,
@@ -294,6 +295,29 @@ TestCase {
         tryCompare(sheet, "opened", true)
         window.screen.quiz.closeOverlaysRequested()
         tryCompare(sheet, "visible", false)
+
+        window.screen.quiz.zoom("qrc:/Veltora/assets/brands/brisko_logo.png")
+        const zoom = findChild(window.screen, "zoomDialog")
+        tryCompare(zoom, "opened", true)
+        window.screen.quiz.closeOverlaysRequested()
+        tryCompare(zoom, "visible", false)
+    }
+
+    // The zoom is made the first time an image is zoomed, shows it, and gives the focus back to
+    // the page when it closes.
+    function test_zoomMadeWhenFirstAsked() {
+        const window = exercise(1000)
+        compare(findChild(window.screen, "zoomDialog"), null)
+        const image = "qrc:/Veltora/assets/brands/brisko_logo.png"
+        window.screen.quiz.zoom(image)
+        const zoom = findChild(window.screen, "zoomDialog")
+        tryCompare(zoom, "opened", true)
+        compare(zoom.source, image)
+        keyClick(Qt.Key_Escape)
+        tryCompare(zoom, "visible", false)
+        tryVerify(() => window.screen.activeFocus, 1000, "the page has the focus again")
+        keyClick(Qt.Key_Right)
+        compare(findChild(window.screen, "positionText").text, "Vraag 2 / 3")
     }
 
     // "Vorige vraag" is an outlined icon button; "Volgende" carries its chevron after the text.
@@ -320,7 +344,7 @@ TestCase {
         const window = data.redo ? showQuiz(1000, { redo: data.run() }) : showQuiz(1000, { run: data.run() })
         verify(!findChild(window.screen, "previousButton").enabled)
         verify(findChild(window.screen, "nextButton").visible)
-        verify(!findChild(window.screen, "finishButton").visible)
+        compare(findChild(window.screen, "finishButton"), null)
         keyClick(Qt.Key_Right)
         verify(findChild(window.screen, "previousButton").enabled)
         verify(!findChild(window.screen, "nextButton").visible)
