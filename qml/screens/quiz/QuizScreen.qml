@@ -13,6 +13,9 @@ ScreenPage {
     objectName: "quizScreen"
     required property QuizScreenState quiz
     readonly property bool large: Breakpoints.isLarge(Window.width)
+    // Whether a frame with the page in it has been shown; the side column's overview is made
+    // after it, so that the question comes first.
+    property bool shownOnce: false
 
     function canGoBack(): bool {
         return screen.quiz.canGoBack();
@@ -30,6 +33,15 @@ ScreenPage {
 
     background: Rectangle {
         color: Theme.pageBackground
+    }
+
+    Connections {
+        target: screen.Window.window
+        enabled: !screen.shownOnce
+
+        function onFrameSwapped() {
+            screen.shownOnce = true;
+        }
     }
 
     Connections {
@@ -169,17 +181,17 @@ ScreenPage {
                         contentWidth: availableWidth
                         contentHeight: Math.max(sideOverview.item?.leastHeight ?? 0, availableHeight)
 
-                        // Made in slices between frames: the grid's cells are the larger part of
-                        // the page, and the question shows without waiting for them. Loaders here
-                        // load by address: a component of this file (bound to it) cannot be made
-                        // later or asynchronously by a Loader.
+                        // Made after the page's first frame, in slices between frames: the grid
+                        // is the larger part of the page, and the question shows without waiting
+                        // for it. Loaders here load by address: a component of this file (bound
+                        // to it) cannot be made later or asynchronously by a Loader.
                         Loader {
                             id: sideOverview
 
                             objectName: "sideOverview"
                             width: sideScroll.contentWidth
                             height: sideScroll.contentHeight
-                            active: screen.large
+                            active: screen.large && screen.shownOnce
                             asynchronous: true
                             Component.onCompleted: setSource(Qt.resolvedUrl("QuestionOverview.qml"),
                                                              { quiz: screen.quiz })

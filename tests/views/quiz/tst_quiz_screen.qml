@@ -56,9 +56,8 @@ TestCase {
                                  : TestScreens.quiz(inputs.run, productName)
         const window = createTemporaryObject(screenInWindow, testCase, { width: width, quiz: quiz })
         waitForRendering(window.contentItem)
-        const side = findChild(window.screen, "sideOverview")
-        if (side.active)
-            tryCompare(side, "status", Loader.Ready)
+        if (window.screen.large)
+            tryCompare(findChild(window.screen, "sideOverview"), "status", Loader.Ready)
         window.screen.forceActiveFocus()
         return window
     }
@@ -90,7 +89,7 @@ TestCase {
         verify(findChild(window.screen, "questionText"))
         compare(options(window).length, 3)
         const side = findChild(window.screen, "sideOverview")
-        compare(side.status, Loader.Loading)
+        compare(side.item, null)
         tryCompare(side, "status", Loader.Ready)
         const grid = findChild(side, "grid")
         grid.forceLayout()
