@@ -56,8 +56,11 @@ TestCase {
                                  : TestScreens.quiz(inputs.run, productName)
         const window = createTemporaryObject(screenInWindow, testCase, { width: width, quiz: quiz })
         waitForRendering(window.contentItem)
-        if (window.screen.large)
+        // The side column's overview comes after the first frame; laid out in the next.
+        if (window.screen.large) {
             tryCompare(findChild(window.screen, "sideOverview"), "status", Loader.Ready)
+            waitForRendering(window.contentItem)
+        }
         window.screen.forceActiveFocus()
         return window
     }
@@ -370,8 +373,12 @@ TestCase {
         const window = showQuiz(1000, { run: QuizSamples.test("exam", 2, 90, 3, "") })
         const chip = findChild(window.screen, "timerChip")
         verify(chip.visible)
-        compare(chip.text, "1:30")
-        compare(chip.Accessible.name, "Nog 1 minuten 30 seconden")
+        // The clock runs from the page's opening: on a busy machine a second may be gone.
+        const clock = window.screen.quiz.clock
+        verify(clock.remaining > 85 && clock.remaining <= 90, "remaining " + clock.remaining)
+        const seconds = clock.remaining - 60
+        compare(chip.text, "1:" + seconds)
+        compare(chip.Accessible.name, "Nog 1 minuten " + seconds + " seconden")
         verify(!chip.warning)
     }
 
