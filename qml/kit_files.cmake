@@ -44,6 +44,7 @@ set(VELTORA_KIT_QML
   widgets/BrandLogo.qml
   widgets/BrandMark.qml
   widgets/BrandSplash.qml
+  widgets/FirstFrameWatch.qml
   widgets/OrderButton.qml
 )
 

@@ -11,21 +11,14 @@ T.Control {
     default property alias content: hero.contentItem
     property string imageUrl
     property real overlayStrength: 0.7
-    // Whether a frame with the backdrop in it has been shown.
-    property bool shownOnce: false
 
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
 
     background: Item {
         // A child here: any child of the control itself would become its content.
-        Connections {
-            target: hero.Window.window
-            enabled: !hero.shownOnce
-
-            function onFrameSwapped() {
-                hero.shownOnce = true;
-            }
+        FirstFrameWatch {
+            id: firstFrame
         }
 
         // The diagonal gradient, from the top-left corner to the bottom-right one: a vertical
@@ -62,7 +55,7 @@ T.Control {
             id: decoder
 
             visible: false
-            source: hero.shownOnce ? hero.imageUrl : ""
+            source: firstFrame.shown ? hero.imageUrl : ""
             sourceSize.width: ImageDecode.heroWidth(hero.Window.width, Screen.devicePixelRatio)
             // The same as the shown image's: the fill mode is part of the image cache's key.
             fillMode: Image.PreserveAspectCrop

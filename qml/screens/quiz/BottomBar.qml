@@ -49,8 +49,8 @@ Rectangle {
             Layout.fillWidth: true
         }
 
-        // Made only when shown, like the finish button after it: each costs the page about as
-        // much to make as the rest of this bar.
+        // Made only where they show, like the finish button after it: in a wide window this one
+        // never does, and the finish button only on the last question.
         Loader {
             Layout.fillWidth: true
             active: !bar.large

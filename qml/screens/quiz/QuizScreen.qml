@@ -13,9 +13,6 @@ ScreenPage {
     objectName: "quizScreen"
     required property QuizScreenState quiz
     readonly property bool large: Breakpoints.isLarge(Window.width)
-    // Whether a frame with the page in it has been shown; the side column's overview is made
-    // after it, so that the question comes first.
-    property bool shownOnce: false
 
     function canGoBack(): bool {
         return screen.quiz.canGoBack();
@@ -33,14 +30,10 @@ ScreenPage {
 
     background: Rectangle {
         color: Theme.pageBackground
-    }
 
-    Connections {
-        target: screen.Window.window
-        enabled: !screen.shownOnce
-
-        function onFrameSwapped() {
-            screen.shownOnce = true;
+        // Here, not in the page's content, whose one item gives the page its size.
+        FirstFrameWatch {
+            id: firstFrame
         }
     }
 
@@ -191,7 +184,7 @@ ScreenPage {
                             objectName: "sideOverview"
                             width: sideScroll.contentWidth
                             height: sideScroll.contentHeight
-                            active: screen.large && screen.shownOnce
+                            active: screen.large && firstFrame.shown
                             asynchronous: true
                             Component.onCompleted: setSource(Qt.resolvedUrl("QuestionOverview.qml"),
                                                              { quiz: screen.quiz })
