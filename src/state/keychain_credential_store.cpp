@@ -2,19 +2,69 @@
 
 #include "state/keyring_thread.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
 #include <qt6keychain/keychain.h>
 
 #include <functional>
 
 namespace {
 
-const QString serviceName = QStringLiteral("veltora");
+// What every build used before the entries had a service of their own.
+const QString earlierService = QStringLiteral("veltora");
+
+bool isLoopback(const QString &origin)
+{
+    const QString host = QUrl(origin).host();
+    return host == u"localhost" || QHostAddress(host).isLoopback();
+}
 
 } // namespace
 
+KeychainCredentialStore::KeychainCredentialStore(const QString &origin, const QString &brandKey)
+    : _service(QStringLiteral("veltora/%1/%2").arg(brandKey, origin))
+    // Anyone on this machine can listen on a loopback port: what the student stored for the
+    // real service must not go there.
+    , _takesOverEarlierEntries(!isLoopback(origin))
+{
+}
+
 QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(QString key)
 {
-    QKeychain::ReadPasswordJob job(serviceName);
+    std::optional<QString> value = co_await _readFrom(_service, key);
+    if (value || !_takesOverEarlierEntries)
+        co_return value;
+    co_return co_await _takeOver(key);
+}
+
+QCoro::Task<> KeychainCredentialStore::write(QString key, QString value)
+{
+    co_await _writeTo(_service, key, value);
+}
+
+QCoro::Task<> KeychainCredentialStore::remove(QString key)
+{
+    co_await _removeFrom(_service, key);
+    // Else the next read would take the earlier entry over again.
+    if (_takesOverEarlierEntries)
+        co_await _removeFrom(earlierService, key);
+}
+
+// So that a student who upgrades stays signed in, and keeps an open test.
+QCoro::Task<std::optional<QString>> KeychainCredentialStore::_takeOver(QString key)
+{
+    const std::optional<QString> earlier = co_await _readFrom(earlierService, key);
+    if (!earlier)
+        co_return std::nullopt;
+    co_await _writeTo(_service, key, *earlier);
+    co_await _removeFrom(earlierService, key);
+    co_return earlier;
+}
+
+QCoro::Task<std::optional<QString>> KeychainCredentialStore::_readFrom(QString service, QString key)
+{
+    QKeychain::ReadPasswordJob job(service);
     co_await _run(job, key);
     if (job.error() == QKeychain::EntryNotFound)
         co_return std::nullopt;
@@ -23,18 +73,18 @@ QCoro::Task<std::optional<QString>> KeychainCredentialStore::read(QString key)
     co_return job.textData();
 }
 
-QCoro::Task<> KeychainCredentialStore::write(QString key, QString value)
+QCoro::Task<> KeychainCredentialStore::_writeTo(QString service, QString key, QString value)
 {
-    QKeychain::WritePasswordJob job(serviceName);
+    QKeychain::WritePasswordJob job(service);
     job.setTextData(value);
     co_await _run(job, key);
     if (job.error() != QKeychain::NoError)
         _fail(job);
 }
 
-QCoro::Task<> KeychainCredentialStore::remove(QString key)
+QCoro::Task<> KeychainCredentialStore::_removeFrom(QString service, QString key)
 {
-    QKeychain::DeletePasswordJob job(serviceName);
+    QKeychain::DeletePasswordJob job(service);
     co_await _run(job, key);
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
         _fail(job);

@@ -20,6 +20,13 @@ private Q_SLOTS:
     void answersWhileThisThreadIsBusy();
     void refusalIsNotAskedAgain_data();
     void refusalIsNotAskedAgain();
+    void eachBuildSeesOnlyItsOwn_data();
+    void eachBuildSeesOnlyItsOwn();
+    void earlierEntriesAreTakenOverOnce_data();
+    void earlierEntriesAreTakenOverOnce();
+    void removingTakesTheEarlierEntry_data();
+    void removingTakesTheEarlierEntry();
+    void cleanup();
 };
 
 namespace {
@@ -66,6 +73,46 @@ protected:
         KeychainCredentialStore::_start(job);
     }
 };
+
+const QString loopbackOrigin = QStringLiteral("http://127.0.0.1:8787");
+const QString remoteOrigin = QStringLiteral("https://oefenen.brisko.example");
+// Every name the program keeps an entry under.
+const QStringList entryNames { QStringLiteral("vt_email"), QStringLiteral("vt_token"),
+    QStringLiteral("vt_password"), QStringLiteral("open-test/kim@brisko") };
+
+// Runs `job` as the program does, on the keyring's thread.
+QCoro::Task<> runJob(QKeychain::Job &job, const QString &key)
+{
+    job.setAutoDelete(false);
+    job.setKey(key);
+    co_await onKeyringThread(job, [](QKeychain::Job &started) { started.start(); });
+    if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
+        throw CredentialStoreError(job.errorString().toStdString());
+}
+
+// The entries as a build from before the per-origin names kept them: the same names, all
+// under the service "veltora".
+const QString earlierService = QStringLiteral("veltora");
+
+QCoro::Task<std::optional<QString>> earlierEntry(QString key)
+{
+    QKeychain::ReadPasswordJob job(earlierService);
+    co_await runJob(job, key);
+    co_return job.error() == QKeychain::NoError ? std::optional(job.textData()) : std::nullopt;
+}
+
+QCoro::Task<> setEarlierEntry(QString key, QString value)
+{
+    QKeychain::WritePasswordJob job(earlierService);
+    job.setTextData(value);
+    co_await runJob(job, key);
+}
+
+QCoro::Task<> removeEarlierEntry(QString key)
+{
+    QKeychain::DeletePasswordJob job(earlierService);
+    co_await runJob(job, key);
+}
 
 template <typename T> QString failureText(const TaskOutcome<T> &outcome)
 {
@@ -152,6 +199,107 @@ void TestKeychainCredentialStore::refusalIsNotAskedAgain()
         QCOMPARE(failureText(read), failureText(refused));
         QCOMPARE(failureText(removed), failureText(refused));
         QCOMPARE(store.asked, 1);
+    }
+}
+
+void TestKeychainCredentialStore::eachBuildSeesOnlyItsOwn_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("brand");
+    QTest::addColumn<QString>("otherOrigin");
+    QTest::addColumn<QString>("otherBrand");
+
+    const QString brisko = QStringLiteral("brisko");
+    QTest::newRow("the service, then a local one")
+        << remoteOrigin << brisko << loopbackOrigin << brisko;
+    QTest::newRow("a local service, then the real one")
+        << loopbackOrigin << brisko << remoteOrigin << brisko;
+    QTest::newRow("another brand on the same service")
+        << remoteOrigin << brisko << remoteOrigin << QStringLiteral("calmira");
+}
+
+// Two builds on one keyring, as on a developer's machine that also has the student's program.
+void TestKeychainCredentialStore::eachBuildSeesOnlyItsOwn()
+{
+    QFETCH(QString, origin);
+    QFETCH(QString, brand);
+    QFETCH(QString, otherOrigin);
+    QFETCH(QString, otherBrand);
+    KeychainCredentialStore store(origin, brand);
+    KeychainCredentialStore other(otherOrigin, otherBrand);
+
+    for (const QString &name : entryNames)
+        waitForSuccess(store.write(name, QStringLiteral("eigen ") + name));
+    for (const QString &name : entryNames) {
+        QCOMPARE(waitForSuccess(other.read(name)), std::nullopt);
+        waitForSuccess(other.write(name, QStringLiteral("ander ") + name));
+    }
+    for (const QString &name : entryNames) {
+        QCOMPARE(waitForSuccess(store.read(name)), QStringLiteral("eigen ") + name);
+        QCOMPARE(waitForSuccess(other.read(name)), QStringLiteral("ander ") + name);
+        waitForSuccess(other.remove(name));
+        QCOMPARE(waitForSuccess(store.read(name)), QStringLiteral("eigen ") + name);
+        // Nothing lands where every build used to look.
+        QCOMPARE(waitForSuccess(earlierEntry(name)), std::nullopt);
+    }
+}
+
+void TestKeychainCredentialStore::earlierEntriesAreTakenOverOnce_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<bool>("takenOver");
+
+    QTest::newRow("the service") << remoteOrigin << true;
+    QTest::newRow("a local service") << loopbackOrigin << false;
+}
+
+// A student who upgrades stays signed in; a local build never sees the student's entries.
+void TestKeychainCredentialStore::earlierEntriesAreTakenOverOnce()
+{
+    QFETCH(QString, origin);
+    QFETCH(bool, takenOver);
+    for (const QString &name : entryNames)
+        waitForSuccess(setEarlierEntry(name, QStringLiteral("eerder ") + name));
+
+    for (const QString &name : entryNames) {
+        const std::optional<QString> earlier = QStringLiteral("eerder ") + name;
+        const std::optional<QString> takenUp = takenOver ? earlier : std::nullopt;
+        QCOMPARE(waitForSuccess(KeychainCredentialStore(origin).read(name)), takenUp);
+        QCOMPARE(waitForSuccess(earlierEntry(name)), takenOver ? std::nullopt : earlier);
+        // The next run reads what is now its own.
+        QCOMPARE(waitForSuccess(KeychainCredentialStore(origin).read(name)), takenUp);
+    }
+}
+
+void TestKeychainCredentialStore::removingTakesTheEarlierEntry_data()
+{
+    earlierEntriesAreTakenOverOnce_data();
+}
+
+// A sign-out before anything was read: the earlier entry must not come back at the next start.
+void TestKeychainCredentialStore::removingTakesTheEarlierEntry()
+{
+    QFETCH(QString, origin);
+    QFETCH(bool, takenOver);
+    const QString name = QStringLiteral("vt_password");
+    waitForSuccess(setEarlierEntry(name, QStringLiteral("geheim")));
+
+    waitForSuccess(KeychainCredentialStore(origin).remove(name));
+
+    QCOMPARE(waitForSuccess(KeychainCredentialStore(origin).read(name)), std::nullopt);
+    QCOMPARE(waitForSuccess(earlierEntry(name)),
+        takenOver ? std::nullopt : std::optional<QString>(QStringLiteral("geheim")));
+}
+
+void TestKeychainCredentialStore::cleanup()
+{
+    for (const QString &name : entryNames) {
+        waitForSuccess(removeEarlierEntry(name));
+        for (const QString &origin : { loopbackOrigin, remoteOrigin }) {
+            for (const QString &brand : { QStringLiteral("brisko"), QStringLiteral("calmira") })
+                waitForSuccess(KeychainCredentialStore(origin, brand).remove(name));
+        }
+        waitForSuccess(KeychainCredentialStore().remove(name));
     }
 }
 
