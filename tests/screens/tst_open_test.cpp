@@ -111,6 +111,7 @@ private Q_SLOTS:
     void clockOnResume_data();
     void clockOnResume();
     void timeUpWhileClosedIsHandedInAtOnce();
+    void handingInWithoutNetworkKeepsTheTest();
     void discardAsksFirst();
     void signingOutAsksAndForgets();
     void aNewTestAsksToThrowTheOpenOneAway();
@@ -336,6 +337,41 @@ void OpenTestTest::timeUpWhileClosedIsHandedInAtOnce()
     QCOMPARE(detail.total, test.questions.size());
     QTRY_VERIFY(!card->shown());
     QVERIFY(!journaled.keptNow());
+}
+
+// "Inleveren" on the card while the service cannot be reached: the card, the test and its
+// answers stay, and the test can be taken up again.
+void OpenTestTest::handingInWithoutNetworkKeepsTheTest()
+{
+    ServiceProcess service({ QStringLiteral("--drop"), QStringLiteral("/api/tests/*/submit") });
+    Journaled journaled(service.origin());
+    const StartedTest test = journaled.startExam();
+    const Answers answers = firstAnswers(test, 3);
+    journaled.keep(test, 1000, 1000, answers);
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+
+    card->handIn();
+    QVERIFY(card->busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!card->busy(), 10000);
+    QCOMPARE(journaled.signedIn.scope.snackbar()->text(),
+        QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
+
+    const std::optional<KeptTest> kept = journaled.keptNow();
+    QVERIFY(kept);
+    QCOMPARE(kept->test.testId, test.testId);
+    QCOMPARE(kept->answers, answers);
+    // Whatever the card was told meanwhile has landed.
+    QCoreApplication::processEvents();
+    QVERIFY(card->shown());
+    QCOMPARE(
+        card->answeredText(), QStringLiteral("3 van %1 beantwoord").arg(test.questions.size()));
+
+    card->resume();
+    QTRY_COMPARE(journaled.pages.opened.size(), 1);
+    const QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>();
+    QCOMPARE(quiz->test().testId, test.testId);
+    QCOMPARE(quiz->run().answers(), answers);
 }
 
 void OpenTestTest::discardAsksFirst()
