@@ -1,5 +1,6 @@
 #include "api/api_client.h"
 
+#include "api/capped_body.h"
 #include "api/content_crypto.h"
 #include "api/json_reading.h"
 #include "api/off_thread.h"
@@ -372,6 +373,7 @@ QCoro::Task<ApiClient::HttpAnswer> ApiClient::_exchange(
     QNetworkReply *reply = body ? _httpClient->sendCustomRequest(request, method, *body)
                                 : _httpClient->sendCustomRequest(request, method);
     ReplyEnding ending(reply);
+    CappedBody answerBody(reply, answerSizeCap);
     const auto release = qScopeGuard([&ending] {
         if (ending.reply())
             ending.reply()->deleteLater();
@@ -383,11 +385,13 @@ QCoro::Task<ApiClient::HttpAnswer> ApiClient::_exchange(
     // Destroyed with the client: the exchange did not complete.
     if (!ending.reply())
         throw ApiException::networkFailure();
+    if (answerBody.overCap())
+        throw ApiException::serverFailure();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!cameFromServer(status, reply->error()))
         throw ApiException::networkFailure();
     co_return HttpAnswer { status, QString::fromUtf8(reply->rawHeader("Location")),
-        reply->readAll() };
+        answerBody.take() };
 }
 
 ApiException ApiClient::_failure(const HttpAnswer &answer, const QJsonValue &decoded)
@@ -462,8 +466,7 @@ QString ApiClient::_dutch(const QString &code, const QString &message)
         { QStringLiteral("time_up"), QStringLiteral("De tijd voor dit examen is om.") },
         { QStringLiteral("login_required"), QStringLiteral("Log opnieuw in.") },
         { QStringLiteral("invalid_request"), QStringLiteral("Er klopt iets niet in het verzoek.") },
-        { QStringLiteral("server_error"),
-            QStringLiteral("Er ging iets mis op de server. Probeer het later opnieuw.") },
+        { QStringLiteral("server_error"), ApiException::serverFailure().message() },
         { QStringLiteral("unknown_site"),
             QStringLiteral("Deze app hoort bij een onbekende site.") },
         { QStringLiteral("unauthorized"),

@@ -36,6 +36,11 @@ public:
         std::chrono::milliseconds timeLimit = std::chrono::seconds(30), QObject *parent = nullptr);
     ~ApiClient() override;
 
+    // The most an answer may bring. The largest real one, the review of a 2,000-question test
+    // from the stand-in service, is 2.0 MB (1.9 MB to start it); four times that leaves room
+    // for longer questions, and a larger answer fails as the server's error.
+    static constexpr qint64 answerSizeCap = 8 * 1024 * 1024;
+
     const QString &baseUrl() const;
     const QString &siteCode() const;
     std::optional<QString> accessToken() const;

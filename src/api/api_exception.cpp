@@ -27,3 +27,9 @@ ApiException ApiException::networkFailure()
     return ApiException(QStringLiteral("network"),
         QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
 }
+
+ApiException ApiException::serverFailure()
+{
+    return ApiException(QStringLiteral("server_error"),
+        QStringLiteral("Er ging iets mis op de server. Probeer het later opnieuw."));
+}

@@ -13,6 +13,8 @@ public:
     ApiException(QString code, QString message);
     // The exchange did not complete: no connection, no answer in time, or a broken answer.
     static ApiException networkFailure();
+    // The service failed, or sent what no working service sends.
+    static ApiException serverFailure();
 
     const QString &code() const;
     const QString &message() const;

@@ -97,6 +97,51 @@ struct RenewalFixture
     }
 };
 
+// An answer to /api/auth/me made exactly `size` bytes long by a member the client does not read.
+QByteArray meJsonOfSize(qint64 size, const QByteArray &code = {})
+{
+    const QByteArray start = code.isEmpty() ? meJson.chopped(1) : "{\"code\":\"" + code + "\"";
+    const QByteArray padStart = start + ",\"pad\":\"";
+    return padStart + QByteArray(size - padStart.size() - 2, 'a') + "\"}";
+}
+
+QByteArray answerHead(const QByteArray &framing)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + framing
+        + "Connection: close\r\n\r\n";
+}
+
+QByteArray chunk(const QByteArray &bytes)
+{
+    return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+}
+
+ScriptedResponse chunked(const QByteArray &body)
+{
+    QByteArray raw = answerHead("Transfer-Encoding: chunked\r\n");
+    for (qsizetype at = 0; at < body.size(); at += 64 * 1024)
+        raw += chunk(body.mid(at, 64 * 1024));
+    return { .raw = raw + "0\r\n\r\n" };
+}
+
+ScriptedResponse untilClosed(const QByteArray &body)
+{
+    return { .raw = answerHead({}) + body };
+}
+
+// Far more than the cap, sent in pieces as fast as the client takes them.
+constexpr qint64 floodSize = 256 * 1024 * 1024;
+const QByteArray floodPiece(64 * 1024, ' ');
+
+ScriptedResponse flood(QList<std::pair<QByteArray, QByteArray>> headers, QByteArray piece)
+{
+    headers.prepend({ "Content-Type", "application/json" });
+    return { .headers = std::move(headers),
+        .body = std::move(piece),
+        .fault = ScriptedResponse::Fault::Flood,
+        .floodSize = floodSize };
+}
+
 template <typename T>
 QCoro::Task<> keepOutcome(QCoro::Task<T> task, std::optional<TaskOutcome<T>> *outcome)
 {
@@ -122,6 +167,10 @@ private Q_SLOTS:
     void brokenExchangesAreNetworkFailures_data();
     void brokenExchangesAreNetworkFailures();
     void unreachableServerIsANetworkFailure();
+    void answersPastTheCapAreServerErrors_data();
+    void answersPastTheCapAreServerErrors();
+    void floodsAreCutOffUnread_data();
+    void floodsAreCutOffUnread();
     void sameOriginRedirectIsFollowed();
     void crossOriginRedirectIsReportedWithoutCarryingTheToken();
     void endlessRedirectsAreReported();
@@ -355,6 +404,80 @@ void TestApiTransport::unreachableServerIsANetworkFailure()
 
     QVERIFY(outcome.failure);
     QCOMPARE(outcome.failure->code(), QStringLiteral("network"));
+}
+
+void TestApiTransport::answersPastTheCapAreServerErrors_data()
+{
+    QTest::addColumn<ScriptedResponse>("response");
+    QTest::addColumn<QString>("code");
+
+    const qint64 cap = ApiClient::answerSizeCap;
+    const QString passes;
+    const QString serverError = QStringLiteral("server_error");
+    QTest::newRow("the cap, announced") << ScriptedResponse::json(200, meJsonOfSize(cap)) << passes;
+    QTest::newRow("a byte past the cap, announced")
+        << ScriptedResponse::json(200, meJsonOfSize(cap + 1)) << serverError;
+    QTest::newRow("the cap, chunked") << chunked(meJsonOfSize(cap)) << passes;
+    QTest::newRow("a byte past the cap, chunked") << chunked(meJsonOfSize(cap + 1)) << serverError;
+    QTest::newRow("the cap, until the connection closes")
+        << untilClosed(meJsonOfSize(cap)) << passes;
+    QTest::newRow("a byte past the cap, until the connection closes")
+        << untilClosed(meJsonOfSize(cap + 1)) << serverError;
+    QTest::newRow("a refusal past the cap")
+        << ScriptedResponse::json(403, meJsonOfSize(cap + 1, "expired")) << serverError;
+}
+
+void TestApiTransport::answersPastTheCapAreServerErrors()
+{
+    QFETCH(ScriptedResponse, response);
+    QFETCH(QString, code);
+    ScriptedServer server;
+    server.on(mePath, response);
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+
+    const Outcome outcome = outcomeOf(client.me());
+
+    QCOMPARE(outcome.failure ? outcome.failure->code() : QString(), code);
+    if (outcome.failure) {
+        QCOMPARE(outcome.failure->message(),
+            QStringLiteral("Er ging iets mis op de server. Probeer het later opnieuw."));
+    }
+}
+
+void TestApiTransport::floodsAreCutOffUnread_data()
+{
+    QTest::addColumn<ScriptedResponse>("response");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("announced past the cap")
+        << flood({ { "Content-Length", QByteArray::number(floodSize) } }, floodPiece)
+        << "server_error";
+    QTest::newRow("chunked past the cap")
+        << flood({ { "Transfer-Encoding", "chunked" } }, chunk(floodPiece)) << "server_error";
+    QTest::newRow("past the cap until the connection closes")
+        << flood({}, floodPiece) << "server_error";
+    // Read as far as announced, the rest is no part of the answer.
+    QTest::newRow("announced short of what follows")
+        << flood({ { "Content-Length", QByteArray::number(meJson.size()) } }, meJson + floodPiece)
+        << "";
+}
+
+// What went out before the client closed the connection is the cap at most, and what the
+// connection's buffers on both sides hold (on Linux at most 32 MiB and 4 MiB by default).
+void TestApiTransport::floodsAreCutOffUnread()
+{
+    QFETCH(ScriptedResponse, response);
+    QFETCH(QString, code);
+    ScriptedServer server;
+    server.on(mePath, response);
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"), nullptr, 20s);
+
+    const Outcome outcome = outcomeOf(client.me());
+
+    QTRY_VERIFY(server.floodEndedAfter());
+    QVERIFY2(*server.floodEndedAfter() < ApiClient::answerSizeCap + 48 * 1024 * 1024,
+        QByteArray::number(*server.floodEndedAfter()));
+    QCOMPARE(outcome.failure ? outcome.failure->code() : QString(), code);
 }
 
 void TestApiTransport::sameOriginRedirectIsFollowed()

@@ -279,6 +279,31 @@ private Q_SLOTS:
         QVERIFY(session->signedIn());
     }
 
+    // The largest answers there are, a 2,000-question test (about 2 MB to start, 2 MB to
+    // review), pass the cap on answers.
+    void longestTestPassesTheAnswerCap()
+    {
+        ServiceProcess pooled({ "--question-pool", "2000" });
+        const auto session = signedIn(pooled, "student@example.com");
+        ApiClient *api = session->api();
+        QList<qint64> subjectIds;
+        for (const MainSubject &main : waitForSuccess(api->subjects(102)).mainSubjects) {
+            for (const Subject &subject : main.subjects)
+                subjectIds.append(subject.subjectId);
+        }
+
+        const StartedTest test = waitForSuccess(api->startExercise(102, subjectIds, 2000));
+        QCOMPARE(test.questions.size(), 2000);
+        QHash<qint64, qint64> answers;
+        for (const Question &question : test.questions)
+            answers.insert(question.questionId, question.answers.first().answerId);
+        const ResultDetail detail = waitForSuccess(api->submit(test, answers));
+
+        const QList<Question> review = waitForSuccess(api->review(detail.userTestId));
+        QCOMPARE(review.size(), 2000);
+        QVERIFY(readable(review));
+    }
+
     void renewalWithoutNetworkKeepsTheSession()
     {
         ServiceProcess service({ "--token-lifetime", "1" });

@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 std::optional<QByteArray> ReceivedRequest::header(const QByteArray &name) const
 {
     for (const auto &[key, value] : headers) {
@@ -108,6 +110,11 @@ void ScriptedServer::releaseHeld()
         _write(socket, response);
 }
 
+std::optional<qint64> ScriptedServer::floodEndedAfter() const
+{
+    return _floodEndedAfter;
+}
+
 void ScriptedServer::_accept()
 {
     while (QTcpSocket *socket = _server->nextPendingConnection()) {
@@ -162,6 +169,10 @@ void ScriptedServer::_answer(QTcpSocket *socket, const ReceivedRequest &request)
         _held.append({ socket, response });
         return;
     }
+    if (response.fault == ScriptedResponse::Fault::Flood) {
+        _flood(socket, response);
+        return;
+    }
     QTimer::singleShot(response.delay, socket, [socket, response] { _write(socket, response); });
 }
 
@@ -201,4 +212,36 @@ void ScriptedServer::_trickle(QTcpSocket *socket, QByteArray rest)
     }
     socket->write(rest.left(1));
     QTimer::singleShot(50, socket, [socket, rest] { _trickle(socket, rest.mid(1)); });
+}
+
+void ScriptedServer::_flood(QTcpSocket *socket, const ScriptedResponse &response)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Scripted\r\n";
+    for (const auto &[name, value] : response.headers)
+        head += name + ": " + value + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    // Counts what the system took; kept short of the body's size ahead, so that what went out
+    // is what the client let in, give or take the connection's buffers.
+    auto sent = std::make_shared<qint64>(-head.size());
+    auto more = [this, socket, response, sent] {
+        if (_floodEndedAfter)
+            return;
+        if (*sent >= response.floodSize) {
+            _floodEndedAfter = *sent;
+            socket->disconnectFromHost();
+            return;
+        }
+        if (socket->bytesToWrite() < response.body.size())
+            socket->write(response.body);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, [sent, more](qint64 bytes) {
+        *sent += bytes;
+        more();
+    });
+    connect(socket, &QTcpSocket::disconnected, this, [this, sent] {
+        if (!_floodEndedAfter)
+            _floodEndedAfter = *sent;
+    });
+    more();
 }

@@ -37,6 +37,10 @@ struct ScriptedResponse
         DropMidBody,
         // Sends the body one byte every 50 ms, so the line is never silent for long.
         Trickle,
+        // After the scripted headers alone (no Content-Length of its own), sends the body over
+        // and over, as fast as the client takes it, until floodSize bytes went out or the
+        // client closed the connection.
+        Flood,
     };
 
     int status = 200;
@@ -48,6 +52,7 @@ struct ScriptedResponse
     bool held = false;
     // When set, these bytes go out as the whole answer instead of status, headers and body.
     std::optional<QByteArray> raw;
+    qint64 floodSize = 0;
 
     static ScriptedResponse json(int status, const QByteArray &body);
 };
@@ -81,6 +86,8 @@ public:
     QList<ReceivedRequest> requestsTo(const QString &target) const;
     // Answers every held request now.
     void releaseHeld();
+    // How many bytes of a flood went out before it ended; none while it runs.
+    std::optional<qint64> floodEndedAfter() const;
 
 Q_SIGNALS:
     void requestsChanged();
@@ -92,6 +99,7 @@ private:
     void _answer(QTcpSocket *socket, const ReceivedRequest &request);
     static void _write(QTcpSocket *socket, const ScriptedResponse &response);
     static void _trickle(QTcpSocket *socket, QByteArray rest);
+    void _flood(QTcpSocket *socket, const ScriptedResponse &response);
 
     Transport _transport;
     QTcpServer *_server;
@@ -99,4 +107,5 @@ private:
     QHash<QTcpSocket *, QByteArray> _buffers;
     QList<ReceivedRequest> _requests;
     QList<std::pair<QTcpSocket *, ScriptedResponse>> _held;
+    std::optional<qint64> _floodEndedAfter;
 };
