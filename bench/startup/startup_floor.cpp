@@ -137,7 +137,8 @@ bool seal(const QByteArray &plaintext)
                int(plaintext.size()))
         == 1
         && EVP_EncryptFinal_ex(context.get(), out + written, &finalWritten) == 1
-        && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_GET_TAG, 16, out + written + finalWritten)
+        && EVP_CIPHER_CTX_ctrl(
+               context.get(), EVP_CTRL_AEAD_GET_TAG, 16, out + written + finalWritten)
         == 1;
 }
 
@@ -152,8 +153,8 @@ public:
     {
         connect(shown, &QQuickWindow::afterSynchronizing, this, &Startup::_noteSynchronized,
             Qt::DirectConnection);
-        connect(shown, &QQuickWindow::frameSwapped, this, &Startup::_reportShown,
-            Qt::DirectConnection);
+        connect(
+            shown, &QQuickWindow::frameSwapped, this, &Startup::_reportShown, Qt::DirectConnection);
     }
 
     void readKeyring()
@@ -193,10 +194,7 @@ private:
     }
 
     // On the render thread while the GUI thread waits for it.
-    void _noteSynchronized()
-    {
-        _readySynchronized = _readySynchronized || _readySet;
-    }
+    void _noteSynchronized() { _readySynchronized = _readySynchronized || _readySet; }
 
     // On the render thread; the hero's decode is started back on the GUI thread.
     void _reportShown()
