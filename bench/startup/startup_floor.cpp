@@ -11,6 +11,7 @@
 #include "app/scene_graph_backend.h"
 #include "startup_moment.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -100,21 +101,13 @@ ApplicationWindow {
 }
 )";
 
-// The client's resources hold the same files; registered here the plain way.
-constexpr std::array fontFiles {
-    "Inter-Regular.ttf",
-    "Inter-Medium.ttf",
-    "Inter-SemiBold.ttf",
-    "Inter-Bold.ttf",
-    "BricolageGrotesque-SemiBold.ttf",
-    "BricolageGrotesque-Bold.ttf",
-    "MaterialIcons-Regular.ttf",
-};
-
+// The files the client registers before its first frame (listed in CMakeLists.txt), the plain
+// way.
 void registerFonts()
 {
-    for (const char *name : fontFiles)
-        QFontDatabase::addApplicationFont(QStringLiteral(":/floor/fonts/") + QLatin1String(name));
+    const QDir folder(QStringLiteral(":/floor/fonts"));
+    for (const QString &name : folder.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(name));
 }
 
 bool seal(const QByteArray &plaintext)
