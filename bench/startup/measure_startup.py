@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Start-up of the client beside the floor, a minimal Qt Quick Material window.
+"""Start-up of the client beside the floor, a minimal Qt Quick Material program doing what the
+login page needs beyond our code.
 
 Measures, from the moment each process is started: the client's first frame of the splash page
-and its first frame of the login screen (with an empty, unlocked keyring), the floor's first
-frame, and the peak memory (max RSS) of each. Runs are alternated and the medians compared.
-The floor draws with the renderer the client picks on this machine (Qt Quick's software renderer
-without a GPU), so that the ratios leave only the client's own work; the floor drawn through
-OpenGL is measured too and shown for reference.
+and its first frame of the login screen (with an empty, unlocked keyring), and the peak memory
+(max RSS) of each; beside them the floor (startup_floor.cpp): the same fonts registered, one
+read of the same keyring, one request to the stand-in service for the site the client asks for
+at start, one AES-256-GCM seal, and the site's hero image decoded at the width the client decodes
+it at, after the frame that follows those answers. The floor's first frame is held against the
+splash frame, the frame after its answers against the login frame, its peak memory against the
+client's. Runs are alternated and the medians compared. The floor draws with the renderer the
+client picks on this machine (Qt Quick's software renderer without a GPU), so that the ratios
+leave only the client's own work; shown for reference only: the floor drawn through OpenGL, and
+the bare floor, a window with one label.
 
     bench/startup/measure_startup.py [--build DIR] [--runs N]
 
@@ -26,7 +32,9 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-GOALS = {"splash": 1.15, "login": 1.4, "memory": 1.2}
+# The floor's first frame costs what the bare window's does, so the splash keeps its goal; the
+# login frame and the memory are held against a floor that does the login page's work too.
+GOALS = {"splash": 1.15, "login": 1.0, "memory": 1.1}
 SETTLE_SECONDS = 1.0
 TIMEOUT_SECONDS = 30.0
 
@@ -81,12 +89,12 @@ def start_service(build_dir):
     return service
 
 
-def measure(program, moments, extra_environment):
-    """Starts program, waits for every moment it is to report, and gives the milliseconds from
+def measure(command, moments, extra_environment):
+    """Starts command, waits for every moment it is to report, and gives the milliseconds from
     start to each moment and the peak memory in MiB."""
     environment = dict(os.environ, VELTORA_MEASURE_STARTUP="1", **extra_environment)
     started = time.time_ns()
-    process = subprocess.Popen([program], stdout=subprocess.PIPE, env=environment)
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, env=environment)
     seen = {}
     deadline = time.monotonic() + TIMEOUT_SECONDS
     while set(seen) != set(moments) and time.monotonic() < deadline:
@@ -103,30 +111,38 @@ def measure(program, moments, extra_environment):
     _, _, usage = os.wait4(process.pid, 0)
     process.stdout.close()
     if set(seen) != set(moments):
-        sys.exit(f"{program} did not report {sorted(set(moments) - set(seen))}")
+        sys.exit(f"{command[0]} did not report {sorted(set(moments) - set(seen))}")
     return seen, usage.ru_maxrss / 1024
 
 
-def report(runs, floor, floor_gl, client):
-    median = {key: statistics.median(values) for key, values in {
-        "floor": [run["first-frame"] for run in floor["times"]],
-        "floor_memory": floor["memory"],
-        "floor_gl": [run["first-frame"] for run in floor_gl["times"]],
-        "floor_gl_memory": floor_gl["memory"],
-        "splash": [run["splash-frame"] for run in client["times"]],
-        "login": [run["login-frame"] for run in client["times"]],
-        "memory": client["memory"],
-    }.items()}
+def report(runs, floor, floor_gl, bare, client):
+    def medians(results, moment):
+        return statistics.median(run[moment] for run in results["times"])
+
+    median = {
+        "floor": medians(floor, "first-frame"),
+        "floor_ready": medians(floor, "ready-frame"),
+        "floor_memory": statistics.median(floor["memory"]),
+        "floor_gl": medians(floor_gl, "ready-frame"),
+        "floor_gl_memory": statistics.median(floor_gl["memory"]),
+        "bare": medians(bare, "first-frame"),
+        "bare_memory": statistics.median(bare["memory"]),
+        "splash": medians(client, "splash-frame"),
+        "login": medians(client, "login-frame"),
+        "memory": statistics.median(client["memory"]),
+    }
     ratios = {
         "splash": median["splash"] / median["floor"],
-        "login": median["login"] / median["floor"],
+        "login": median["login"] / median["floor_ready"],
         "memory": median["memory"] / median["floor_memory"],
     }
     print(f"runs: {runs} of each, alternated; medians")
-    print(f"floor   first frame   {median['floor']:7.1f} ms   peak memory {median['floor_memory']:6.1f} MiB"
-          "   (the client's renderer)")
-    print(f"floor   through OpenGL {median['floor_gl']:6.1f} ms   peak memory {median['floor_gl_memory']:6.1f} MiB"
-          "   (for reference only)")
+    print(f"floor   first frame   {median['floor']:7.1f} ms   ready frame {median['floor_ready']:7.1f} ms"
+          f"   peak memory {median['floor_memory']:6.1f} MiB   (the client's renderer)")
+    print(f"floor   through OpenGL              ready frame {median['floor_gl']:7.1f} ms"
+          f"   peak memory {median['floor_gl_memory']:6.1f} MiB   (for reference only)")
+    print(f"bare    one label     {median['bare']:7.1f} ms"
+          f"                         peak memory {median['bare_memory']:6.1f} MiB   (for reference only)")
     print(f"client  splash frame  {median['splash']:7.1f} ms   ratio {ratios['splash']:.2f} (goal <= {GOALS['splash']})")
     print(f"client  login frame   {median['login']:7.1f} ms   ratio {ratios['login']:.2f} (goal <= {GOALS['login']})")
     print(f"client  peak memory   {median['memory']:7.1f} MiB  ratio {ratios['memory']:.2f} (goal <= {GOALS['memory']})")
@@ -146,18 +162,18 @@ def main():
         service = start_service(arguments.build)
         floor_program = os.path.join(arguments.build, "bench", "startup", "startup_floor")
         client_program = os.path.join(arguments.build, "src", "app", "veltora")
-        floor = {"times": [], "memory": []}
-        floor_gl = {"times": [], "memory": []}
-        client = {"times": [], "memory": []}
+        floor, floor_gl, bare, client = ({"times": [], "memory": []} for _ in range(4))
+        floor_moments = ["first-frame", "ready-frame"]
         for _ in range(arguments.runs):
-            for program, moments, environment, results in (
-                    (floor_program, ["first-frame"], {}, floor),
-                    (floor_program, ["first-frame"], {"QSG_RHI_BACKEND": "opengl"}, floor_gl),
-                    (client_program, ["splash-frame", "login-frame"], {}, client)):
-                times, memory = measure(program, moments, environment)
+            for command, moments, environment, results in (
+                    ([floor_program], floor_moments, {}, floor),
+                    ([floor_program], floor_moments, {"QSG_RHI_BACKEND": "opengl"}, floor_gl),
+                    ([floor_program, "--bare"], ["first-frame"], {}, bare),
+                    ([client_program], ["splash-frame", "login-frame"], {}, client)):
+                times, memory = measure(command, moments, environment)
                 results["times"].append(times)
                 results["memory"].append(memory)
-        return 0 if report(arguments.runs, floor, floor_gl, client) else 1
+        return 0 if report(arguments.runs, floor, floor_gl, bare, client) else 1
     finally:
         if service:
             service.terminate()
