@@ -111,18 +111,20 @@ QCoro::Task<QImage> ImageLoader::load(QUrl source, int width, std::function<bool
         co_return QImage();
     // Named, and a std::function: GCC 12 frees a temporary awaiter of `co_return co_await`
     // while the worker still writes into it.
-    auto decoding = offThread(std::function<QImage()>([bytes, width] { return decode(bytes, width); }));
+    auto decoding
+        = offThread(std::function<QImage()>([bytes, width] { return decode(bytes, width); }));
     QImage image = co_await decoding;
     co_return image;
 }
 
 QCoro::Task<QByteArray> ImageLoader::_read(QUrl source)
 {
-    const QString path = source.isLocalFile() ? source.toLocalFile() : QLatin1Char(':') + source.path();
+    const QString path
+        = source.isLocalFile() ? source.toLocalFile() : QLatin1Char(':') + source.path();
     auto reading = offThread(std::function<QByteArray()>([path] {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) && file.size() <= defaultByteCap ? file.readAll()
-                                                                              : QByteArray();
+                                                                               : QByteArray();
     }));
     QByteArray bytes = co_await reading;
     co_return bytes;
@@ -155,7 +157,10 @@ QCoro::Task<QByteArray> ImageLoader::_fetch(QUrl source)
     // A whole time for the load: a body that comes a byte at a time ends too.
     QTimer::singleShot(_timeLimit, fetch, [fetch] { fetch->abort(); });
     co_await fetch;
-    co_return fetch->error() == QNetworkReply::NoError ? fetch->readAll() : QByteArray();
+    // A body that came whole before any progress was told is held to the cap here.
+    if (fetch->error() != QNetworkReply::NoError || fetch->bytesAvailable() > cap)
+        co_return QByteArray();
+    co_return fetch->readAll();
 }
 
 void ImageLoader::_release()

@@ -29,8 +29,9 @@ public:
     static constexpr qint64 defaultByteCap = 16 * 1024 * 1024;
     static constexpr std::chrono::milliseconds defaultTimeLimit { 8000 };
     static constexpr int concurrentLoads = 4;
-    // 64 Mi pixels, what Qt's own allocation limit (256 MiB) lets through at 4 bytes a pixel;
-    // a header that declares more is refused before anything is decoded.
+    // A header that declares more pixels (a 8,192 square) is refused before anything is
+    // decoded; below it, Qt's own allocation limit (128 MiB here) still refuses what would
+    // not fit in it at full size.
     static constexpr qint64 maximumPixels = 64 * 1024 * 1024;
 
     // The engine's loader, made on first use; its fetches go through the engine's network.
