@@ -108,10 +108,12 @@ private Q_SLOTS:
         QTest::newRow("http, secure origin") << "http://cdn.example/a.png" << secure << false;
         QTest::newRow("loopback http, secure origin")
             << "http://127.0.0.1:8787/images/a.png" << secure << false;
-        QTest::newRow("http elsewhere, local origin") << "http://cdn.example/a.png" << local << false;
+        QTest::newRow("http elsewhere, local origin")
+            << "http://cdn.example/a.png" << local << false;
         QTest::newRow("loopback http, local origin")
             << "http://127.0.0.1:8787/images/a.png" << local << true;
-        QTest::newRow("ipv6 loopback http, local origin") << "http://[::1]:9/a.png" << local << true;
+        QTest::newRow("ipv6 loopback http, local origin")
+            << "http://[::1]:9/a.png" << local << true;
         QTest::newRow("upper-case scheme") << "HTTPS://cdn.example/a.png" << secure << true;
         QTest::newRow("file") << "file:///etc/passwd" << local << false;
         QTest::newRow("qrc") << "qrc:/Veltora/assets/brands/brisko_logo.png" << local << false;
@@ -186,8 +188,8 @@ private Q_SLOTS:
         for (int i = 0; i < count; ++i) {
             const QString path = QStringLiteral("/%1.png").arg(i);
             _server->on(path, held);
-            loads.push_back([](ImageLoader *loader, QUrl source, bool *wanted, int *done)
-                             -> QCoro::Task<QImage> {
+            loads.push_back([](ImageLoader *loader, QUrl source, bool *wanted,
+                                int *done) -> QCoro::Task<QImage> {
                 QImage image = co_await loader->load(source, 8, [wanted] { return *wanted; });
                 ++*done;
                 co_return image;
