@@ -1,21 +1,14 @@
 #include "widgets/rounded_image_item.h"
 
 #include "state/detach.h"
+#include "widgets/image_loader.h"
 
-#include <QBuffer>
 #include <QCache>
-#include <QFile>
-#include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPointer>
 #include <QQmlEngine>
 
-#include <qcoro/qcoronetworkreply.h>
-
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -92,11 +85,18 @@ void RoundedImageItem::_reload()
 
 QCoro::Task<> RoundedImageItem::_load(QUrl source, int width, quint64 generation)
 {
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine) {
+        _show({}, Error);
+        co_return;
+    }
     QPointer<RoundedImageItem> self(this);
-    const QByteArray bytes = co_await _fetch(source);
+    // An item that left the view, or asks for another image, before its turn is passed over.
+    std::function<bool()> wanted
+        = [self, generation] { return self && generation == self->_generation; };
+    const QImage image = co_await ImageLoader::of(engine)->load(source, width, std::move(wanted));
     if (!self || generation != _generation)
         co_return;
-    const QImage image = decode(bytes, width);
     if (image.isNull()) {
         _show({}, Error);
         co_return;
@@ -104,33 +104,6 @@ QCoro::Task<> RoundedImageItem::_load(QUrl source, int width, quint64 generation
     decodedImages().insert(
         cacheKey(source, width), new QImage(image), int(image.sizeInBytes() / 1024));
     _show(image, Ready);
-}
-
-QCoro::Task<QByteArray> RoundedImageItem::_fetch(QUrl source)
-{
-    if (source.isLocalFile() || source.scheme() == QLatin1String("qrc")) {
-        QFile file(source.isLocalFile() ? source.toLocalFile() : QLatin1Char(':') + source.path());
-        co_return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QQmlEngine *engine = qmlEngine(this);
-    if (!engine)
-        co_return QByteArray();
-    const std::unique_ptr<QNetworkReply> reply(
-        engine->networkAccessManager()->get(QNetworkRequest(source)));
-    co_await reply.get();
-    co_return reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-}
-
-QImage RoundedImageItem::decode(const QByteArray &bytes, int width)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && size.width() > width)
-        reader.setScaledSize(
-            QSize(width, std::max(1, qRound(qreal(size.height()) * width / size.width()))));
-    return reader.read();
 }
 
 void RoundedImageItem::_show(const QImage &image, Status status)

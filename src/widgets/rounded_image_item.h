@@ -7,8 +7,9 @@
 
 #include <qcoro/qcorotask.h>
 
-// An image from the network or the resources, decoded at `sourceSize.width` device pixels (never
-// more than its own width), scaled to cover the item and painted with rounded corners.
+// An image from the network or the resources, loaded by the engine's ImageLoader at
+// `sourceSize.width` device pixels (never more than its own width), scaled to cover the item and
+// painted with rounded corners.
 // QPainter draws it, so the corners are round under every scene-graph backend, the software
 // renderer included. `status` takes the values of Image.status.
 class RoundedImageItem : public QQuickPaintedItem
@@ -36,9 +37,6 @@ public:
 
     void paint(QPainter *painter) override;
 
-    // Reads `bytes` as an image no wider than `width` pixels; null when they are no image.
-    static QImage decode(const QByteArray &bytes, int width);
-
 Q_SIGNALS:
     void sourceChanged();
     void sourceSizeChanged();
@@ -51,7 +49,6 @@ protected:
 private:
     void _reload();
     QCoro::Task<> _load(QUrl source, int width, quint64 generation);
-    QCoro::Task<QByteArray> _fetch(QUrl source);
     void _show(const QImage &image, Status status);
 
     QUrl _source;
