@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QThreadPool>
 
+#include <openssl/crypto.h>
+
 #include <coroutine>
 #include <exception>
 #include <optional>
@@ -35,6 +37,10 @@ public:
             } catch (...) {
                 _failure = std::current_exception();
             }
+            // What OpenSSL keeps for this thread (its error queue) is freed only by the thread's
+            // own exit, and Qt reports a pool thread ended before that: a program could end with
+            // it still held. Released after each piece of work, nothing is held between them.
+            OPENSSL_thread_stop();
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [waiting] { waiting.resume(); },
                 Qt::QueuedConnection);

@@ -15,6 +15,8 @@ template <typename... Handlers> struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
+// C++20 deduces an aggregate's template arguments without it, but clang 14 does not yet.
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 } // namespace
 

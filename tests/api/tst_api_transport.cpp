@@ -3,7 +3,7 @@
 #include "api/record_error.h"
 #include "api/user_message.h"
 #include "support/client_traffic.h"
-#include "support/free_port.h"
+#include "support/closed_origin.h"
 #include "support/scripted_server.h"
 #include "support/task_outcome.h"
 

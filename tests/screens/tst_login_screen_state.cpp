@@ -3,7 +3,7 @@
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
-#include "support/free_port.h"
+#include "support/closed_origin.h"
 #include "support/service_process.h"
 #include "support/task_outcome.h"
 
@@ -255,8 +255,10 @@ void LoginScreenStateTest::failedAutomaticSignInGreetsTheUser()
 
 void LoginScreenStateTest::retryOfAutomaticSignIn()
 {
-    const quint16 port = freePort();
-    Fixture fixture(QStringLiteral("http://127.0.0.1:%1").arg(port),
+    // The automatic sign-in and the first retry find the service gone; the second finds it back.
+    ServiceProcess service;
+    QVERIFY(service.stop());
+    Fixture fixture(service.origin(),
         { { QStringLiteral("vt_email"), QStringLiteral("student@example.com") },
             { QStringLiteral("vt_password"), password } });
     QCOMPARE(fixture.state.error(),
@@ -272,7 +274,7 @@ void LoginScreenStateTest::retryOfAutomaticSignIn()
     QVERIFY(fixture.state.retryButtonShown());
     QVERIFY(!fixture.session->signedIn());
 
-    ServiceProcess lateService({ QStringLiteral("--port"), QString::number(port) });
+    service.restart();
     fixture.state.retryAutoLogin();
     QTRY_VERIFY(!fixture.state.retrying());
     QVERIFY(fixture.session->signedIn());

@@ -6,7 +6,7 @@
 #include "state/memory_credential_store.h"
 #include "state/session.h"
 #include "support/client_traffic.h"
-#include "support/free_port.h"
+#include "support/closed_origin.h"
 #include "support/page_stack_stand_in.h"
 #include "support/sample_sign_in.h"
 #include "support/scripted_server.h"

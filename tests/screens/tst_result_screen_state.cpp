@@ -4,7 +4,6 @@
 #include "signed_in_fixture.h"
 
 #include "support/client_traffic.h"
-#include "support/free_port.h"
 #include "support/model_rows.h"
 #include "support/service_process.h"
 
@@ -338,10 +337,9 @@ void ResultScreenStateTest::loadsByIdOnce()
 
 void ResultScreenStateTest::failedLoadRetries()
 {
-    const QString port = QString::number(freePort());
-    auto failing = std::make_unique<ServiceProcess>(
-        QStringList { "--port", port, "--fail", "/api/results/*=503" });
-    SignedIn signedIn(failing->origin());
+    // The first load fails, the retry finds the service working.
+    ServiceProcess service({ "--fail", "/api/results/*=503", "--faults-for", "1" });
+    SignedIn signedIn(service.origin());
     const qint64 id = signedIn.results().constFirst().userTestId;
     ResultScreenState state;
     state.setResultId(id);
@@ -350,8 +348,6 @@ void ResultScreenStateTest::failedLoadRetries()
     QVERIFY(!state.error().isEmpty());
     QVERIFY(!state.ready());
 
-    failing.reset();
-    ServiceProcess working({ "--port", port });
     state.retry();
     QVERIFY(state.loading());
     QVERIFY(state.error().isEmpty());

@@ -3,7 +3,6 @@
 #include "signed_in_fixture.h"
 
 #include "support/client_traffic.h"
-#include "support/free_port.h"
 #include "support/model_rows.h"
 #include "support/service_process.h"
 
@@ -274,10 +273,9 @@ void ReviewScreenStateTest::loadsOnceAndFilters()
 
 void ReviewScreenStateTest::failedLoadRetriesWithTheChosenFilter()
 {
-    const QString port = QString::number(freePort());
-    auto failing = std::make_unique<ServiceProcess>(
-        QStringList { "--port", port, "--fail", "/api/results/*/review=500" });
-    SignedIn signedIn(failing->origin());
+    // The first load fails, the retry finds the service working.
+    ServiceProcess service({ "--fail", "/api/results/*/review=500", "--faults-for", "1" });
+    SignedIn signedIn(service.origin());
     const ResultSummary earlier = signedIn.results().constFirst();
     ReviewScreenState state;
     state.setDetail(detailOf(earlier.userTestId, earlier.correct, earlier.total));
@@ -287,8 +285,6 @@ void ReviewScreenStateTest::failedLoadRetriesWithTheChosenFilter()
     QVERIFY(!state.ready());
     state.setFilter(QStringLiteral("all"));
 
-    failing.reset();
-    ServiceProcess working({ "--port", port });
     state.retry();
     QVERIFY(state.error().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(state.ready(), 10000);

@@ -8,7 +8,6 @@
 #include "scripted_practice.h"
 #include "signed_in_fixture.h"
 #include "support/client_traffic.h"
-#include "support/free_port.h"
 #include "support/model_rows.h"
 #include "support/service_process.h"
 #include "support/task_outcome.h"
@@ -422,18 +421,14 @@ void ScoresTabStateTest::demoAsksNothing()
 
 void ScoresTabStateTest::failingSiteFailsTheLoadAndRetryRecovers()
 {
-    const quint16 port = freePort();
-    const QStringList portOption { "--port", QString::number(port) };
-    auto failing = std::make_unique<ServiceProcess>(
-        portOption + QStringList { "--fail", "/api/results=503" });
-    ScoresFixture fixture(failing->origin());
+    // The first load asks for both sites' results and fails; the reload finds them.
+    ServiceProcess service({ "--fail", "/api/results=503", "--faults-for", "2" });
+    ScoresFixture fixture(service.origin());
     fixture.tab->chooseFilter(QStringLiteral("exam"));
     QTRY_COMPARE(fixture.tab->status(), ScoresTabState::Failed);
     QCOMPARE(fixture.tab->error(), serverError);
     QCOMPARE(fixture.tab->results()->rowCount(), 0);
 
-    failing.reset();
-    ServiceProcess recovered(portOption);
     fixture.tab->reload();
     QCOMPARE(fixture.tab->status(), ScoresTabState::Loading);
     QTRY_VERIFY(fixture.loaded());

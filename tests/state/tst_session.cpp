@@ -3,7 +3,7 @@
 #include "state/memory_credential_store.h"
 #include "state/session.h"
 #include "support/client_traffic.h"
-#include "support/free_port.h"
+#include "support/closed_origin.h"
 #include "support/scripted_server.h"
 #include "support/task_outcome.h"
 

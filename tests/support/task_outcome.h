@@ -9,7 +9,6 @@
 
 #include <exception>
 #include <optional>
-#include <source_location>
 #include <type_traits>
 #include <variant>
 
@@ -96,15 +95,17 @@ template <typename T> typename TaskOutcome<T>::Value waitForValue(QCoro::Task<T>
 // The result of a request that the test needs to succeed, set-up or check. A failure ends the
 // test at once, named in its report with the service's code and message and the caller's line;
 // the exception that follows it is what stops the test function, and Qt Test of this version
-// then ends the program.
+// then ends the program. The caller's place comes from the builtins that std::source_location
+// is made of: libstdc++ 12 offers std::source_location only to compilers that have
+// __builtin_source_location, which clang 14 (the fuzz build's) does not.
 template <typename T>
-typename TaskOutcome<T>::Value waitForSuccess(
-    QCoro::Task<T> task, const std::source_location caller = std::source_location::current())
+typename TaskOutcome<T>::Value waitForSuccess(QCoro::Task<T> task,
+    const char *callerFile = __builtin_FILE(), int callerLine = __builtin_LINE())
 {
     TaskOutcome<T> outcome = waitForOutcome(std::move(task));
     if (outcome.failure) {
         QTest::qFail(qPrintable(QStringLiteral("the request failed with ") + outcome.failureText()),
-            caller.file_name(), int(caller.line()));
+            callerFile, callerLine);
         std::rethrow_exception(outcome.failure);
     }
     return std::move(*outcome.value);
