@@ -1,3 +1,4 @@
+#include "markup/rich_text_cleaner.h"
 #include "widgets/rich_text_guard.h"
 
 #include <QTest>
@@ -93,7 +94,7 @@ void RichTextGuardTest::cleaning()
     QFETCH(QString, html);
     QFETCH(QString, cleaned);
 
-    QCOMPARE(RichTextGuard::cleanHtml(html, service), cleaned);
+    QCOMPARE(RichTextCleaner::clean(html, service), cleaned);
 }
 
 void RichTextGuardTest::nothingButServiceImagesIsRequested_data()
@@ -117,7 +118,7 @@ void RichTextGuardTest::nothingButServiceImagesIsRequested()
     QFETCH(QStringList, requested);
 
     RecordingDocument document;
-    document.setHtml(RichTextGuard::cleanHtml(html, service));
+    document.setHtml(RichTextCleaner::clean(html, service));
     document.setTextWidth(400);
     document.documentLayout();
     (void)document.size();
