@@ -339,7 +339,6 @@ private:
     qsizetype _at = 0;
     // Where the next '>' is at or after _at (-1: none), found once for many '<' before it.
     qsizetype _nextClose = 0;
-    int _tags = 0;
     int _lineBreaks = 0;
     std::array<int, nestingNames.size()> _open {};
     std::array<int, nestingNames.size()> _dropped {};
@@ -422,7 +421,7 @@ private:
             return {};
         if (name == u"br" && ++_lineBreaks > Bounds::lineBreaks)
             return u" "_s;
-        if (!_withinNesting(name, closing) || ++_tags > Bounds::tags)
+        if (!_withinNesting(name, closing))
             return {};
         if (closing)
             return u"</"_s + name + u'>';

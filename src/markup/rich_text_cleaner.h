@@ -23,8 +23,6 @@ public:
         static constexpr qsizetype textCharacters = 256 * 1024;
         // A tag longer than this (attributes and all) is shown as text.
         static constexpr qsizetype tagCharacters = 2048;
-        // Tags kept in one text; the rest are dropped, their content kept.
-        static constexpr int tags = 5000;
         // Line breaks kept in one text; the rest become spaces.
         static constexpr int lineBreaks = 200;
         // Tables, lists, blocks and quotes inside one another; deeper ones lose their tag.
