@@ -46,11 +46,10 @@ constexpr std::array<QStringView, 6> nestingNames { u"table", u"ul", u"ol", u"dl
 bool keepsTag(QStringView name)
 {
     return isOneOf(name,
-               { u"p", u"br", u"b", u"i", u"u", u"s", u"strike", u"em", u"strong", u"sub",
-                   u"sup", u"span", u"font", u"small", u"big", u"code", u"tt", u"center",
-                   u"li", u"dt", u"dd", u"thead", u"tbody", u"tfoot", u"tr", u"td", u"th",
-                   u"caption", u"img", u"a", u"hr", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6",
-                   u"cite", u"q" })
+               { u"p", u"br", u"b", u"i", u"u", u"s", u"strike", u"em", u"strong", u"sub", u"sup",
+                   u"span", u"font", u"small", u"big", u"code", u"tt", u"center", u"li", u"dt",
+                   u"dd", u"thead", u"tbody", u"tfoot", u"tr", u"td", u"th", u"caption", u"img",
+                   u"a", u"hr", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", u"cite", u"q" })
         || std::find(nestingNames.begin(), nestingNames.end(), name) != nestingNames.end();
 }
 
@@ -95,9 +94,8 @@ std::optional<QString> colour(QStringView text)
 
 std::optional<QString> fontFamilies(QStringView text)
 {
-    const auto allowed = [](QChar c) {
-        return isLetter(c) || isDigit(c) || c == u' ' || c == u',' || c == u'-';
-    };
+    const auto allowed
+        = [](QChar c) { return isLetter(c) || isDigit(c) || c == u' ' || c == u',' || c == u'-'; };
     if (text.isEmpty() || text.size() > Bounds::attributeCharacters
         || !std::all_of(text.begin(), text.end(), allowed))
         return std::nullopt;
@@ -183,7 +181,8 @@ QString cleanStyle(QStringView style)
         if (colon < 0)
             continue;
         const QStringView property = declaration.first(colon).trimmed();
-        std::optional<QString> value = styleValue(property, declaration.sliced(colon + 1).trimmed());
+        std::optional<QString> value
+            = styleValue(property, declaration.sliced(colon + 1).trimmed());
         if (!value)
             continue;
         const auto same = std::find_if(
@@ -270,9 +269,8 @@ QList<Attribute> attributes(QStringView text)
         while (at < text.size() && isSpace(text[at]))
             ++at;
     };
-    const auto endsName = [](QChar c) {
-        return isSpace(c) || c == u'=' || c == u'/' || c == u'"' || c == u'\'';
-    };
+    const auto endsName
+        = [](QChar c) { return isSpace(c) || c == u'=' || c == u'/' || c == u'"' || c == u'\''; };
     while (at < text.size()) {
         skipSpace();
         const qsizetype nameStart = at;
@@ -295,8 +293,8 @@ QList<Attribute> attributes(QStringView text)
                 attribute.value = text.sliced(valueStart + 1, close - valueStart - 1);
                 at = close + 1;
             } else {
-                while (at < text.size() && !isSpace(text[at]) && text[at] != u'"'
-                    && text[at] != u'\'')
+                while (
+                    at < text.size() && !isSpace(text[at]) && text[at] != u'"' && text[at] != u'\'')
                     ++at;
                 attribute.value = text.sliced(valueStart, at - valueStart);
             }
@@ -436,8 +434,7 @@ private:
             } else {
                 value = attributeValue(attributeName, attribute.value);
             }
-            if (value && !value->contains(u'"') && !value->contains(u'<')
-                && !value->contains(u'>'))
+            if (value && !value->contains(u'"') && !value->contains(u'<') && !value->contains(u'>'))
                 kept += u' ' + attributeName + u"=\""_s + *value + u'"';
         }
         // Longer than a tag may be, the cleaned text would not read back the same.

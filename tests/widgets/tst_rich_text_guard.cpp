@@ -114,7 +114,8 @@ void RichTextGuardTest::cleaning_data()
         << "<img src=\"https://oefen.example.nl/1.png\" width=\"70000\" height=\"0\">"
         << "<img src=\"https://oefen.example.nl/1.png\" width=\"1200\" height=\"1\">";
     QTest::newRow("font size out of its steps goes")
-        << "<font size=\"100000\" color=\"#00FF00\" face=\"Inter\">x</font><font size=\"+2\">y</font>"
+        << "<font size=\"100000\" color=\"#00FF00\" face=\"Inter\">x</font><font "
+           "size=\"+2\">y</font>"
         << "<font color=\"#00ff00\" face=\"Inter\">x</font><font size=\"+2\">y</font>";
     QTest::newRow("unknown tags go, their text stays") << "<marquee><blink>x</blink></marquee>"
                                                        << "x";
