@@ -419,7 +419,7 @@ private:
             return {};
         if (name == u"br" && ++_lineBreaks > Bounds::lineBreaks)
             return u" "_s;
-        if (!_withinNesting(name, closing))
+        if (!_withinNesting(name, closing) || _partOfDropped(name))
             return {};
         if (closing)
             return u"</"_s + name + u'>';
@@ -441,6 +441,24 @@ private:
         if ((name == u"img" && !hasSource) || kept.size() + 1 > Bounds::tagCharacters)
             return {};
         return kept + u'>';
+    }
+
+    // A row, cell or item inside a table or list that lost its tag goes too: on its own, Qt
+    // makes a table or list of it again.
+    bool _partOfDropped(const QString &name) const
+    {
+        const auto dropped = [this](QStringView element) {
+            return _dropped[std::size_t(std::find(nestingNames.begin(), nestingNames.end(), element)
+                       - nestingNames.begin())]
+                > 0;
+        };
+        if (isOneOf(name, { u"tr", u"td", u"th", u"thead", u"tbody", u"tfoot", u"caption" }))
+            return dropped(u"table");
+        if (name == u"li")
+            return dropped(u"ul") || dropped(u"ol");
+        if (name == u"dt" || name == u"dd")
+            return dropped(u"dl");
+        return false;
     }
 
     // Counts the nesting elements; false for one too deep (open or close) or a stray close.

@@ -121,8 +121,7 @@ void RichTextGuardTest::cleaning_data()
                                                        << "x";
     QTest::newRow("tables nested deeper than six lose their tags")
         << QString("<table><tr><td>").repeated(8) + "x" + QString("</td></tr></table>").repeated(8)
-        << QString("<table><tr><td>").repeated(6) + "<tr><td><tr><td>x</td></tr></td></tr>"
-            + QString("</td></tr></table>").repeated(6);
+        << QString("<table><tr><td>").repeated(6) + "x" + QString("</td></tr></table>").repeated(6);
     QTest::newRow("line breaks past two hundred become spaces")
         << QString("a<br>").repeated(202) << QString("a<br>").repeated(200) + "a a ";
     QTest::newRow("stray closing tag goes") << "</table>x</div>"
