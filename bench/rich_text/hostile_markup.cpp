@@ -44,8 +44,9 @@ QList<std::pair<const char *, QString>> rows()
         { "line height", QStringLiteral("<p style=\"line-height:100000px\">W<br>W</p>") },
         { "letter spacing", QStringLiteral("<p style=\"letter-spacing:100000px\">WWWW</p>") },
         { "huge table",
-            QStringLiteral("<table width=\"10000000\" height=\"10000000\" border=\"100000\" "
-                           "cellpadding=\"100000\"><tr><td colspan=\"100000\">W</td></tr></table>") },
+            QStringLiteral(
+                "<table width=\"10000000\" height=\"10000000\" border=\"100000\" "
+                "cellpadding=\"100000\"><tr><td colspan=\"100000\">W</td></tr></table>") },
         { "huge image",
             QStringLiteral("<img src=\"%1\" width=\"10000000\" height=\"10000000\">").arg(image) },
         { "tables nested 1,000 deep",

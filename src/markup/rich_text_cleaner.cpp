@@ -288,8 +288,10 @@ QList<Attribute> attributes(QStringView text)
             skipSpace();
             const qsizetype valueStart = at;
             if (at < text.size() && (text[at] == u'"' || text[at] == u'\'')) {
-                // The tag's end was found outside quotes, so the quote closes.
-                const qsizetype close = text.indexOf(text[at], at + 1);
+                // A quote that the tag's end took for a closing one runs to the end.
+                qsizetype close = text.indexOf(text[at], at + 1);
+                if (close < 0)
+                    close = text.size();
                 attribute.value = text.sliced(valueStart + 1, close - valueStart - 1);
                 at = close + 1;
             } else {

@@ -90,6 +90,9 @@ void RichTextGuardTest::cleaning_data()
     QTest::newRow("quoted greater-than does not end the tag")
         << "<img alt=\"a > b\" src=\"https://oefen.example.nl/1.png\">c"
         << "<img src=\"https://oefen.example.nl/1.png\">c";
+    QTest::newRow("quote that opens no value")
+        << "<img src=\"https://oefen.example.nl/1.png\" a(\"b alt=\"c>d"
+        << "<img src=\"https://oefen.example.nl/1.png\" alt=\"c\">d";
     QTest::newRow("huge font size is clamped") << "<p style=\"font-size:60000px\">W</p>"
                                                << "<p style=\"font-size: 36px\">W</p>";
     QTest::newRow("tiny font size is clamped") << "<span style=\"font-size: 1px\">w</span>"
