@@ -119,8 +119,23 @@ HTTP = [
     "mHTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{}",
 ]
 
+RICH_TEXT = [
+    "<p>Een <b>vet</b> en <i>schuin</i> woord</p>",
+    '<p style="font-size:60000px; line-height:9000%; color:#FF0000">W</p>',
+    '<img src="https://oefen.example.nl/img/1.png" width="70000" alt="a > b">'
+    '<img src=file:///etc/passwd>',
+    '<table width="999999" border=500 cellpadding="90000"><tr><td colspan=100000>1</td></tr>'
+    '</table>',
+    "<table><tr><td>" * 20 + "x" + "</td></tr></table>" * 20,
+    "<ul><li>" * 10 + "x" + "</li></ul>" * 10 + "a<br>" * 210,
+    '<font size="+2" face="Inter" color=red>x</font><a href="https://kwaad.example.com">k</a>',
+    "x<script>alert(1)</script>y<!-- <img src=x> -->z<style>p{}</style>3 < 4 &amp; <a \"",
+    "<p style='font-size:12pt;font-weight:bold;text-decoration:underline line-through'>x</p>",
+]
+
 write("fuzz_records", RECORDS)
 write("fuzz_decrypt", DECRYPT)
 write("fuzz_jti", JTI)
 write("fuzz_http_answer", HTTP)
+write("fuzz_rich_text", RICH_TEXT)
 print("sealed 'Geheim':", seal("Geheim", 0))

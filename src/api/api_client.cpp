@@ -103,17 +103,22 @@ QJsonValue decrypted(QJsonValue answer, const std::optional<QString> &sentToken)
     return answer;
 }
 
-StartedTest startedTest(const QJsonValue &answer)
+StartedTest startedTest(const QJsonValue &answer, const QUrl &origin)
 {
-    return StartedTest::fromJson(answerObject(answer));
+    StartedTest test = StartedTest::fromJson(answerObject(answer));
+    test.cleanMarkup(origin);
+    return test;
 }
 
-QList<Question> questionList(const QJsonValue &answer)
+QList<Question> questionList(const QJsonValue &answer, const QUrl &origin)
 {
     const QJsonValue questions = answerObject(answer).value(QLatin1String("questions"));
     if (!questions.isArray())
         throw RecordError("expected \"questions\" to be a list");
-    return _list<Question>(questions);
+    QList<Question> list = _list<Question>(questions);
+    for (Question &question : list)
+        question.cleanMarkup(origin);
+    return list;
 }
 
 // A "code" or "message" that is not text counts as absent.
@@ -288,14 +293,15 @@ QCoro::Task<Record> ApiClient::_record(QByteArray method, QString path, SendOpti
 }
 
 template <typename Record>
-QCoro::Task<Record> ApiClient::_questionRecord(
-    QByteArray method, QString path, SendOptions options, Record (*read)(const QJsonValue &answer))
+QCoro::Task<Record> ApiClient::_questionRecord(QByteArray method, QString path, SendOptions options,
+    Record (*read)(const QJsonValue &answer, const QUrl &origin))
 {
     Delivered delivered = co_await _deliver(method, std::move(path), std::move(options));
     // Named: GCC 12 frees a temporary awaiter of `co_return co_await` while the worker still
-    // writes into it.
-    auto reading = offThread([method, delivered = std::move(delivered), read] {
-        return read(decrypted(present(method, decodeAnswer(delivered.body)), delivered.sentToken));
+    // writes into it. The markup is cleaned there too, for images from this service only.
+    auto reading = offThread([method, delivered = std::move(delivered), read, origin = _baseUrl] {
+        return read(decrypted(present(method, decodeAnswer(delivered.body)), delivered.sentToken),
+            QUrl(origin));
     });
     Record record = co_await reading;
     co_return record;

@@ -108,10 +108,11 @@ private:
     template <typename Record>
     QCoro::Task<Record> _record(QByteArray method, QString path, SendOptions options);
     // An answer with encrypted questions, decoded, decrypted with the token sent and read by
-    // `read` away from the UI thread, which only receives the finished record.
+    // `read` (which cleans the markup for the service's origin) away from the UI thread, which
+    // only receives the finished record.
     template <typename Record>
     QCoro::Task<Record> _questionRecord(QByteArray method, QString path, SendOptions options,
-        Record (*read)(const QJsonValue &answer));
+        Record (*read)(const QJsonValue &answer, const QUrl &origin));
     QCoro::Task<QList<Question>> _questions(QString path);
     static QString _dutch(const QString &code, const QString &message);
 

@@ -1,6 +1,7 @@
 #include "api/practice_records.h"
 
 #include "api/json_reading.h"
+#include "markup/rich_text_cleaner.h"
 
 #include <QJsonArray>
 
@@ -13,6 +14,11 @@ void insertIf(QJsonObject &json, QLatin1StringView key, const std::optional<Valu
 {
     if (value)
         json.insert(key, *value);
+}
+
+QString cleanedMarkup(const QString &html, const QUrl &origin)
+{
+    return RichTextCleaner::fits(html) ? RichTextCleaner::clean(html, origin) : Question::notShown;
 }
 
 template <typename Record> QJsonArray jsonList(const QList<Record> &records)
@@ -112,6 +118,17 @@ QJsonObject Question::toJson() const
     return json;
 }
 
+const QString Question::notShown = QStringLiteral("Deze vraag kan niet worden getoond.");
+
+void Question::cleanMarkup(const QUrl &origin)
+{
+    text = cleanedMarkup(text, origin);
+    if (feedback)
+        feedback = cleanedMarkup(*feedback, origin);
+    for (Answer &answer : answers)
+        answer.text = cleanedMarkup(answer.text, origin);
+}
+
 std::optional<qint64> Question::correctId() const
 {
     if (correctAnswerId)
@@ -146,4 +163,10 @@ QJsonObject StartedTest::toJson() const
 bool StartedTest::isExam() const
 {
     return type == QLatin1String("exam");
+}
+
+void StartedTest::cleanMarkup(const QUrl &origin)
+{
+    for (Question &question : questions)
+        question.cleanMarkup(origin);
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -89,6 +90,11 @@ public:
 
     // The service's correct answer id, else the first answer flagged correct, else none.
     std::optional<qint64> correctId() const;
+
+    // Cleans the text, explanation and answers for the service at `origin` (RichTextCleaner);
+    // one too long to show becomes notShown.
+    void cleanMarkup(const QUrl &origin);
+    static const QString notShown;
 };
 
 struct StartedTest
@@ -109,4 +115,7 @@ public:
     bool operator==(const StartedTest &) const = default;
 
     bool isExam() const;
+
+    // Question::cleanMarkup for every question.
+    void cleanMarkup(const QUrl &origin);
 };

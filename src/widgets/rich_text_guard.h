@@ -2,14 +2,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class Session;
-
-// Makes rich text from the service safe to draw: images only from the service's own origin
-// over http(s), no links, no style sheets or background images that would load something,
-// nothing that could run. What is not understood is dropped or shown as text, never passed on.
+// The views' side of RichTextCleaner: question records arrive cleaned, so the views only
+// need the plain text a screen reader reads.
 class RichTextGuard : public QObject
 {
     Q_OBJECT
@@ -19,11 +15,7 @@ class RichTextGuard : public QObject
 public:
     using QObject::QObject;
 
-    // For HtmlText: `html` cleaned for the session's service (no images at all without one).
-    Q_INVOKABLE QString clean(const QString &html, Session *session) const;
-
-    static QString cleanHtml(const QString &html, const QUrl &origin);
-    // The text a screen reader reads: tags dropped, character references resolved. The text
-    // styles name rich text with it.
+    // The text a screen reader reads: cleaned (no image origin), tags dropped, character
+    // references resolved. The text styles name rich text with it.
     Q_INVOKABLE static QString readable(const QString &html);
 };

@@ -5,6 +5,9 @@
 #include "support/scripted_server.h"
 #include "support/task_outcome.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <veltora/build_settings.h>
@@ -78,6 +81,8 @@ private Q_SLOTS:
     void answerOnItsWayIsDecryptedWithTheTokenSent_data();
     void answerOnItsWayIsDecryptedWithTheTokenSent();
     void emptyQuestionListNeedsNoToken();
+    void questionMarkupArrivesCleaned_data();
+    void questionMarkupArrivesCleaned();
 };
 
 void TestApiCalls::requestOnTheWire_data()
@@ -325,6 +330,66 @@ void TestApiCalls::emptyQuestionListNeedsNoToken()
 
     QVERIFY(waitForSuccess(client.redo(9)).isEmpty());
     QCOMPARE(ContentCrypto::keyDerivations(), derivationsBefore);
+}
+
+void TestApiCalls::questionMarkupArrivesCleaned_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("started");
+
+    QTest::newRow("started test") << "startExercise"
+                                  << "/api/tests" << true;
+    QTest::newRow("review") << "review"
+                            << "/api/results/9/review" << false;
+    QTest::newRow("redo") << "redo"
+                          << "/api/results/9/redo" << false;
+}
+
+// Every text of every question reaches the screens cleaned for the service it came from, and
+// one too long to show says so while the others stay.
+void TestApiCalls::questionMarkupArrivesCleaned()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, path);
+    QFETCH(bool, started);
+    ScriptedServer server;
+    const QString image = server.origin() + QStringLiteral("/img/1.png");
+    const QString hostile = QStringLiteral(
+        "<p style=\"font-size:60000px\">W</p><img src=\"%1\"><img src=\"file:///etc/hostname\">"
+        "<a href=\"https://kwaad.example.com\">klik</a><link rel=stylesheet href=\"qrc:/x.css\">"
+        "<script>x()</script>")
+                                .arg(image);
+    const QString cleaned
+        = QStringLiteral("<p style=\"font-size: 36px\">W</p><img src=\"%1\"><a>klik</a>")
+              .arg(image);
+    const QString tooLong = QStringLiteral("<b>x</b>").repeated(32 * 1024) + u'x';
+    const QJsonArray answers { QJsonObject { { "answerId", 11 }, { "text", hostile } },
+        QJsonObject { { "answerId", 12 }, { "text", tooLong } } };
+    const QJsonArray questions {
+        QJsonObject { { "questionId", 1 }, { "text", hostile }, { "feedback", hostile },
+            { "answers", answers } },
+        QJsonObject { { "questionId", 2 }, { "text", tooLong }, { "feedback", tooLong } },
+    };
+    QJsonObject answer { { "questions", questions } };
+    if (started)
+        answer.insert("testId", 5);
+    server.on(
+        path, ScriptedResponse::json(200, QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+    ApiClient client(server.origin(), QStringLiteral("ToviBrisko"));
+    client.setAccessToken(ContentSealer::tokenWithJti(QStringLiteral("schoon")));
+
+    const QList<Question> arrived = started
+        ? waitForSuccess(client.startExercise(12, QList<qint64> { 3 }, 2)).questions
+        : waitForSuccess(call == u"review" ? client.review(9) : client.redo(9));
+
+    QCOMPARE(arrived.size(), 2);
+    QCOMPARE(arrived[0].text, cleaned);
+    QCOMPARE(arrived[0].feedback, cleaned);
+    QCOMPARE(arrived[0].answers[0].text, cleaned);
+    QCOMPARE(arrived[0].answers[1].text, Question::notShown);
+    QCOMPARE(arrived[1].text, Question::notShown);
+    QCOMPARE(arrived[1].feedback, Question::notShown);
 }
 
 QTEST_GUILESS_MAIN(TestApiCalls)

@@ -36,10 +36,10 @@ template <typename T> QCoro::Task<QString> threadAfterTask(QCoro::Task<T> task)
 }
 
 template <typename T>
-QString threadAfter(
-    QCoro::Task<T> task, const std::source_location caller = std::source_location::current())
+QString threadAfter(QCoro::Task<T> task, const char *callerFile = __builtin_FILE(),
+    int callerLine = __builtin_LINE())
 {
-    return waitForSuccess(threadAfterTask(std::move(task)), caller);
+    return waitForSuccess(threadAfterTask(std::move(task)), callerFile, callerLine);
 }
 
 // The names of the threads that the watched signals were emitted on, in order.

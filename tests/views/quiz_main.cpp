@@ -1,3 +1,4 @@
+#include "markup/rich_text_cleaner.h"
 #include "quiz_samples.h"
 #include "view_setup.h"
 
@@ -25,6 +26,12 @@ public:
     Q_INVOKABLE QVariant redo(int questionCount) const
     {
         return QVariant::fromValue(sampleQuestions(questionCount));
+    }
+
+    // Markup as a question record carries it from a service at `origin`.
+    Q_INVOKABLE QString cleaned(const QString &html, const QString &origin) const
+    {
+        return RichTextCleaner::clean(html, QUrl(origin));
     }
 };
 

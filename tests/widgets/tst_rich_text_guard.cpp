@@ -1,3 +1,4 @@
+#include "markup/rich_text_cleaner.h"
 #include "widgets/rich_text_guard.h"
 
 #include <QTest>
@@ -86,6 +87,48 @@ void RichTextGuardTest::cleaning_data()
                                   << "ab";
     QTest::newRow("less-than in text stays text") << "3 < 4"
                                                   << "3 &lt; 4";
+    QTest::newRow("quoted greater-than does not end the tag")
+        << "<img alt=\"a > b\" src=\"https://oefen.example.nl/1.png\">c"
+        << "<img src=\"https://oefen.example.nl/1.png\">c";
+    QTest::newRow("quote that opens no value")
+        << "<img src=\"https://oefen.example.nl/1.png\" a(\"b alt=\"c>d"
+        << "<img src=\"https://oefen.example.nl/1.png\" alt=\"c\">d";
+    QTest::newRow("huge font size is clamped") << "<p style=\"font-size:60000px\">W</p>"
+                                               << "<p style=\"font-size: 36px\">W</p>";
+    QTest::newRow("tiny font size is clamped") << "<span style=\"font-size: 1px\">w</span>"
+                                               << "<span style=\"font-size: 12px\">w</span>";
+    QTest::newRow("points become pixels") << "<span style=\"font-size:12pt\">w</span>"
+                                          << "<span style=\"font-size: 16px\">w</span>";
+    QTest::newRow("negative font size goes") << "<p style=\"font-size:-40px\">W</p>"
+                                             << "<p>W</p>";
+    QTest::newRow("layout properties go")
+        << "<p style=\"line-height:9000%; letter-spacing:500px; margin-left:-9999px; "
+           "color:Red; font-weight:bold\">W</p>"
+        << "<p style=\"color: red; font-weight: bold\">W</p>";
+    QTest::newRow("last declaration of a property counts")
+        << "<b style=\"color:red;color:blue\">x</b>"
+        << "<b style=\"color: blue\">x</b>";
+    QTest::newRow("sizes of tables and cells are clamped")
+        << "<table width=\"999999\" border=\"500\" cellpadding=\"90000\" cellspacing=\"-1\">"
+           "<tr><td colspan=\"100000\" width=\"250%\" height=\"40px\">1</td></tr></table>"
+        << "<table width=\"1200\" border=\"8\" cellpadding=\"20\">"
+           "<tr><td colspan=\"20\" width=\"100%\" height=\"40\">1</td></tr></table>";
+    QTest::newRow("image sizes are clamped")
+        << "<img src=\"https://oefen.example.nl/1.png\" width=\"70000\" height=\"0\">"
+        << "<img src=\"https://oefen.example.nl/1.png\" width=\"1200\" height=\"1\">";
+    QTest::newRow("font size out of its steps goes")
+        << "<font size=\"100000\" color=\"#00FF00\" face=\"Inter\">x</font><font "
+           "size=\"+2\">y</font>"
+        << "<font color=\"#00ff00\" face=\"Inter\">x</font><font size=\"+2\">y</font>";
+    QTest::newRow("unknown tags go, their text stays") << "<marquee><blink>x</blink></marquee>"
+                                                       << "x";
+    QTest::newRow("tables nested deeper than six lose their tags")
+        << QString("<table><tr><td>").repeated(8) + "x" + QString("</td></tr></table>").repeated(8)
+        << QString("<table><tr><td>").repeated(6) + "x" + QString("</td></tr></table>").repeated(6);
+    QTest::newRow("line breaks past two hundred become spaces")
+        << QString("a<br>").repeated(202) << QString("a<br>").repeated(200) + "a a ";
+    QTest::newRow("stray closing tag goes") << "</table>x</div>"
+                                            << "x";
 }
 
 void RichTextGuardTest::cleaning()
@@ -93,7 +136,8 @@ void RichTextGuardTest::cleaning()
     QFETCH(QString, html);
     QFETCH(QString, cleaned);
 
-    QCOMPARE(RichTextGuard::cleanHtml(html, service), cleaned);
+    QCOMPARE(RichTextCleaner::clean(html, service), cleaned);
+    QCOMPARE(RichTextCleaner::clean(cleaned, service), cleaned);
 }
 
 void RichTextGuardTest::nothingButServiceImagesIsRequested_data()
@@ -117,7 +161,7 @@ void RichTextGuardTest::nothingButServiceImagesIsRequested()
     QFETCH(QStringList, requested);
 
     RecordingDocument document;
-    document.setHtml(RichTextGuard::cleanHtml(html, service));
+    document.setHtml(RichTextCleaner::clean(html, service));
     document.setTextWidth(400);
     document.documentLayout();
     (void)document.size();

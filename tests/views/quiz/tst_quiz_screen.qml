@@ -43,12 +43,6 @@ TestCase {
         }
     }
 
-    Component {
-        id: htmlComponent
-
-        HtmlText {}
-    }
-
     // A quiz of a started test (`run`) or of a redo's questions (`redo`), as the navigator opens it.
     function showQuiz(width, inputs) {
         const productName = inputs.productName ?? "Rijbewijs B"
@@ -404,19 +398,5 @@ TestCase {
         tryCompare(image, "status", Image.Error)
         verify(!image.visible)
         compare(image.height, 0)
-    }
-
-    function test_htmlTextLoadsNothingElse_data() {
-        return [
-            { tag: "file image", html: "<p>a<img src=\"file:///etc/hostname\"></p>", absent: "file:" },
-            { tag: "link", html: "<a href=\"https://kwaad.example.com\">klik</a>", absent: "href" },
-            { tag: "style sheet", html: "<link rel=stylesheet href=\"qrc:/x.css\"><p>x</p>", absent: "qrc:" }
-        ]
-    }
-
-    function test_htmlTextLoadsNothingElse(data) {
-        const text = createTemporaryObject(htmlComponent, testCase, { html: data.html, width: 300 })
-        compare(text.textFormat, Text.RichText)
-        verify(text.text.indexOf(data.absent) < 0, text.text)
     }
 }
