@@ -39,7 +39,7 @@ QCoro::Task<> write(OpenTests &tests, MemoryCredentialStore &store, int rounds)
         tests.choose(kimsTest, question(round), answer(kimsTest, round));
         tests.choose(noorsTest, question(round), answer(noorsTest, round));
         tests.choose(strayTest, question(round), answer(strayTest, round));
-        tests.moveTo(kimsTest, round + 1);
+        tests.moveTo(kimsTest, (round + 1) % questions);
         tests.ranFor(kimsTest, (round + 1) * 1000);
         if ((round + 1) % roundsPerAck == 0) {
             co_await tests.written();

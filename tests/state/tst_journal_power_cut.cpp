@@ -122,11 +122,12 @@ void checkSurvivor(const QString &folder, MemoryCredentialStore &entries, int ac
         qPrintable(QStringLiteral("%1 rounds kept, %2 were on disk").arg(kimsRounds).arg(acked)));
     // Round by round, kim's choice comes first, then noor's, then kim's move and clock.
     QVERIFY(noorsRounds == kimsRounds || noorsRounds == kimsRounds - 1);
-    QVERIFY(kims->index == kimsRounds || kims->index == qMax(0, kimsRounds - 1));
-    if (kimsRounds > 0 && kims->index == kimsRounds)
+    // The rounds whose move landed: all, or all but the last.
+    const int moved = kims->index == kimsRounds % questions ? kimsRounds : qMax(0, kimsRounds - 1);
+    QCOMPARE(kims->index, moved % questions);
+    if (kimsRounds > 0 && moved == kimsRounds)
         QCOMPARE(noorsRounds, kimsRounds);
-    QVERIFY(kims->ranMilliseconds == kims->index * 1000
-        || kims->ranMilliseconds == (kims->index - 1) * 1000);
+    QVERIFY(kims->ranMilliseconds == moved * 1000 || kims->ranMilliseconds == (moved - 1) * 1000);
 }
 
 } // namespace
