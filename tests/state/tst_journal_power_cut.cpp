@@ -1,4 +1,5 @@
 #include "journal_burst.h"
+#include "state/journal_database.h"
 #include "state/memory_credential_store.h"
 #include "state/open_tests.h"
 #include "support/task_outcome.h"
@@ -9,6 +10,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +32,7 @@ private Q_SLOTS:
     void killedWriter_data();
     void killedWriter();
     void copiesWhileWriting();
+    void setAsideWithItsWal();
 };
 
 namespace {
@@ -38,10 +44,11 @@ const QString noor = QStringLiteral("noor");
 class Writer
 {
 public:
-    Writer(const QString &folder, int rounds)
+    Writer(const QString &folder, int rounds, int pause = 0)
     {
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        _process.start(QStringLiteral(JOURNAL_WRITER), { folder, QString::number(rounds) });
+        _process.start(QStringLiteral(JOURNAL_WRITER),
+            { folder, QString::number(rounds), QString::number(pause) });
     }
     ~Writer()
     {
@@ -87,6 +94,44 @@ private:
 
     QProcess _process;
 };
+
+// The answers of `testId` in a journal file (with its WAL, if one is beside it).
+QHash<qint64, qint64> answersIn(const QString &path, qint64 testId)
+{
+    QHash<qint64, qint64> answers;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
+        database.setDatabaseName(path);
+        QSqlQuery query(database);
+        if (!database.open()
+            || !query.exec(QStringLiteral("SELECT question_id, answer_id FROM choices "
+                                          "WHERE test_id = %1")
+                               .arg(testId)))
+            qFatal("cannot read %s", qPrintable(path));
+        while (query.next())
+            answers.insert(query.value(0).toLongLong(), query.value(1).toLongLong());
+    }
+    QSqlDatabase::removeDatabase(path);
+    return answers;
+}
+
+// Makes a journal file look like a newer program's, through a connection of its own; closed
+// while the writer still has the file open, so that the change stays in the WAL.
+void markNewer(const QString &path)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
+        database.setDatabaseName(path);
+        QSqlQuery query(database);
+        // Immediate, so that it waits for the writer's lock rather than fail on its commit.
+        if (!database.open() || !query.exec(QStringLiteral("BEGIN IMMEDIATE"))
+            || !query.exec(QStringLiteral("PRAGMA user_version = %1")
+                    .arg(JournalDatabase::schemaVersion + 1))
+            || !query.exec(QStringLiteral("COMMIT")))
+            qFatal("cannot change %s: %s", qPrintable(path), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(path);
+}
 
 // The number of choices a kept test holds, when its answers are those after a prefix of the
 // rounds; -1 when they are not.
@@ -182,6 +227,50 @@ void TestJournalPowerCut::copiesWhileWriting()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+// A journal found damaged while its newest commits are still in the WAL is set aside with that
+// WAL. SQLite folds the WAL into the file when the last connection closes, so it is still
+// there when another program holds the file open: here a writer (as a second session of the
+// same user would be), which writes on into the files set aside until it is killed. The copy
+// then reads back every answer the writer had on disk.
+void TestJournalPowerCut::setAsideWithItsWal()
+{
+    // More than it can write before it is killed.
+    const int rounds = 1'000'000;
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("journal.sqlite"));
+    // Resting between its bursts, so that the test's connections get the lock.
+    Writer writer(folder.path(), rounds, 5);
+    const auto listenUntilAcked = [&writer](int acked) {
+        const QDeadlineTimer until(30'000);
+        while (writer.acked < acked && !until.hasExpired())
+            writer.listen(QDeadlineTimer(20));
+    };
+    listenUntilAcked(4 * roundsPerAck);
+    markNewer(path);
+    {
+        OpenTests tests(writer.entries, folder.path());
+        QCOMPARE(waitForValue(tests.find(kim)), std::nullopt);
+    }
+    listenUntilAcked(writer.acked + 4 * roundsPerAck);
+    writer.kill();
+    QVERIFY(writer.acked >= 8 * roundsPerAck);
+
+    const QStringList aside = QDir(folder.path())
+                                  .entryList({ QStringLiteral("journal.sqlite.damaged-*") })
+                                  .filter(QRegularExpression(QStringLiteral("damaged-[0-9T]+$")));
+    QCOMPARE(aside.size(), 1);
+    const QHash<qint64, qint64> kept
+        = answersIn(QDir(folder.path()).filePath(aside.first()), kimsTest);
+    int keptRounds = -1;
+    for (int round = writer.acked; round <= writer.acked + 2 * roundsPerAck && keptRounds < 0;
+        ++round)
+        keptRounds = kept == answersAfter(kimsTest, round) ? round : -1;
+    QVERIFY2(keptRounds >= writer.acked,
+        qPrintable(QStringLiteral("%1 answers set aside, %2 rounds were on disk")
+                .arg(kept.size())
+                .arg(writer.acked)));
 }
 
 QTEST_GUILESS_MAIN(TestJournalPowerCut)
