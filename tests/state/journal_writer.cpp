@@ -1,8 +1,8 @@
 // Writes rounds of choices through OpenTests into a folder until it is done or killed; the
 // power-cut test kills it or copies its files as it goes; with PAUSE, it rests that many
-// milliseconds after each "acked", so that another connection gets its turn. Prints, a line each and unbuffered:
-// "entry OWNER JSON" (the keyring entries, which die with it), "begun", "acked N" once the first
-// N rounds are on disk, and "done".
+// milliseconds after each "acked", so that another connection gets its turn. Prints, a line each
+// and unbuffered: "entry OWNER JSON" (the keyring entries, which die with it), "begun", "acked N"
+// once the first N rounds are on disk, and "done".
 #include "journal_burst.h"
 #include "journal_samples.h"
 #include "state/memory_credential_store.h"

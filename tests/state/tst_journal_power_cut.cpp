@@ -125,8 +125,8 @@ void markNewer(const QString &path)
         QSqlQuery query(database);
         // Immediate, so that it waits for the writer's lock rather than fail on its commit.
         if (!database.open() || !query.exec(QStringLiteral("BEGIN IMMEDIATE"))
-            || !query.exec(QStringLiteral("PRAGMA user_version = %1")
-                    .arg(JournalDatabase::schemaVersion + 1))
+            || !query.exec(
+                QStringLiteral("PRAGMA user_version = %1").arg(JournalDatabase::schemaVersion + 1))
             || !query.exec(QStringLiteral("COMMIT")))
             qFatal("cannot change %s: %s", qPrintable(path), qPrintable(query.lastError().text()));
     }
@@ -265,12 +265,12 @@ void TestJournalPowerCut::setAsideWithItsWal()
         = answersIn(QDir(folder.path()).filePath(aside.first()), kimsTest);
     int keptRounds = -1;
     for (int round = writer.acked; round <= writer.acked + 2 * roundsPerAck && keptRounds < 0;
-        ++round)
+         ++round)
         keptRounds = kept == answersAfter(kimsTest, round) ? round : -1;
     QVERIFY2(keptRounds >= writer.acked,
         qPrintable(QStringLiteral("%1 answers set aside, %2 rounds were on disk")
-                .arg(kept.size())
-                .arg(writer.acked)));
+                       .arg(kept.size())
+                       .arg(writer.acked)));
 }
 
 QTEST_GUILESS_MAIN(TestJournalPowerCut)
