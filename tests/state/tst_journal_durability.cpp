@@ -32,7 +32,8 @@ void TestJournalDurability::everyCommitIsSynced()
     environment.insert(QStringLiteral("VELTORA_SYNC_LOG"), log);
     // A sanitized writer lets the shim come before its runtime.
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
-        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        environment.value(QStringLiteral("ASAN_OPTIONS"))
+            + QStringLiteral(":verify_asan_link_order=0"));
     writer.setProcessEnvironment(environment);
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     writer.start(QStringLiteral(JOURNAL_WRITER), { journal, QString::number(rounds) });
@@ -42,7 +43,8 @@ void TestJournalDurability::everyCommitIsSynced()
 
     QFile synced(log);
     QVERIFY(synced.open(QIODevice::ReadOnly));
-    const QByteArray wal = QFile::encodeName(QDir(journal).filePath(QStringLiteral("journal.sqlite-wal")));
+    const QByteArray wal
+        = QFile::encodeName(QDir(journal).filePath(QStringLiteral("journal.sqlite-wal")));
     int walSyncs = 0;
     for (const QByteArray &line : synced.readAll().split('\n'))
         walSyncs += line == wal ? 1 : 0;
@@ -50,7 +52,8 @@ void TestJournalDurability::everyCommitIsSynced()
     // changes nothing).
     const int commits = 4 * rounds;
     QVERIFY2(walSyncs >= commits,
-        qPrintable(QStringLiteral("%1 syncs of the WAL for %2 commits").arg(walSyncs).arg(commits)));
+        qPrintable(
+            QStringLiteral("%1 syncs of the WAL for %2 commits").arg(walSyncs).arg(commits)));
 }
 
 QTEST_GUILESS_MAIN(TestJournalDurability)
