@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace JournalBurst;
@@ -133,15 +134,16 @@ void markNewer(const QString &path)
     QSqlDatabase::removeDatabase(path);
 }
 
-// The number of choices a kept test holds, when its answers are those after a prefix of the
-// rounds; -1 when they are not.
-int roundsIn(const KeptTest &kept, qint64 testId, int maxRounds)
+// The number of rounds whose choices `answers` holds, when they are those after a prefix of
+// the rounds; -1 when they are not.
+int roundsIn(const QHash<qint64, qint64> &answers, qint64 testId, int maxRounds)
 {
-    for (int rounds = 0; rounds <= maxRounds; ++rounds) {
-        if (kept.answers == answersAfter(testId, rounds))
-            return rounds;
-    }
-    return -1;
+    // Each round's answer is its own, so the largest tells how many rounds there were.
+    qint64 last = -1;
+    for (const qint64 answerId : answers)
+        last = std::max(last, answerId - answer(testId, 0));
+    const int rounds = int(last + 1);
+    return rounds <= maxRounds && answers == answersAfter(testId, rounds) ? rounds : -1;
 }
 
 // Checks what a journal folder resumes to, against the writer's burst.
@@ -159,8 +161,8 @@ void checkSurvivor(const QString &folder, MemoryCredentialStore &entries, int ac
     QVERIFY(noors);
     QCOMPARE(kims->test.testId, kimsTest);
     QCOMPARE(noors->test.testId, noorsTest);
-    const int kimsRounds = roundsIn(*kims, kimsTest, maxRounds);
-    const int noorsRounds = roundsIn(*noors, noorsTest, maxRounds);
+    const int kimsRounds = roundsIn(kims->answers, kimsTest, maxRounds);
+    const int noorsRounds = roundsIn(noors->answers, noorsTest, maxRounds);
     QVERIFY2(kimsRounds >= 0, "kim's answers are no prefix of her choices");
     QVERIFY2(noorsRounds >= 0, "noor's answers are no prefix of her choices");
     QVERIFY2(kimsRounds >= acked,
@@ -201,7 +203,8 @@ void TestJournalPowerCut::killedWriter()
 
 void TestJournalPowerCut::copiesWhileWriting()
 {
-    const int rounds = 1200;
+    // More than it can write before it is killed: its WAL is there for every copy.
+    const int rounds = 1'000'000;
     QTemporaryDir folder;
     Writer writer(folder.path(), rounds);
     writer.listen(QDeadlineTimer(30'000), true);
@@ -263,10 +266,7 @@ void TestJournalPowerCut::setAsideWithItsWal()
     QCOMPARE(aside.size(), 1);
     const QHash<qint64, qint64> kept
         = answersIn(QDir(folder.path()).filePath(aside.first()), kimsTest);
-    int keptRounds = -1;
-    for (int round = writer.acked; round <= writer.acked + 2 * roundsPerAck && keptRounds < 0;
-         ++round)
-        keptRounds = kept == answersAfter(kimsTest, round) ? round : -1;
+    const int keptRounds = roundsIn(kept, kimsTest, rounds);
     QVERIFY2(keptRounds >= writer.acked,
         qPrintable(QStringLiteral("%1 answers set aside, %2 rounds were on disk")
                        .arg(kept.size())
