@@ -77,6 +77,11 @@ void TestJournal::ranFor(qint64 testId, qint64 milliseconds)
     _queue(Ran { testId, milliseconds });
 }
 
+void TestJournal::show(qint64 testId, bool shown)
+{
+    _queue(Show { testId, shown });
+}
+
 void TestJournal::forget(QString owner, std::optional<qint64> testId)
 {
     _queue(Forget { std::move(owner), testId });
@@ -114,6 +119,12 @@ void TestJournal::_queue(Call call)
     _wake.notify_one();
 }
 
+void TestJournal::_note(bool usable)
+{
+    if (!usable && _usable.exchange(false))
+        Q_EMIT refused();
+}
+
 void TestJournal::_run()
 {
     // Opened for the first call: a run that never comes to a test loads no database at all.
@@ -139,17 +150,18 @@ void TestJournal::_run()
                        },
                        [&](const Move &move) { database.moveTo(move.testId, move.index); },
                        [&](const Ran &ran) { database.ranFor(ran.testId, ran.milliseconds); },
+                       [&](const Show &show) { database.show(show.testId, show.shown); },
                        [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },
                        [&](const Find &find) {
                            const std::optional<JournalRecord> record = database.find(find.owner);
-                           _usable = database.usable();
+                           _note(database.usable());
                            find.found->addResult(record);
                            find.found->finish();
                        },
                        [&](const Mark &mark) { mark.reached->finish(); },
                    },
             call);
-        _usable = database.usable();
+        _note(database.usable());
         Q_EMIT stored(++done);
     }
 }

@@ -625,12 +625,20 @@ void QuizScreenStateTest::clockTakenUpAgain_data()
     QTest::addColumn<qint64>("step");
     QTest::addColumn<int>("remaining");
     QTest::addColumn<int>("timeUps");
+    QTest::addColumn<qint64>("elapsed");
 
-    QTest::newRow("half run") << qint64(300'000) << qint64(0) << 300 << 0;
-    QTest::newRow("half run, then a minute") << qint64(300'000) << qint64(60'000) << 240 << 0;
-    QTest::newRow("ran out while away") << qint64(700'000) << qint64(0) << 0 << 1;
-    QTest::newRow("ran out, ticks after") << qint64(600'000) << qint64(5000) << 0 << 1;
-    QTest::newRow("a negative past counts as none") << qint64(-5000) << qint64(0) << 600 << 0;
+    QTest::newRow("half run") << qint64(300'000) << qint64(0) << 300 << 0 << qint64(300'000);
+    QTest::newRow("half run, then a minute")
+        << qint64(300'000) << qint64(60'000) << 240 << 0 << qint64(360'000);
+    // No run has had more than its limit.
+    QTest::newRow("ran out while away")
+        << qint64(700'000) << qint64(0) << 0 << 1 << qint64(600'000);
+    QTest::newRow("ran out, ticks after")
+        << qint64(600'000) << qint64(5000) << 0 << 1 << qint64(605'000);
+    QTest::newRow("a negative past counts as none")
+        << qint64(-5000) << qint64(0) << 600 << 0 << qint64(0);
+    QTest::newRow("the largest past there is")
+        << std::numeric_limits<qint64>::max() << qint64(5000) << 0 << 1 << qint64(605'000);
 }
 
 // The clock restarted with the time a run already had, as after a restart of the program.
@@ -640,6 +648,7 @@ void QuizScreenStateTest::clockTakenUpAgain()
     QFETCH(qint64, step);
     QFETCH(int, remaining);
     QFETCH(int, timeUps);
+    QFETCH(qint64, elapsed);
 
     ExamClock clock;
     auto fake = std::make_unique<FakeClock>();
@@ -654,7 +663,7 @@ void QuizScreenStateTest::clockTakenUpAgain()
     QCOMPARE(clock.remaining(), remaining);
     QCOMPARE(ups.size(), timeUps);
     QCOMPARE(clock.isUp(), timeUps > 0);
-    QCOMPARE(clock.elapsed(), std::max<qint64>(0, alreadyRun) + step);
+    QCOMPARE(clock.elapsed(), elapsed);
 }
 
 void QuizScreenStateTest::afterTimeUpNoChoosing()
