@@ -41,6 +41,11 @@ ListView {
     spacing: gap
     boundsBehavior: Flickable.StopAtBounds
     bottomMargin: count > 0 ? Breakpoints.pagePadding(Window.width) : 0
+    // Lines this near the view are made at once when it moves, not later like those of the
+    // cache: the line after (or before) the one Tab scrolled into sight is then there for the
+    // next Tab.
+    displayMarginBeginning: height / 2
+    displayMarginEnd: height / 2
     // No current line: one that became current would take the focus from the header.
     currentIndex: -1
     ScrollBar.vertical: ScrollBar {}
@@ -77,7 +82,7 @@ ListView {
         width: grid.lineWidth
         height: tallest
         Component.onCompleted: grid.placeInTabOrder(line)
-        // A card reached by Tab is scrolled into sight, which makes the line after it.
+        // A card reached by Tab is scrolled into sight.
         onActiveFocusChanged: {
             if (activeFocus)
                 grid.positionViewAtIndex(index, ListView.Contain);
