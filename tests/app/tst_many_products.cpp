@@ -101,8 +101,8 @@ void ManyProductsTest::init()
             }
         });
     QTRY_VERIFY(named(_window, QStringLiteral("loginScreen")));
-    QVERIFY(type(
-        named(_window, QStringLiteral("emailField")), QStringLiteral("student@example.com")));
+    QVERIFY(
+        type(named(_window, QStringLiteral("emailField")), QStringLiteral("student@example.com")));
     QVERIFY(type(named(_window, QStringLiteral("passwordField")), QStringLiteral("oefenen")));
     QVERIFY(click(named(_window, QStringLiteral("signInButton"))));
     QTRY_VERIFY(named(_window, QStringLiteral("productCard")));
