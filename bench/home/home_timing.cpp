@@ -74,10 +74,9 @@ double signInFloorMs(const QString &origin, const QString &email, const QString 
     QNetworkAccessManager network;
     QNetworkRequest request(QUrl(origin + QStringLiteral("/api/auth/login")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QByteArray body = QJsonDocument(QJsonObject { { QStringLiteral("email"), email },
-                                                            { QStringLiteral("password"), password },
-                                                            { QStringLiteral("siteCode"),
-                                                                QStringLiteral("ToviBrisko") } })
+    const QByteArray body = QJsonDocument(
+        QJsonObject { { QStringLiteral("email"), email }, { QStringLiteral("password"), password },
+            { QStringLiteral("siteCode"), QStringLiteral("ToviBrisko") } })
                                 .toJson(QJsonDocument::Compact);
     QElapsedTimer clock;
     clock.start();
