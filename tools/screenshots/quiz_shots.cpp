@@ -3,7 +3,7 @@
 // exercise after a wrong answer, the zoomed image, a timed exam with its question grid, the
 // clock in its last minute and the grid's bottom sheet.
 //
-//     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/quiz_shots OUTPUT_FOLDER
+//     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "screenshot_rig.h"
