@@ -11,6 +11,7 @@
 #include "scripted_practice.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
+#include "support/hand_clock.h"
 #include "support/signal_recorder.h"
 
 #include <QTest>
@@ -22,14 +23,6 @@ namespace {
 
 // The state objects of the signed-out and home screens on one session. Nothing here talks to
 // a service: the actions change state directly or announce as the session would.
-// The clock a row moves by hand.
-class HandClock : public ElapsedClock
-{
-public:
-    qint64 milliseconds() const override { return now; }
-    qint64 now = 1'000'000;
-};
-
 struct Screens
 {
     Session session { std::make_unique<MemoryCredentialStore>(),
@@ -52,9 +45,7 @@ struct Screens
     {
         // A clock that moves only when a row moves it: a tick on the boot clock could cross a
         // second.
-        auto still = std::make_unique<HandClock>();
-        clock = still.get();
-        quiz.clock()->setClock(std::move(still));
+        clock = setHandClock(*quiz.clock());
         quiz.setTest(sampleTest(QStringLiteral("exercise"), 3, 600));
         quiz.setScope(&scope);
         for (ScreenState *state :
@@ -229,7 +220,7 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("finishing with unanswered questions")
         << "quiz" << Action([](Screens &s) { s.quiz.finish(); }) << Set {};
     QTest::newRow("a clock tick") << "quiz clock" << Action([](Screens &s) {
-        s.clock->now += 2500;
+        s.clock->advance(2500);
         s.quiz.clock()->tick();
     }) << Set { "remainingChanged" };
     QTest::newRow("a clock tick with nothing gone")

@@ -7,6 +7,7 @@
 #include "state/session.h"
 #include "support/client_traffic.h"
 #include "support/closed_origin.h"
+#include "support/hand_clock.h"
 #include "support/page_stack_stand_in.h"
 #include "support/sample_sign_in.h"
 #include "support/scripted_server.h"
@@ -25,14 +26,6 @@
 
 namespace {
 
-// The clock a test moves by hand.
-class FakeClock : public ElapsedClock
-{
-public:
-    qint64 milliseconds() const override { return now; }
-    qint64 now = 5'000'000;
-};
-
 const QByteArray resultBody = R"({"userTestId": 41, "correct": 1, "total": 3, "percentage": 33.3})";
 const QString submitPath = QStringLiteral("/api/tests/7/submit");
 
@@ -42,9 +35,7 @@ struct Quiz
     explicit Quiz(const QString &origin = closedOrigin())
         : session(std::make_unique<MemoryCredentialStore>(), origin)
     {
-        auto fake = std::make_unique<FakeClock>();
-        clock = fake.get();
-        state->clock()->setClock(std::move(fake));
+        clock = setHandClock(*state->clock());
         session.api()->setAccessToken(QStringLiteral("token"));
     }
 
@@ -80,14 +71,14 @@ struct Quiz
     // Moves the clock and lets the timer's step run.
     void pass(qint64 milliseconds)
     {
-        clock->now += milliseconds;
+        clock->advance(milliseconds);
         state->clock()->tick();
     }
 
     Session session;
     SessionScope scope { &session };
     std::unique_ptr<QuizScreenState> state = std::make_unique<QuizScreenState>();
-    FakeClock *clock;
+    HandClock *clock;
     PageStackStandIn pages { scope.navigator() };
     QSignalSpy replaced { scope.navigator(), &Navigator::replaceRequested };
 };
@@ -651,13 +642,11 @@ void QuizScreenStateTest::clockTakenUpAgain()
     QFETCH(qint64, elapsed);
 
     ExamClock clock;
-    auto fake = std::make_unique<FakeClock>();
-    FakeClock *now = fake.get();
-    clock.setClock(std::move(fake));
+    HandClock *hand = setHandClock(clock);
     QSignalSpy ups(&clock, &ExamClock::timeUp);
 
     clock.start(600, alreadyRun);
-    now->now += step;
+    hand->advance(step);
     clock.tick();
     clock.tick();
     QCOMPARE(clock.remaining(), remaining);
