@@ -100,6 +100,7 @@ bool ProgressChartState::moveHighlight(int key)
 void ProgressChartState::highlight(int index)
 {
     const int next = index >= 0 && index < _chart.points().size() ? index : -1;
+    // A pointer over the chart asks on every move: no snapshot for the point already shown.
     if (next == _highlighted)
         return;
     const PropertySnapshot before(this);
