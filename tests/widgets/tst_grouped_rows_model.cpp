@@ -24,8 +24,7 @@ QStringList linesOf(const GroupedRowsModel &model)
     QStringList lines;
     for (int line = 0; line < model.rowCount(); ++line) {
         QStringList cells;
-        for (const QVariant &cell :
-            model.index(line).data(GroupedRowsModel::CellsRole).toList()) {
+        for (const QVariant &cell : model.index(line).data(GroupedRowsModel::CellsRole).toList()) {
             const QVariantMap map = cell.toMap();
             cells << map.value(QStringLiteral("name")).toString() + QLatin1Char('@')
                     + map.value(QStringLiteral("index")).toString();
