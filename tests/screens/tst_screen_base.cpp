@@ -1,5 +1,5 @@
 #include "screens/confirmation_prompt.h"
-#include "screens/property_snapshot.h"
+#include "state/property_snapshot.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,9 +4,9 @@
 #include "api/api_exception.h"
 #include "format/rounding.h"
 #include "screens/navigator.h"
-#include "screens/property_snapshot.h"
 #include "state/detach.h"
 #include "state/open_tests.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QPointer>
