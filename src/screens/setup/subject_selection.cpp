@@ -51,8 +51,8 @@ bool SubjectSelection::toggleMain(qint64 mainSubjectId)
     const QList<qint64> eligible = main ? eligibleSubjectIds(*main) : QList<qint64>();
     if (eligible.isEmpty())
         return false;
-    const bool ticked = std::all_of(eligible.cbegin(), eligible.cend(),
-        [this](qint64 id) { return _subjectIds.contains(id); });
+    const bool ticked = std::all_of(
+        eligible.cbegin(), eligible.cend(), [this](qint64 id) { return _subjectIds.contains(id); });
     _select(eligible, !ticked);
     return true;
 }
