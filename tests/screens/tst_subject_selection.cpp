@@ -84,8 +84,8 @@ void SubjectSelectionTest::tickingASubject_data()
     QTest::newRow("one of a main subject without questions")
         << Ids {} << qint64(31) << true << false << Ids {};
     QTest::newRow("a main subject's id") << Ids {} << qint64(10) << true << false << Ids {};
-    QTest::newRow("one not in the tree") << Ids { 13 } << qint64(99) << false << false
-                                         << Ids { 13 };
+    QTest::newRow("one not in the tree")
+        << Ids { 13 } << qint64(99) << false << false << Ids { 13 };
 }
 
 void SubjectSelectionTest::tickingASubject()
@@ -116,8 +116,7 @@ void SubjectSelectionTest::tickingAMainSubject_data()
         << Ids {} << qint64(10) << true << Ids { 11, 13, 14 };
     QTest::newRow("partly ticked: the rest after those")
         << Ids { 13 } << qint64(10) << true << Ids { 13, 11, 14 };
-    QTest::newRow("all ticked: all dropped")
-        << Ids { 14, 11, 13 } << qint64(10) << true << Ids {};
+    QTest::newRow("all ticked: all dropped") << Ids { 14, 11, 13 } << qint64(10) << true << Ids {};
     QTest::newRow("another main subject's stay")
         << Ids { 21, 11, 13, 14 } << qint64(10) << true << Ids { 21 };
     QTest::newRow("none that can be chosen") << Ids { 13 } << qint64(30) << false << Ids { 13 };
@@ -172,8 +171,8 @@ void SubjectSelectionTest::exerciseSize_data()
         << qint64(50) << Counts { 25 } << 1 << std::optional(6.5) << 25 << 10 << 7;
     QTest::newRow("chosen above the maximum")
         << qint64(50) << Counts { 25 } << 1 << std::optional(17.0) << 25 << 10 << 10;
-    QTest::newRow("chosen below 1") << qint64(50) << Counts { 25 } << 1 << std::optional(0.0)
-                                    << 25 << 10 << 1;
+    QTest::newRow("chosen below 1")
+        << qint64(50) << Counts { 25 } << 1 << std::optional(0.0) << 25 << 10 << 1;
     QTest::newRow("chosen with nothing to ask")
         << qint64(0) << Counts { 25 } << 1 << std::optional(5.0) << 25 << 0 << 0;
 }
@@ -187,8 +186,8 @@ void SubjectSelectionTest::exerciseSize()
     QFETCH(int, available);
     QFETCH(int, maximum);
     QFETCH(int, count);
-    SubjectSelection selection
-        = selectionOf(subjectTree(QStringLiteral(R"({"maxExerciseQuestions":%1})").arg(limit).toUtf8(),
+    SubjectSelection selection = selectionOf(
+        subjectTree(QStringLiteral(R"({"maxExerciseQuestions":%1})").arg(limit).toUtf8(),
             mainSubject(10, questionCounts)));
     for (int i = 0; i < chosen; ++i)
         QVERIFY(selection.toggleSub(11 + i, true));
@@ -236,8 +235,8 @@ void SubjectSelectionTest::examSize_data()
     };
     const QByteArray three
         = mainSubject(10, { 20 }) + "," + mainSubject(20, { 30 }) + "," + mainSubject(30, { 5 });
-    QTest::newRow("40 × 72 s") << subjectTree(limits(50, 72), mainSubject(10, { 40 }))
-                               << qint64(0) << false << 40 << 48 << true;
+    QTest::newRow("40 × 72 s") << subjectTree(limits(50, 72), mainSubject(10, { 40 })) << qint64(0)
+                               << false << 40 << 48 << true;
     QTest::newRow("45 × 50 s rounds up") << subjectTree(limits(50, 50), mainSubject(10, { 45 }))
                                          << qint64(0) << false << 45 << 38 << true;
     QTest::newRow("exam questions limit") << subjectTree(limits(30, 60), mainSubject(10, { 80 }))
@@ -252,12 +251,10 @@ void SubjectSelectionTest::examSize_data()
         << subjectTree(limits(25, 60), three) << qint64(20) << true << 25 << 25 << true;
     QTest::newRow("choice offered, one not in the tree")
         << subjectTree(limits(50, 60), three) << qint64(99) << true << 0 << 0 << false;
-    QTest::newRow("all main subjects")
-        << subjectTree(limits(100, 60), three, true, true) << qint64(0) << false << 55 << 55
-        << true;
-    QTest::newRow("all main subjects, one chosen all the same")
-        << subjectTree(limits(100, 60), three, true, true) << qint64(20) << false << 55 << 55
-        << true;
+    QTest::newRow("all main subjects") << subjectTree(limits(100, 60), three, true, true)
+                                       << qint64(0) << false << 55 << 55 << true;
+    QTest::newRow("all main subjects, one chosen all the same") << subjectTree(limits(100, 60),
+        three, true, true) << qint64(20) << false << 55 << 55 << true;
 }
 
 void SubjectSelectionTest::examSize()
