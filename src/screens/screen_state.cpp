@@ -1,9 +1,9 @@
 #include "screens/screen_state.h"
 
 #include "brand/brand.h"
-#include "screens/property_snapshot.h"
 #include "screens/snackbar.h"
 #include "state/open_tests.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 SessionScope *ScreenState::scope() const

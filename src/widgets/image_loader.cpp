@@ -13,7 +13,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QScopeGuard>
+#include <QScopedPointer>
 #include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
@@ -139,8 +139,8 @@ QCoro::Task<QByteArray> ImageLoader::_fetch(QUrl source)
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     // Deleted later: the reply's end can resume this coroutine from inside one of its own
     // signals (an abort for the size), which must not return into a deleted reply.
-    QNetworkReply *const fetch = _network->get(request);
-    const auto release = qScopeGuard([fetch] { fetch->deleteLater(); });
+    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(_network->get(request));
+    QNetworkReply *const fetch = reply.get();
     const QUrl origin = _serviceOrigin;
     connect(fetch, &QNetworkReply::redirected, fetch, [fetch, origin](const QUrl &target) {
         if (isAcceptedImageAddress(target, origin))

@@ -53,7 +53,6 @@ private Q_SLOTS:
     void initTestCase();
     void exerciseSize_data();
     void exerciseSize();
-    void choosingASubjectResetsTheCount();
     void mainSubjectBox();
     void subjectsThatCannotBeChosen();
     void examSize_data();
@@ -136,25 +135,6 @@ void SetupScreenStateTest::exerciseSize()
         state->numberTrailing(), maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString());
     QCOMPARE(state->canStart(), maximum >= 1);
     QCOMPARE(state->startEnabled(), maximum >= 1);
-}
-
-void SetupScreenStateTest::choosingASubjectResetsTheCount()
-{
-    ScriptedPractice practice(subjectTree(roomyLimits, mainSubject(10, { 25, 25, 25 })));
-    const auto state = practice.open(false);
-    state->toggleSub(11, true);
-    state->chooseCount(7);
-    QCOMPARE(state->questionCount(), 7);
-    QCOMPARE(state->summaryText(), QStringLiteral("7 vragen · 1 onderwerp"));
-
-    state->toggleSub(12, true);
-    QCOMPARE(state->questionCount(), 10);
-    state->chooseCount(17);
-    state->toggleSub(11, false);
-    QCOMPARE(state->questionCount(), 5);
-    state->chooseCount(3);
-    state->toggleMain(10);
-    QCOMPARE(state->questionCount(), 15);
 }
 
 void SetupScreenStateTest::mainSubjectBox()

@@ -1,8 +1,8 @@
 #include "screens/home/home_screen_state.h"
 
-#include "screens/property_snapshot.h"
 #include "state/detach.h"
 #include "state/open_tests.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QPointer>

@@ -2,10 +2,10 @@
 
 #include "api/api_client.h"
 #include "screens/navigator.h"
-#include "screens/property_snapshot.h"
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/quiz_kind.h"
 #include "state/detach.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QDateTime>

@@ -3,8 +3,8 @@
 #include "api/api_client.h"
 #include "screens/home/result_order.h"
 #include "screens/navigator.h"
-#include "screens/property_snapshot.h"
 #include "state/detach.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QVariantMap>

@@ -2,9 +2,9 @@
 
 #include "api/api_client.h"
 #include "screens/navigator.h"
-#include "screens/property_snapshot.h"
 #include "screens/screen_state.h"
 #include "state/detach.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QPointer>

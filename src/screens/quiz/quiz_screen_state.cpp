@@ -2,12 +2,12 @@
 
 #include "api/api_client.h"
 #include "screens/navigator.h"
-#include "screens/property_snapshot.h"
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/quiz_key.h"
 #include "screens/quiz/quiz_looks.h"
 #include "state/detach.h"
 #include "state/open_tests.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QDateTime>

@@ -5,8 +5,8 @@
 #include "format/duration_format.h"
 #include "format/rounding.h"
 #include "screens/navigator.h"
-#include "screens/property_snapshot.h"
 #include "state/detach.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QPointer>

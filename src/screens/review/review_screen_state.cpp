@@ -1,8 +1,8 @@
 #include "screens/review/review_screen_state.h"
 
 #include "api/api_client.h"
-#include "screens/property_snapshot.h"
 #include "state/detach.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 ReviewScreenState::ReviewScreenState(QObject *parent)

@@ -5,6 +5,7 @@
 #include "screens/confirmation_prompt.h"
 #include "screens/screen_state.h"
 #include "screens/setup/main_subject_list_model.h"
+#include "screens/setup/subject_selection.h"
 
 #include <QList>
 #include <QSet>
@@ -15,8 +16,8 @@
 #include <optional>
 
 // The setup of a test for one product: loads its subject tree and limits, keeps the choices
-// of both modes side by side, derives from them what can be started, and starts it. Stays
-// starting for as long as the quiz it opened is open.
+// of both modes side by side (the subjects' rules in a SubjectSelection), names them, and
+// starts what can be started. Stays starting for as long as the quiz it opened is open.
 class SetupScreenState : public ScreenState
 {
     Q_OBJECT
@@ -93,8 +94,6 @@ public:
     QString startLabel() const;
 
     QString subjectsTrailing() const;
-    // The sum of the chosen subjects' questions.
-    int available() const;
     int maxQuestions() const;
     QString numberTrailing() const;
     bool sliderShown() const;
@@ -152,12 +151,7 @@ private:
         qint64 count;
     };
 
-    const MainSubject *_main(qint64 mainSubjectId) const;
-    // The main subject under which the subject can be chosen; none if it cannot be.
-    const MainSubject *_mainOfEligible(qint64 subjectId) const;
-    bool _eligible(qint64 subjectId) const;
     void _tickPreselected();
-    void _select(const QList<qint64> &subjectIds, bool on);
     void _setLoading(bool loading);
     void _setStarting(bool starting);
     QCoro::Task<> _load(qint64 productId);
@@ -173,13 +167,11 @@ private:
     bool _loadStarted = false;
     bool _loading = false;
     QString _loadError;
-    std::optional<ProductSubjects> _subjects;
+    bool _loaded = false;
+    SubjectSelection _selection;
     bool _exam = false;
-    QList<qint64> _selectedSubjects;
     QSet<qint64> _expandedMains;
-    std::optional<qint64> _examMainSubjectId;
     bool _withTimer = true;
-    std::optional<double> _chosenCount;
     bool _starting = false;
     MainSubjectListModel _mainSubjects;
     ConfirmationPrompt _prompt;
