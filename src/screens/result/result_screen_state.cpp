@@ -214,12 +214,6 @@ void ResultScreenState::review()
         detach(openReview(*navigator(), *_result));
 }
 
-void ResultScreenState::back()
-{
-    if (navigator())
-        navigator()->pop();
-}
-
 void ResultScreenState::attach(Session &)
 {
     // Loaded once per screen; only the retry of a failed load loads again.
