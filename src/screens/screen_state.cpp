@@ -53,6 +53,12 @@ QString ScreenState::openTestOwner() const
     return session() ? openTestOwnerOf(*session()) : QString();
 }
 
+void ScreenState::back()
+{
+    if (Navigator *pages = navigator())
+        pages->pop();
+}
+
 QString openTestOwnerOf(const Session &session)
 {
     if (session.isDemo() || !session.user())

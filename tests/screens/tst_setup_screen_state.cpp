@@ -1,5 +1,6 @@
 #include "screens/navigator.h"
 #include "screens/quiz/quiz_screen_state.h"
+#include "screens/setup/setup_opener.h"
 #include "screens/setup/setup_screen_state.h"
 #include "scripted_practice.h"
 #include "signed_in_fixture.h"
@@ -485,8 +486,8 @@ void SetupScreenStateTest::opensWithASubjectItStillHas()
     SignedIn signedIn(_service->origin());
     PageStackStandIn stack(signedIn.scope.navigator());
 
-    detach(signedIn.scope.navigator()->openSetupWithSubject(
-        signedIn.session.products().constFirst(), subjectId));
+    detach(openSetupWithSubject(
+        *signedIn.scope.navigator(), signedIn.session.products().constFirst(), subjectId));
     SetupScreenState *setup = stack.screen<SetupScreenState>();
     QVERIFY(setup);
     QTRY_VERIFY(setup->loaded());

@@ -16,7 +16,7 @@ ScreenPage {
 
     header: BackBar {
         heading: "Antwoorden"
-        onBack: SessionScope.navigator.pop()
+        onBack: page.review.back()
     }
 
     ProgressCircle {

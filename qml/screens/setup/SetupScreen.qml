@@ -26,7 +26,7 @@ ScreenPage {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 tooltip: "Terug"
-                onClicked: SessionScope.navigator.pop()
+                onClicked: screen.setup.back()
             }
 
             DisplayText {

@@ -1,9 +1,10 @@
 #include "screens/home/open_test_state.h"
 
 #include "api/api_client.h"
-#include "screens/navigator.h"
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/quiz_kind.h"
+#include "screens/quiz/quiz_opener.h"
+#include "screens/result/result_opener.h"
 #include "state/detach.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
@@ -172,7 +173,7 @@ QCoro::Task<> OpenTestState::_resume(KeptTest kept)
 {
     const QPointer<OpenTestState> alive(this);
     _clock.stop();
-    QCoro::Task<> quiz = navigator()->resumeQuiz(std::move(kept));
+    QCoro::Task<> quiz = resumeQuiz(*navigator(), kept);
     co_await std::move(quiz);
     if (alive)
         _reload();
@@ -189,7 +190,7 @@ QCoro::Task<> OpenTestState::_handIn(KeptTest kept, QString owner)
     if (end != HandInEnd::StillOpen && openTests())
         detach(openTests()->end(owner));
     if (end == HandInEnd::Accepted) {
-        detach(navigator()->openResult(*outcome->value));
+        detach(openResult(*navigator(), *outcome->value));
         co_return;
     }
     showMessage(handInEndMessage(*outcome->failure, session()->isDemo()));

@@ -2,7 +2,7 @@
 
 #include "api/api_client.h"
 #include "screens/home/result_order.h"
-#include "screens/navigator.h"
+#include "screens/result/result_opener.h"
 #include "state/detach.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
@@ -171,7 +171,7 @@ void ScoresTabState::reload()
 void ScoresTabState::open(qint64 userTestId)
 {
     if (navigator() && !_rows.isDeleting(userTestId))
-        detach(navigator()->openResult(userTestId));
+        detach(openResult(*navigator(), userTestId));
 }
 
 void ScoresTabState::requestDelete(qint64 userTestId)

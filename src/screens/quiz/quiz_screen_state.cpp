@@ -5,6 +5,7 @@
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/quiz_key.h"
 #include "screens/quiz/quiz_looks.h"
+#include "screens/result/result_opener.h"
 #include "state/detach.h"
 #include "state/open_tests.h"
 #include "state/property_snapshot.h"
@@ -473,7 +474,7 @@ QCoro::Task<> QuizScreenState::_handIn(StartedTest test, QHash<qint64, qint64> a
     }
     switch (end) {
     case HandInEnd::Accepted:
-        detach(navigator()->showResult(*outcome->value));
+        detach(showResult(*navigator(), *outcome->value));
         co_return;
     case HandInEnd::AlreadySubmitted:
         navigator()->popToFirst();

@@ -5,6 +5,8 @@
 #include "format/duration_format.h"
 #include "format/rounding.h"
 #include "screens/navigator.h"
+#include "screens/quiz/quiz_opener.h"
+#include "screens/review/review_opener.h"
 #include "state/detach.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
@@ -23,7 +25,7 @@ QCoro::Task<bool> practiseWrongQuestions(ApiClient *api, QPointer<Navigator> nav
     const QList<Question> questions = co_await api->redo(userTestId);
     if (questions.isEmpty() || !screen || !navigator)
         co_return false;
-    QCoro::Task<> practising = navigator->openRedo(questions, productName);
+    QCoro::Task<> practising = openRedo(*navigator, questions, productName);
     co_await std::move(practising);
     co_return true;
 }
@@ -209,13 +211,7 @@ void ResultScreenState::redo()
 void ResultScreenState::review()
 {
     if (_result && navigator())
-        detach(navigator()->openReview(*_result));
-}
-
-void ResultScreenState::back()
-{
-    if (navigator())
-        navigator()->pop();
+        detach(openReview(*navigator(), *_result));
 }
 
 void ResultScreenState::attach(Session &)

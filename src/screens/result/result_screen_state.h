@@ -83,7 +83,6 @@ public:
     Q_INVOKABLE void retry();
     Q_INVOKABLE void redo();
     Q_INVOKABLE void review();
-    Q_INVOKABLE void back();
 
 Q_SIGNALS:
     void resultChanged();

@@ -2,7 +2,7 @@
 
 #include "api/api_client.h"
 #include "api/api_exception.h"
-#include "screens/navigator.h"
+#include "screens/quiz/quiz_opener.h"
 #include "state/detach.h"
 #include "state/open_tests.h"
 #include "state/property_snapshot.h"
@@ -405,6 +405,6 @@ QCoro::Task<> SetupScreenState::_openQuiz(Start start)
         throw ApiException(
             QStringLiteral("no_questions"), QStringLiteral("Er zijn geen vragen voor deze keuze."));
     }
-    QCoro::Task<> quiz = navigator()->openQuiz(test, start.productName);
+    QCoro::Task<> quiz = openQuiz(*navigator(), test, start.productName);
     co_await std::move(quiz);
 }
