@@ -16,7 +16,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
@@ -380,10 +379,6 @@ QCoro::Task<ApiClient::HttpAnswer> ApiClient::_exchange(
                                 : _httpClient->sendCustomRequest(request, method);
     ReplyEnding ending(reply);
     CappedBody answerBody(reply, answerSizeCap);
-    const auto release = qScopeGuard([&ending] {
-        if (ending.reply())
-            ending.reply()->deleteLater();
-    });
     // The limit covers the whole exchange, not only silence on the line.
     QTimer::singleShot(_timeLimit, reply, &QNetworkReply::abort);
     if (!reply->isFinished())

@@ -2,6 +2,7 @@
 
 #include "api/capped_body.h"
 #include "api/off_thread.h"
+#include "api/reply_ending.h"
 #include "widgets/image_address.h"
 
 #include <veltora/build_settings.h>
@@ -13,10 +14,9 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QScopedPointer>
 #include <QTimer>
 
-#include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcorosignal.h>
 
 #include <algorithm>
 
@@ -137,10 +137,10 @@ QCoro::Task<QByteArray> ImageLoader::_fetch(QUrl source)
     // Every hop of a redirect must be an address the first one could have been.
     request.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    // Deleted later: the reply's end can resume this coroutine from inside one of its own
-    // signals (an abort for the size), which must not return into a deleted reply.
-    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(_network->get(request));
-    QNetworkReply *const fetch = reply.get();
+    QNetworkReply *const fetch = _network->get(request);
+    // Not the reply itself: one destroyed with the engine before it finished would hold this
+    // load, and every coroutine above it, for good.
+    ReplyEnding ending(fetch);
     const QUrl origin = _serviceOrigin;
     connect(fetch, &QNetworkReply::redirected, fetch, [fetch, origin](const QUrl &target) {
         if (isAcceptedImageAddress(target, origin))
@@ -151,7 +151,10 @@ QCoro::Task<QByteArray> ImageLoader::_fetch(QUrl source)
     CappedBody body(fetch, _byteCap);
     // A whole time for the load: a body that comes a byte at a time ends too.
     QTimer::singleShot(_timeLimit, fetch, [fetch] { fetch->abort(); });
-    co_await fetch;
+    if (!fetch->isFinished())
+        co_await qCoro(&ending, &ReplyEnding::ended);
+    if (!ending.reply())
+        co_return QByteArray();
     if (fetch->error() != QNetworkReply::NoError || body.overCap())
         co_return QByteArray();
     co_return body.take();
