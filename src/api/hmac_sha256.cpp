@@ -38,8 +38,8 @@ std::optional<QByteArray> HmacSha256::of(QByteArrayView key, QByteArrayView mess
     const bool done = mac
         && EVP_MAC_init(mac.get(), unsignedBytes(key), size_t(key.size()), params) == 1
         && EVP_MAC_update(mac.get(), unsignedBytes(message), size_t(message.size())) == 1
-        && EVP_MAC_final(mac.get(), reinterpret_cast<unsigned char *>(result.data()), &written,
-               size_t(size))
+        && EVP_MAC_final(
+               mac.get(), reinterpret_cast<unsigned char *>(result.data()), &written, size_t(size))
             == 1;
     if (!done || qsizetype(written) != size)
         return std::nullopt;

@@ -68,15 +68,10 @@ QByteArray JournalRowMac::ofProgress(const QByteArray &key, const QString &owner
         .macUnder(key);
 }
 
-QByteArray JournalRowMac::ofChoice(const QByteArray &key, const QString &owner, qint64 testId,
-    qint64 questionId, qint64 answerId)
+QByteArray JournalRowMac::ofChoice(
+    const QByteArray &key, const QString &owner, qint64 testId, qint64 questionId, qint64 answerId)
 {
-    return Fields("choices")
-        .add(owner)
-        .add(testId)
-        .add(questionId)
-        .add(answerId)
-        .macUnder(key);
+    return Fields("choices").add(owner).add(testId).add(questionId).add(answerId).macUnder(key);
 }
 
 bool JournalRowMac::matches(QByteArrayView expected, QByteArrayView stored)
