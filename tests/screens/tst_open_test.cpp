@@ -349,10 +349,10 @@ void OpenTestTest::onlyTheOwnersTestShows()
         QStringLiteral("Brisko Examentraining"), QDateTime::currentDateTimeUtc()));
 
     auto card = journaled.card();
-    // The journal answers in order: once a later question is answered, the card's is too.
+    // The journal answers in order: once a later look found nothing, the card's did too; a test
+    // found is opened on a pool thread, and may come a moment after.
     waitForValue(journaled.openTests.find(own));
-    QCoreApplication::processEvents();
-    QCOMPARE(card->shown(), shown);
+    QTRY_COMPARE(card->shown(), shown);
 }
 
 void OpenTestTest::endsOfTheQuiz_data()
