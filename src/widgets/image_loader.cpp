@@ -13,12 +13,12 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
 
 #include <algorithm>
-#include <memory>
 
 // Takes one of the places at once when there is one, or waits in line for it; resumes with
 // false when the load is no longer wanted at its turn.
@@ -149,8 +149,9 @@ QCoro::Task<QByteArray> ImageLoader::_fetch(QUrl source)
     // Every hop of a redirect must be an address the first one could have been.
     request.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    const std::unique_ptr<QNetworkReply> reply(_network->get(request));
-    QNetworkReply *const fetch = reply.get();
+    QNetworkReply *const fetch = _network->get(request);
+    // Later: a load can end inside one of the reply's own signals (the cap's abort).
+    const auto release = qScopeGuard([fetch] { fetch->deleteLater(); });
     const QUrl origin = _serviceOrigin;
     connect(fetch, &QNetworkReply::redirected, fetch, [fetch, origin](const QUrl &target) {
         if (isAcceptedImageAddress(target, origin))
