@@ -16,13 +16,12 @@ namespace {
 const QString providerId = QStringLiteral("service");
 
 // Base64url, so that no character of the address means anything to QUrl.
-constexpr auto addressEncoding
-    = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+constexpr auto addressEncoding = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
 QUrl addressOf(const QString &id)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(id.toLatin1(),
-        addressEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(
+        id.toLatin1(), addressEncoding | QByteArray::AbortOnBase64DecodingErrors);
     return decoded ? QUrl(QString::fromUtf8(*decoded)) : QUrl();
 }
 
@@ -50,9 +49,9 @@ QUrl ServiceImageProvider::sourceFor(const QString &address)
 {
     if (address.isEmpty())
         return {};
-    return QUrl(QStringLiteral("image://%1/%2")
-                    .arg(providerId,
-                        QString::fromLatin1(address.toUtf8().toBase64(addressEncoding))));
+    return QUrl(
+        QStringLiteral("image://%1/%2")
+            .arg(providerId, QString::fromLatin1(address.toUtf8().toBase64(addressEncoding))));
 }
 
 ServiceImageProvider::ServiceImageProvider(ImageLoader *loader)
@@ -60,8 +59,8 @@ ServiceImageProvider::ServiceImageProvider(ImageLoader *loader)
 {
 }
 
-QQuickImageResponse *ServiceImageProvider::requestImageResponse(const QString &id,
-    const QSize &requestedSize)
+QQuickImageResponse *ServiceImageProvider::requestImageResponse(
+    const QString &id, const QSize &requestedSize)
 {
     auto *response = new ServiceImageResponse;
     const int width

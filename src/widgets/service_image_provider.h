@@ -20,8 +20,8 @@ public:
     explicit ServiceImageProvider(ImageLoader *loader);
 
     // Called on Qt's image reader thread.
-    QQuickImageResponse *requestImageResponse(const QString &id,
-        const QSize &requestedSize) override;
+    QQuickImageResponse *requestImageResponse(
+        const QString &id, const QSize &requestedSize) override;
 
 private:
     QPointer<ImageLoader> _loader;

@@ -55,7 +55,8 @@ void ServiceImageResponse::cancel()
 {
     _link->cut();
     // The reader deletes a response only once it is finished; later, not inside its own loop.
-    QMetaObject::invokeMethod(this, [this] { _finish({}); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { _finish({}); }, Qt::QueuedConnection);
 }
 
 void ServiceImageResponse::_finish(const QImage &image)

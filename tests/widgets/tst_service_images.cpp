@@ -61,9 +61,8 @@ private:
 
     std::unique_ptr<QQuickItem> _show(const QString &address)
     {
-        std::unique_ptr<QQuickItem> item(
-            qobject_cast<QQuickItem *>(_cardImage->createWithInitialProperties(
-                { { QStringLiteral("address"), address } })));
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(
+            _cardImage->createWithInitialProperties({ { QStringLiteral("address"), address } })));
         if (!item)
             qWarning() << _cardImage->errors();
         return item;
