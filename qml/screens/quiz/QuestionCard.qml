@@ -30,7 +30,7 @@ AppCard {
 
         CardImage {
             objectName: "questionImage"
-            source: card.quiz.imageUrl
+            address: card.quiz.imageUrl
             maxHeight: 320
             Accessible.role: Accessible.Button
             Accessible.name: "Afbeelding vergroten"
