@@ -12,6 +12,22 @@
 #include <type_traits>
 #include <utility>
 
+// Waits for the work still on the pool and resumes what awaits it. Run as the application ends
+// (one of its post routines, while it is still whole): a resumption still queued when the
+// application object goes is never delivered, and the coroutines waiting for it (an image
+// being decoded as the window closes) would never end or be freed.
+inline void finishWorkOffThread()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), 0);
+}
+
+inline void finishWorkOffThreadAtTheEnd()
+{
+    static const bool asked = (qAddPostRoutine(&finishWorkOffThread), true);
+    Q_UNUSED(asked);
+}
+
 // `co_await offThread(work)` runs `work` on Qt's thread pool and resumes the awaiting coroutine
 // on the application's thread with what `work` returned, or throws there what it threw: work too
 // long for the UI thread, under the UI thread's rules for failures. The coroutine is resumed from
@@ -30,6 +46,7 @@ public:
 
     void await_suspend(std::coroutine_handle<> waiting)
     {
+        finishWorkOffThreadAtTheEnd();
         // The awaiting frame, and so this awaiter, waits until the resumption below.
         QThreadPool::globalInstance()->start([this, waiting] {
             try {
