@@ -166,7 +166,8 @@ void OpenTestState::_show(std::optional<KeptTest> kept)
     _clock.stop();
     before.announce();
     if (timed())
-        _clock.start(_kept->test.maxTimeSeconds, timeHad(*_kept, QDateTime::currentDateTimeUtc()));
+        _clock.start(
+            _kept->test.maxTimeSeconds, timeRunBy(*_kept, QDateTime::currentDateTimeUtc()));
 }
 
 QCoro::Task<> OpenTestState::_resume(KeptTest kept)

@@ -400,7 +400,7 @@ void QuizScreenState::_begin()
     _keep();
     if (timed())
         _clock.start(_test->maxTimeSeconds,
-            _keptSince ? timeHad(*_keptSince, QDateTime::currentDateTimeUtc()) : 0);
+            _keptSince ? timeRunBy(*_keptSince, QDateTime::currentDateTimeUtc()) : 0);
 }
 
 void QuizScreenState::_keep()
