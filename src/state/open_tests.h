@@ -32,7 +32,7 @@ struct KeptTest
     int abnormalEnds = 0;
 };
 
-// The time a kept run has had by `now`: by the wall clock since it opened, never less than it
+// The time a kept run has run by `now`: by the wall clock since it opened, never less than it
 // had at its last save (a wall clock set back tells less).
 qint64 timeRunBy(const KeptTest &kept, const QDateTime &now);
 
