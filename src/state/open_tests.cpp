@@ -84,7 +84,7 @@ std::optional<StartedTest> opened(QByteArray sealed, const Entry &entry, const Q
 
 } // namespace
 
-qint64 timeHad(const KeptTest &kept, const QDateTime &now)
+qint64 timeRunBy(const KeptTest &kept, const QDateTime &now)
 {
     return std::max(kept.openedAt.msecsTo(now), kept.ranMilliseconds);
 }

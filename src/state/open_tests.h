@@ -32,9 +32,9 @@ struct KeptTest
     int abnormalEnds = 0;
 };
 
-// The time a kept run has had by `now`: by the wall clock since it opened, never less than it
+// The time a kept run has run by `now`: by the wall clock since it opened, never less than it
 // had at its last save (a wall clock set back tells less).
-qint64 timeHad(const KeptTest &kept, const QDateTime &now);
+qint64 timeRunBy(const KeptTest &kept, const QDateTime &now);
 
 // Keeps the open test of each owner (an account on a site) on disk while it is taken, so that
 // a crash, a killed process or a closed window loses no answer. Without a usable journal or
