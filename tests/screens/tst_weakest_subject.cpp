@@ -302,7 +302,7 @@ void WeakestSubjectTest::practiseOpensTheSetupWithTheSubjectTicked()
     QTRY_VERIFY(setup->loaded());
     QCOMPARE(setup->productName(), QStringLiteral("Brisko Basis"));
     QVERIFY(!setup->exam());
-    QCOMPARE(setup->subjectsTrailing(), QStringLiteral("1 gekozen"));
+    QCOMPARE(setup->chosenSubjectsText(), QStringLiteral("1 gekozen"));
 
     // The exercise it starts asks only questions of that subject.
     setup->start();

@@ -29,10 +29,10 @@ AppCard {
         }
 
         BodyText {
-            objectName: "examAllLine"
+            objectName: "examSubjectsText"
             Layout.fillWidth: true
             visible: !card.setupState.examChoiceOffered
-            text: card.setupState.examAllLine
+            text: card.setupState.examSubjectsText
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }

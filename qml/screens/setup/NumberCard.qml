@@ -16,7 +16,7 @@ AppCard {
         SectionTitle {
             Layout.fillWidth: true
             title: "Aantal vragen"
-            trailing: card.setupState.numberTrailing
+            trailing: card.setupState.maxQuestionsText
         }
 
         BodyText {

@@ -15,7 +15,7 @@ AppCard {
         SectionTitle {
             Layout.fillWidth: true
             title: "Onderwerpen"
-            trailing: card.setupState.subjectsTrailing
+            trailing: card.setupState.chosenSubjectsText
         }
 
         Repeater {

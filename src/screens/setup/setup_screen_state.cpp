@@ -90,7 +90,7 @@ QString SetupScreenState::examCardTitle() const
     return examChoiceOffered() ? QStringLiteral("Welk examen?") : QStringLiteral("Proefexamen");
 }
 
-QString SetupScreenState::examAllLine() const
+QString SetupScreenState::examSubjectsText() const
 {
     return QStringLiteral("Het examen gaat over alle onderwerpen (%1).")
         .arg(_selection.tree().mainSubjects.size());
@@ -138,7 +138,7 @@ QString SetupScreenState::startLabel() const
     return _exam ? QStringLiteral("Start examen") : QStringLiteral("Start oefening");
 }
 
-QString SetupScreenState::subjectsTrailing() const
+QString SetupScreenState::chosenSubjectsText() const
 {
     return QStringLiteral("%1 gekozen").arg(_selection.subjectIds().size());
 }
@@ -148,7 +148,7 @@ int SetupScreenState::maxQuestions() const
     return _selection.maxQuestions();
 }
 
-QString SetupScreenState::numberTrailing() const
+QString SetupScreenState::maxQuestionsText() const
 {
     const int maximum = maxQuestions();
     return maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString();
@@ -222,10 +222,10 @@ ConfirmationPrompt *SetupScreenState::prompt()
     return &_prompt;
 }
 
-void SetupScreenState::toggleSub(qint64 subjectId, bool on)
+void SetupScreenState::setSubjectChosen(qint64 subjectId, bool chosen)
 {
     const PropertySnapshot before(this);
-    if (_selection.toggleSub(subjectId, on))
+    if (_selection.setSubjectChosen(subjectId, chosen))
         _mainSubjects.showSelection(_selection.subjectIds());
     before.announce();
 }
@@ -293,7 +293,7 @@ void SetupScreenState::_tickPreselected()
         = subjectId ? _selection.mainSubjectOf(*subjectId) : std::nullopt;
     if (!main)
         return;
-    _selection.toggleSub(*subjectId, true);
+    _selection.setSubjectChosen(*subjectId, true);
     // Opened, so that the student sees what is ticked.
     _expandedMains.insert(*main);
     _mainSubjects.showSelection(_selection.subjectIds());

@@ -35,7 +35,7 @@ class SetupScreenState : public ScreenState
     Q_PROPERTY(QString examOptionSubtitle READ examOptionSubtitle NOTIFY loadChanged)
     Q_PROPERTY(bool examChoiceOffered READ examChoiceOffered NOTIFY loadChanged)
     Q_PROPERTY(QString examCardTitle READ examCardTitle NOTIFY loadChanged)
-    Q_PROPERTY(QString examAllLine READ examAllLine NOTIFY loadChanged)
+    Q_PROPERTY(QString examSubjectsText READ examSubjectsText NOTIFY loadChanged)
     Q_PROPERTY(QString timerSubtitle READ timerSubtitle NOTIFY loadChanged)
     Q_PROPERTY(MainSubjectListModel *mainSubjects READ mainSubjects CONSTANT)
 
@@ -46,10 +46,10 @@ class SetupScreenState : public ScreenState
     Q_PROPERTY(QString startLabel READ startLabel NOTIFY examChanged)
 
     // The exercise's subjects and the size they allow.
-    Q_PROPERTY(QString subjectsTrailing READ subjectsTrailing NOTIFY selectionChanged)
+    Q_PROPERTY(QString chosenSubjectsText READ chosenSubjectsText NOTIFY selectionChanged)
     Q_PROPERTY(int maxQuestions READ maxQuestions NOTIFY selectionChanged)
     // "max {maximum}", or "" below 1.
-    Q_PROPERTY(QString numberTrailing READ numberTrailing NOTIFY selectionChanged)
+    Q_PROPERTY(QString maxQuestionsText READ maxQuestionsText NOTIFY selectionChanged)
     Q_PROPERTY(bool sliderShown READ sliderShown NOTIFY selectionChanged)
     Q_PROPERTY(int questionCount READ questionCount NOTIFY questionCountChanged)
 
@@ -82,7 +82,7 @@ public:
     QString examOptionSubtitle() const;
     bool examChoiceOffered() const;
     QString examCardTitle() const;
-    QString examAllLine() const;
+    QString examSubjectsText() const;
     QString timerSubtitle() const;
     MainSubjectListModel *mainSubjects();
 
@@ -93,9 +93,9 @@ public:
     QString modeNote() const;
     QString startLabel() const;
 
-    QString subjectsTrailing() const;
+    QString chosenSubjectsText() const;
     int maxQuestions() const;
-    QString numberTrailing() const;
+    QString maxQuestionsText() const;
     bool sliderShown() const;
     int questionCount() const;
 
@@ -111,7 +111,7 @@ public:
     ConfirmationPrompt *prompt();
 
     // Chooses or drops one subject; one without questions, or not of this product, stays out.
-    Q_INVOKABLE void toggleSub(qint64 subjectId, bool on);
+    Q_INVOKABLE void setSubjectChosen(qint64 subjectId, bool chosen);
     // The main subject's box was changed: a ticked box drops all its subjects that have
     // questions, any other box chooses them all.
     Q_INVOKABLE void toggleMain(qint64 mainSubjectId);

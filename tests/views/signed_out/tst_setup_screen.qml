@@ -161,7 +161,7 @@ TestCase {
         const rows = all(tile, "subjectRow")
         verify(rows.length > 1)
         mouseClick(part(rows[0], "subjectCheckBox"))
-        compare(setupState.subjectsTrailing, "1 gekozen")
+        compare(setupState.chosenSubjectsText, "1 gekozen")
         compare(part(tile, "mainCheckBox").checkState, Qt.PartiallyChecked)
         verify(part(screen, "countSlider").visible)
         compare(part(screen, "questionCount").text, String(setupState.questionCount))
@@ -171,7 +171,7 @@ TestCase {
         compare(part(tile, "mainCheckBox").checkState, Qt.Checked)
         mouseClick(part(tile, "mainCheckBox"))
         compare(part(tile, "mainCheckBox").checkState, Qt.Unchecked)
-        compare(setupState.subjectsTrailing, "0 gekozen")
+        compare(setupState.chosenSubjectsText, "0 gekozen")
         verify(part(screen, "numberHint").visible)
     }
 
