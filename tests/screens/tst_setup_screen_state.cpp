@@ -132,8 +132,8 @@ void SetupScreenStateTest::exerciseSize()
     QCOMPARE(state->sliderShown(), slider);
     QCOMPARE(state->summaryText(), summary);
     QCOMPARE(state->chosenSubjectsText(), QStringLiteral("%1 gekozen").arg(chosen));
-    QCOMPARE(
-        state->maxQuestionsText(), maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString());
+    QCOMPARE(state->maxQuestionsText(),
+        maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString());
     QCOMPARE(state->canStart(), maximum >= 1);
     QCOMPARE(state->startEnabled(), maximum >= 1);
 }
