@@ -12,7 +12,7 @@ Item {
     readonly property color shadowColor: Qt.rgba(0, 0, 0, 0.3)
 
     ProductsTabState {
-        id: productsState
+        id: screenState
 
         objectName: "productsState"
         scope: SessionScope
@@ -22,14 +22,14 @@ Item {
         objectName: "productGrid"
         anchors.fill: parent
         columns: Breakpoints.isLarge(Window.width) ? 2 : 1
-        products: productsState.products
-        onOpened: (row, exam) => productsState.open(row, exam)
+        products: screenState.products
+        onOpened: (row, exam) => screenState.open(row, exam)
 
         header: PageBody {
             width: tab.width
             maxWidth: 1000
             // The cards follow closely; without them the last card is the end of the page.
-            bottomPadding: productsState.hasProducts ? 16 : padding
+            bottomPadding: screenState.hasProducts ? 16 : padding
 
             ColumnLayout {
                 spacing: 16
@@ -55,7 +55,7 @@ Item {
                             DisplayText {
                                 objectName: "heading"
                                 Layout.fillWidth: true
-                                text: productsState.heading
+                                text: screenState.heading
                                 heading: true
                                 size: tab.wide ? 30 : 24
                                 color: "white"
@@ -66,7 +66,7 @@ Item {
 
                             LeadText {
                                 Layout.fillWidth: true
-                                text: productsState.intro
+                                text: screenState.intro
                                 color: "white"
                                 style: Text.Raised
                                 styleColor: tab.shadowColor
@@ -87,15 +87,15 @@ Item {
                 DemoBanner {
                     objectName: "demoBanner"
                     Layout.fillWidth: true
-                    visible: productsState.demo
-                    notice: productsState.demoNotice
-                    orderLabel: productsState.orderLabel
+                    visible: screenState.demo
+                    notice: screenState.demoNotice
+                    orderLabel: screenState.orderLabel
                 }
 
                 AppCard {
                     objectName: "noProducts"
                     Layout.fillWidth: true
-                    visible: !productsState.hasProducts
+                    visible: !screenState.hasProducts
 
                     BodyText {
                         text: "Je hebt geen producten om mee te oefenen."

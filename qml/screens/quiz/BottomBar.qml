@@ -6,7 +6,7 @@ import Veltora
 Rectangle {
     id: bar
 
-    required property QuizScreenState quiz
+    required property QuizScreenState screenState
     property bool large
 
     signal overviewRequested
@@ -31,9 +31,9 @@ Rectangle {
             objectName: "previousButton"
             iconName: "chevron_left"
             tooltip: "Vorige vraag"
-            enabled: !bar.quiz.isFirst
+            enabled: !bar.screenState.isFirst
             opacity: enabled ? 1 : 0.4
-            onClicked: bar.quiz.go(bar.quiz.index - 1)
+            onClicked: bar.screenState.go(bar.screenState.index - 1)
 
             background: Rectangle {
                 objectName: "outline"
@@ -65,23 +65,23 @@ Rectangle {
         }
 
         Loader {
-            active: bar.quiz.isLast
+            active: bar.screenState.isLast
             visible: active
 
             sourceComponent: FilledButton {
                 objectName: "finishButton"
-                text: bar.quiz.finishLabel
-                enabled: !bar.quiz.busy
-                onClicked: bar.quiz.finish()
+                text: bar.screenState.finishLabel
+                enabled: !bar.screenState.busy
+                onClicked: bar.screenState.finish()
             }
         }
 
         FilledButton {
             objectName: "nextButton"
-            visible: !bar.quiz.isLast
+            visible: !bar.screenState.isLast
             text: "Volgende"
             trailingIconName: "chevron_right"
-            onClicked: bar.quiz.go(bar.quiz.index + 1)
+            onClicked: bar.screenState.go(bar.screenState.index + 1)
         }
     }
 }

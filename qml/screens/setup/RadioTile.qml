@@ -7,7 +7,7 @@ import Veltora
 Rectangle {
     id: tile
 
-    required property SetupScreenState setupState
+    required property SetupScreenState screenState
     required property var subjectId
     required property string name
     required property string imageUrl
@@ -23,7 +23,7 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: tile.setupState.chooseExamMain(tile.subjectId)
+        onClicked: tile.screenState.chooseExamMain(tile.subjectId)
     }
 
     RowLayout {
@@ -38,7 +38,7 @@ Rectangle {
             objectName: "examRadio"
             checked: tile.chosen
             autoExclusive: false
-            onClicked: tile.setupState.chooseExamMain(tile.subjectId)
+            onClicked: tile.screenState.chooseExamMain(tile.subjectId)
             Accessible.name: tile.name
         }
 

@@ -17,7 +17,7 @@ TestCase {
             id: window
 
             property alias screen: screen
-            required property ReviewScreenState review
+            required property ReviewScreenState screenState
 
             width: 1000
             height: 900
@@ -27,7 +27,7 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                review: window.review
+                screenState: window.screenState
             }
         }
     }
@@ -76,9 +76,9 @@ TestCase {
         signIn()
         const window = createTemporaryObject(screenInWindow, testCase, {
             width: width,
-            review: TestScreens.review(TestRecords.resultDetail({ userTestId: 90001, correct: 4, total: 10 }))
+            screenState: TestScreens.review(TestRecords.resultDetail({ userTestId: 90001, correct: 4, total: 10 }))
         })
-        tryCompare(window.screen.review, "ready", true, 10000)
+        tryCompare(window.screen.screenState, "ready", true, 10000)
         waitForRendering(window.screen)
         return window.screen
     }
@@ -134,7 +134,7 @@ TestCase {
 
     function test_filterSegments(data) {
         const screen = showReview(data.width)
-        const state = screen.review
+        const state = screen.screenState
         const list = part(screen, "reviewList")
         compare(state.filter, "wrong")
         const wrong = part(screen, "segment_wrong")

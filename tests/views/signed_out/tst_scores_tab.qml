@@ -42,10 +42,10 @@ TestCase {
         target: SessionScope.navigator
 
         function onPushRequested(page, properties) {
-            if (properties.result)
-                testCase.openedResults.push(properties.result.resultId)
+            if (page.toString().endsWith("/ResultScreen.qml"))
+                testCase.openedResults.push(properties.screenState.resultId)
             else
-                testCase.openedSetups.push(properties.setup.productName)
+                testCase.openedSetups.push(properties.screenState.productName)
         }
     }
 
