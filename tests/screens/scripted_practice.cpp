@@ -46,7 +46,7 @@ std::unique_ptr<SetupScreenState> ScriptedPractice::open(bool openAsExam, bool l
     state->setScope(&scope);
     // Callers check what the load ended in, which also shows a load that never ended.
     static_cast<void>(
-        QTest::qWaitFor([&state] { return state->loaded() || !state->loadError().isEmpty(); }));
+        QTest::qWaitFor([&state] { return state->loadState().ready() || !state->loadState().error.isEmpty(); }));
     return state;
 }
 

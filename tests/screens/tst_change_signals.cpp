@@ -213,12 +213,16 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << Set {};
     QTest::newRow("a result handed to the result screen")
         << "result" << Action([](Screens &s) { s.result.setDetail(ResultDetail()); })
-        << Set { "resultChanged" };
+        << Set { "loadChanged" };
     QTest::newRow("a result id handed to the result screen")
         << "result" << Action([](Screens &s) { s.result.setResultId(5); })
         << Set { "resultIdChanged" };
     QTest::newRow("a retry on the result screen without a failure")
         << "result" << Action([](Screens &s) { s.result.retry(); }) << Set {};
+    QTest::newRow("a retry on the review without a failure")
+        << "review" << Action([](Screens &s) { s.review.retry(); }) << Set {};
+    QTest::newRow("a retry on the setup without a failure")
+        << "setup" << Action([](Screens &s) { s.setup->retry(); }) << Set {};
     QTest::newRow("a result handed to the review") << "review" << Action([](Screens &s) {
         ResultDetail detail;
         detail.userTestId = 5;

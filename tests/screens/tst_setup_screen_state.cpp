@@ -410,12 +410,12 @@ void SetupScreenStateTest::firstLoadFailsThenRetries()
         });
 
     const auto state = practice.open(false);
-    QVERIFY(!state->loaded());
-    QVERIFY(!state->loadError().isEmpty());
+    QVERIFY(!state->loadState().ready());
+    QVERIFY(!state->loadState().error.isEmpty());
 
     state->retry();
-    QCOMPARE(state->loadError(), QString());
-    QTRY_VERIFY(state->loaded());
+    QCOMPARE(state->loadState().error, QString());
+    QTRY_VERIFY(state->loadState().ready());
     QCOMPARE(loads, 2);
     QCOMPARE(state->mainSubjects()->rowCount(), 1);
     // Loaded once is loaded for good.
@@ -432,7 +432,7 @@ void SetupScreenStateTest::sampleProductThroughTheQuiz()
     state.setProduct(signedIn.session.products().constFirst());
     state.setOpenAsExam(false);
     state.setScope(&signedIn.scope);
-    QTRY_VERIFY(state.loaded());
+    QTRY_VERIFY(state.loadState().ready());
     QCOMPARE(state.productName(), QStringLiteral("Brisko Basis"));
     QVERIFY(state.examChoiceOffered());
 
@@ -457,7 +457,7 @@ void SetupScreenStateTest::demoHasNoExam()
     state.setProduct(demo.session.products().constFirst());
     state.setOpenAsExam(true);
     state.setScope(&demo.scope);
-    QTRY_VERIFY(state.loaded());
+    QTRY_VERIFY(state.loadState().ready());
 
     QVERIFY(!state.exam());
     QVERIFY(!state.examAvailable());
@@ -490,7 +490,7 @@ void SetupScreenStateTest::opensWithASubjectItStillHas()
         *signedIn.scope.navigator(), signedIn.session.products().constFirst(), subjectId));
     SetupScreenState *setup = stack.screen<SetupScreenState>();
     QVERIFY(setup);
-    QTRY_VERIFY(setup->loaded());
+    QTRY_VERIFY(setup->loadState().ready());
     QCOMPARE(tickedAndOpened(*setup), std::pair(ticked, opened));
     QCOMPARE(setup->chosenSubjectsText(), QStringLiteral("%1 gekozen").arg(ticked.size()));
     QVERIFY(!setup->exam());
@@ -517,7 +517,7 @@ void SetupScreenStateTest::closedWhileWaiting()
     state->setProduct(signedIn.session.products().constFirst());
     state->setScope(&signedIn.scope);
     if (starting) {
-        QTRY_VERIFY(state->loaded());
+        QTRY_VERIFY(state->loadState().ready());
         state->toggleMain(idOfRow(*state->mainSubjects(), 0));
         state->start();
     }

@@ -63,21 +63,21 @@ Item {
         objectName: "scoresProgress"
         anchors.centerIn: parent
         size: 36
-        visible: !screenState.demo && screenState.status === ScoresTabState.Loading
+        visible: !screenState.demo && screenState.loadState.loading
     }
 
     ErrorView {
         objectName: "scoresError"
         anchors.fill: parent
-        visible: !screenState.demo && screenState.status === ScoresTabState.Failed
-        message: screenState.error
+        visible: !screenState.demo && screenState.loadState.failed
+        message: screenState.loadState.error
         onRetry: screenState.reload()
     }
 
     PullDownRefresh {
         objectName: "pullDownRefresh"
         anchors.fill: parent
-        visible: !screenState.demo && screenState.status === ScoresTabState.Loaded
+        visible: !screenState.demo && screenState.loadState.ready
         target: list
         onRefresh: screenState.reload()
 
@@ -189,7 +189,7 @@ Item {
                         Layout.fillWidth: true
                         chart: screenState.chart
                         chartHeight: tab.wide ? 220 : 180
-                        keepsRoom: screenState.status === ScoresTabState.Loading
+                        keepsRoom: screenState.loadState.loading
                     }
 
                     AppCard {

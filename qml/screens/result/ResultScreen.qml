@@ -26,14 +26,14 @@ ScreenPage {
         objectName: "loadingIndicator"
         anchors.centerIn: parent
         size: 36
-        visible: page.screenState.loading
+        visible: page.screenState.loadState.loading
     }
 
     ErrorView {
         objectName: "errorView"
         anchors.fill: parent
-        visible: page.screenState.error !== ""
-        message: page.screenState.error
+        visible: page.screenState.loadState.failed
+        message: page.screenState.loadState.error
         onRetry: page.screenState.retry()
     }
 
@@ -42,7 +42,7 @@ ScreenPage {
 
         objectName: "content"
         anchors.fill: parent
-        visible: page.screenState.ready
+        visible: page.screenState.loadState.ready
         contentWidth: width
         contentHeight: body.implicitHeight
         boundsBehavior: Flickable.StopAtBounds

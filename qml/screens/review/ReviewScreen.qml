@@ -23,14 +23,14 @@ ScreenPage {
         objectName: "loadingIndicator"
         anchors.centerIn: parent
         size: 36
-        visible: page.screenState.loading
+        visible: page.screenState.loadState.loading
     }
 
     ErrorView {
         objectName: "errorView"
         anchors.fill: parent
-        visible: page.screenState.error !== ""
-        message: page.screenState.error
+        visible: page.screenState.loadState.failed
+        message: page.screenState.loadState.error
         onRetry: page.screenState.retry()
     }
 
@@ -39,7 +39,7 @@ ScreenPage {
 
         objectName: "reviewList"
         anchors.fill: parent
-        visible: page.screenState.ready
+        visible: page.screenState.loadState.ready
         model: page.screenState.shown
         header: ReviewHeader {
             width: list.width

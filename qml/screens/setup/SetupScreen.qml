@@ -41,14 +41,14 @@ ScreenPage {
         objectName: "loadProgress"
         anchors.centerIn: parent
         size: 36
-        visible: !screen.screenState.loaded && screen.screenState.loadError === ""
+        visible: screen.screenState.loadState.loading
     }
 
     ErrorView {
         objectName: "loadError"
         anchors.fill: parent
-        visible: screen.screenState.loadError !== ""
-        message: screen.screenState.loadError
+        visible: screen.screenState.loadState.failed
+        message: screen.screenState.loadState.error
         onRetry: screen.screenState.retry()
     }
 
@@ -56,7 +56,7 @@ ScreenPage {
         id: scroller
 
         objectName: "content"
-        visible: screen.screenState.loaded
+        visible: screen.screenState.loadState.ready
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -132,7 +132,7 @@ ScreenPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: screen.screenState.loaded && !screen.large
+        visible: screen.screenState.loadState.ready && !screen.large
         screenState: screen.screenState
     }
 

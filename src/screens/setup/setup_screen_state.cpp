@@ -57,14 +57,9 @@ QString SetupScreenState::productName() const
     return _product.name;
 }
 
-bool SetupScreenState::loaded() const
+LoadState SetupScreenState::loadState() const
 {
-    return _loaded;
-}
-
-QString SetupScreenState::loadError() const
-{
-    return _loadError;
+    return _loadState;
 }
 
 bool SetupScreenState::examAvailable() const
@@ -262,7 +257,7 @@ void SetupScreenState::chooseCount(double position)
 
 void SetupScreenState::retry()
 {
-    if (_loading || loaded() || !session())
+    if (!_loadState.failed() || !session())
         return;
     detach(_load(_product.productId));
 }
@@ -302,10 +297,11 @@ void SetupScreenState::_tickPreselected()
 
 void SetupScreenState::_setLoading(bool loading)
 {
+    // Only the start shows; the end shows through the outcome.
+    if (!loading)
+        return;
     const PropertySnapshot before(this);
-    _loading = loading;
-    if (loading)
-        _loadError.clear();
+    _loadState = {};
     before.announce();
 }
 
@@ -325,7 +321,7 @@ QCoro::Task<> SetupScreenState::_load(qint64 productId)
         co_return;
     if (outcome->failed()) {
         const PropertySnapshot before(this);
-        _loadError = outcome->failure->message;
+        _loadState = LoadState::failedWith(outcome->failure->message);
         before.announce();
         co_return;
     }
@@ -335,7 +331,7 @@ QCoro::Task<> SetupScreenState::_load(qint64 productId)
 void SetupScreenState::_show(const ProductSubjects &subjects)
 {
     const PropertySnapshot before(this);
-    _loaded = true;
+    _loadState = LoadState::done();
     _selection.setTree(subjects);
     // The listed product may allow the exam where the loaded one does not: never open on a
     // mock exam that cannot be chosen.

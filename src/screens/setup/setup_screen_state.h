@@ -3,6 +3,7 @@
 #include "api/account_records.h"
 #include "api/practice_records.h"
 #include "screens/confirmation_prompt.h"
+#include "screens/load_state.h"
 #include "screens/screen_state.h"
 #include "screens/setup/main_subject_list_model.h"
 #include "screens/setup/subject_selection.h"
@@ -28,9 +29,7 @@ class SetupScreenState : public ScreenState
     Q_PROPERTY(QString productName READ productName NOTIFY productChanged)
 
     // The load and what follows from the subject tree and limits alone.
-    Q_PROPERTY(bool loaded READ loaded NOTIFY loadChanged)
-    // "" while loading and once loaded.
-    Q_PROPERTY(QString loadError READ loadError NOTIFY loadChanged)
+    Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadChanged)
     Q_PROPERTY(bool examAvailable READ examAvailable NOTIFY loadChanged)
     Q_PROPERTY(QString examOptionSubtitle READ examOptionSubtitle NOTIFY loadChanged)
     Q_PROPERTY(bool examChoiceOffered READ examChoiceOffered NOTIFY loadChanged)
@@ -76,8 +75,7 @@ public:
     void setPreselectedSubject(qint64 subjectId);
     QString productName() const;
 
-    bool loaded() const;
-    QString loadError() const;
+    LoadState loadState() const;
     bool examAvailable() const;
     QString examOptionSubtitle() const;
     bool examChoiceOffered() const;
@@ -165,9 +163,7 @@ private:
     bool _openAsExam = false;
     std::optional<qint64> _preselectedSubject;
     bool _loadStarted = false;
-    bool _loading = false;
-    QString _loadError;
-    bool _loaded = false;
+    LoadState _loadState;
     SubjectSelection _selection;
     bool _exam = false;
     QSet<qint64> _expandedMains;

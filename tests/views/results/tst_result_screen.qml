@@ -224,7 +224,7 @@ TestCase {
         const window = createTemporaryObject(screenInWindow, testCase, { screenState: TestScreens.resultById(90002) })
         const screen = window.screen
         const state = screen.screenState
-        tryCompare(state, "ready", true, 10000)
+        tryVerify(() => state.loadState.ready, 10000)
         verify(part(screen, "content").visible)
         verify(!part(screen, "errorView").visible)
         compare(state.title, "Proefexamen")

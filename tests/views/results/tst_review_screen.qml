@@ -78,7 +78,7 @@ TestCase {
             width: width,
             screenState: TestScreens.review(TestRecords.resultDetail({ userTestId: 90001, correct: 4, total: 10 }))
         })
-        tryCompare(window.screen.screenState, "ready", true, 10000)
+        tryVerify(() => window.screen.screenState.loadState.ready, 10000)
         waitForRendering(window.screen)
         return window.screen
     }

@@ -69,7 +69,7 @@ TestCase {
         part(window.screen, "homeState").chooseTab(1)
         const tab = part(window.screen, "scoresTab")
         const state = part(tab, "scoresState")
-        tryCompare(state, "status", ScoresTabState.Loaded)
+        tryVerify(() => state.loadState.ready)
         loads.target = state
         loads.clear()
         openedResults = []
@@ -162,7 +162,7 @@ TestCase {
             mouseRelease(list, x, 400)
         }
         tryVerify(() => loads.count >= 2)
-        tryCompare(part(part(screen, "scoresTab"), "scoresState"), "status", ScoresTabState.Loaded)
+        tryVerify(() => part(part(screen, "scoresTab"), "scoresState").loadState.ready)
     }
 
     function test_scrollingDownDoesNotRefresh() {

@@ -71,7 +71,7 @@ TestCase {
                                              { width: width,
                                                screenState: TestScreens.setup(product, openAsExam) })
         verify(window)
-        tryCompare(window.screen.screenState, "loaded", true)
+        tryVerify(() => window.screen.screenState.loadState.ready)
         // A frame asked for, to wait for: the loaded screen may have drawn its last during the
         // wait above, and none would follow.
         window.update()
