@@ -459,8 +459,8 @@ void ScoresTabStateTest::deleteReloadsWithoutTheRow()
         [&] { statuses << fixture.tab->loadState().phase; });
     fixture.tab->prompt()->answer(true);
     QVERIFY(!fixture.tab->prompt()->showing());
-    QTRY_COMPARE(statuses,
-        (QList<LoadState::Phase> { LoadState::Phase::Loading, LoadState::Phase::Ready }));
+    QTRY_COMPARE(
+        statuses, (QList<LoadState::Phase> { LoadState::Phase::Loading, LoadState::Phase::Ready }));
     QCOMPARE(fixture.ids().size(), 6);
     QVERIFY(!fixture.ids().contains(newest));
     QCOMPARE(fixture.tab->countText(), QStringLiteral("6"));
