@@ -9,7 +9,7 @@ Item {
 
     readonly property bool wide: Breakpoints.isWide(Window.width)
     // A soft dark edge under the white texts, for the bright parts of the hero image.
-    readonly property color shadowColor: Qt.rgba(0, 0, 0, 0.3)
+    readonly property color shadowColor: Theme.textShadow
 
     ProductsTabState {
         id: screenState
@@ -58,7 +58,7 @@ Item {
                                 text: screenState.heading
                                 heading: true
                                 size: tab.wide ? 30 : 24
-                                color: "white"
+                                color: Theme.textOnColor
                                 style: Text.Raised
                                 styleColor: tab.shadowColor
                                 wrapMode: Text.Wrap
@@ -67,7 +67,7 @@ Item {
                             LeadText {
                                 Layout.fillWidth: true
                                 text: screenState.intro
-                                color: "white"
+                                color: Theme.textOnColor
                                 style: Text.Raised
                                 styleColor: tab.shadowColor
                                 wrapMode: Text.Wrap

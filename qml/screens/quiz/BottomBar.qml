@@ -12,7 +12,7 @@ Rectangle {
     signal overviewRequested
 
     implicitHeight: 72
-    color: "white"
+    color: Theme.surface
 
     Rectangle {
         anchors.top: parent.top
@@ -38,7 +38,7 @@ Rectangle {
             background: Rectangle {
                 objectName: "outline"
                 radius: width / 2
-                color: "white"
+                color: Theme.surface
                 border.width: parent.visualFocus ? 2 : 1.5
                 border.color: parent.visualFocus ? Theme.brandRed : Theme.line
             }

@@ -110,7 +110,7 @@ ScreenPage {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: strip.implicitHeight + 24
-            color: "white"
+            color: Theme.surface
 
             ProgressStrip {
                 id: strip
@@ -197,7 +197,7 @@ ScreenPage {
                 objectName: "busyLayer"
                 anchors.fill: parent
                 visible: screen.screenState.busy
-                color: Qt.rgba(1, 1, 1, 102 / 255)
+                color: Theme.busyVeil
 
                 MouseArea {
                     anchors.fill: parent
@@ -238,7 +238,7 @@ ScreenPage {
         focus: true
 
         background: Rectangle {
-            color: "white"
+            color: Theme.surface
             radius: 20
         }
 

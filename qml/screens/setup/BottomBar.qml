@@ -9,7 +9,7 @@ Rectangle {
     required property SetupScreenState screenState
 
     implicitHeight: row.implicitHeight + 24
-    color: "white"
+    color: Theme.surface
 
     Rectangle {
         anchors.left: parent.left

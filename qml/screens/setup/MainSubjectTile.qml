@@ -23,7 +23,7 @@ Rectangle {
     objectName: "mainSubjectTile"
     implicitHeight: column.implicitHeight + 2
     radius: 14
-    color: "white"
+    color: Theme.surface
     border.width: 1.5
     border.color: picked ? Theme.brandRed : Theme.line
 

@@ -17,7 +17,7 @@ Rectangle {
     objectName: "radioTile"
     implicitHeight: line.implicitHeight + 16
     radius: 14
-    color: chosen ? Theme.redTint : "white"
+    color: chosen ? Theme.redTint : Theme.surface
     border.width: 1.5
     border.color: chosen ? Theme.brandRed : Theme.line
 

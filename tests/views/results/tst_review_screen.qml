@@ -175,10 +175,10 @@ TestCase {
         }, 5000)
         const rows = rowsOf(unanswered)
         verify(rows.length > 1)
-        compare(rows.filter(row => row.correct).length, 1)
+        compare(rows.filter(row => row.mark === AnswerRowModel.Correct).length, 1)
         for (const row of rows) {
             verify(!part(row, "yourAnswer").visible)
-            compare(part(row, "mark").visible, row.correct)
+            compare(part(row, "mark").visible, row.mark === AnswerRowModel.Correct)
         }
         compare(part(unanswered, "verdictPill").color, Theme.amber)
     }
@@ -202,7 +202,7 @@ TestCase {
         compare(part(card, "number").text, "Vraag 1")
         compare(card.verdictLabel, data.pill)
         compare(part(card, "explanation").visible, data.explanation)
-        const marks = rowsOf(card).map(row => (row.correct ? "correct" : row.chosen ? "chosen" : "")
+        const marks = rowsOf(card).map(row => (row.mark === AnswerRowModel.Correct ? "correct" : row.mark === AnswerRowModel.Chosen ? "chosen" : "")
                                        + (part(row, "yourAnswer").visible ? " yours" : ""))
         compare(marks.map(mark => mark.trim()), data.marks)
         compare(rowsOf(card).map(row => part(row, "label").text), ["A", "B"])
