@@ -97,17 +97,29 @@ ImageLoader::~ImageLoader()
 
 QCoro::Task<QImage> ImageLoader::load(QUrl source, int width, std::function<bool()> wanted)
 {
-    QByteArray bytes;
-    if (source.isLocalFile() || source.scheme() == u"qrc") {
-        bytes = co_await _read(source);
-    } else {
-        if (!isAcceptedImageAddress(source, _serviceOrigin))
-            co_return QImage();
-        if (!co_await TurnAwaiter(this, std::move(wanted)))
-            co_return QImage();
-        const TurnHolder turn(this);
-        bytes = co_await _fetch(source);
+    if (!source.isLocalFile() && source.scheme() != u"qrc") {
+        QImage image = co_await fetch(std::move(source), width, std::move(wanted));
+        co_return image;
     }
+    const QByteArray bytes = co_await _read(source);
+    QImage image = co_await _decode(bytes, width);
+    co_return image;
+}
+
+QCoro::Task<QImage> ImageLoader::fetch(QUrl source, int width, std::function<bool()> wanted)
+{
+    if (!isAcceptedImageAddress(source, _serviceOrigin))
+        co_return QImage();
+    if (!co_await TurnAwaiter(this, std::move(wanted)))
+        co_return QImage();
+    const TurnHolder turn(this);
+    const QByteArray bytes = co_await _fetch(source);
+    QImage image = co_await _decode(bytes, width);
+    co_return image;
+}
+
+QCoro::Task<QImage> ImageLoader::_decode(QByteArray bytes, int width)
+{
     if (bytes.isEmpty())
         co_return QImage();
     // Named, and a std::function: GCC 12 frees a temporary awaiter of `co_return co_await`

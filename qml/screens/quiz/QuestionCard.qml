@@ -30,7 +30,7 @@ AppCard {
 
         CardImage {
             objectName: "questionImage"
-            source: card.screenState.imageUrl
+            address: card.screenState.imageUrl
             maxHeight: 320
             Accessible.role: Accessible.Button
             Accessible.name: "Afbeelding vergroten"
