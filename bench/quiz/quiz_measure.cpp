@@ -78,7 +78,7 @@ QuizScreenState *openQuiz(VeltoraApp &app, const StartedTest &test, double *mill
     }
     *milliseconds = timer.nsecsElapsed() / 1e6;
     page->forceActiveFocus();
-    return page->property("quiz").value<QuizScreenState *>();
+    return page->property("screenState").value<QuizScreenState *>();
 }
 
 void closeQuiz(VeltoraApp &app)

@@ -30,10 +30,10 @@ QCoro::Task<> Navigator::open(Screen screen, ScreenState *state, Placement place
     state->setParent(this);
     QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
     state->setScope(_scope);
-    const ScreenRoute route = routeTo(screen);
-    const QVariantMap properties { { route.stateProperty, QVariant::fromValue(state) } };
-    QCoro::Task<> opening = placement == Placement::OnTop ? push(route.page, properties)
-                                                          : replace(route.page, properties);
+    const QUrl page = pageOf(screen);
+    const QVariantMap properties { { QStringLiteral("screenState"), QVariant::fromValue(state) } };
+    QCoro::Task<> opening
+        = placement == Placement::OnTop ? push(page, properties) : replace(page, properties);
     const QPointer<ScreenState> opened(state);
     co_await std::move(opening);
     if (opened)

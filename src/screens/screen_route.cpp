@@ -3,29 +3,28 @@
 namespace {
 
 // `page` is under qml/screens/, where qml/app_files.cmake lists it.
-ScreenRoute route(const char *page, const char *stateProperty)
+QUrl page(const char *path)
 {
-    return { QUrl(QStringLiteral("qrc:/Veltora/screens/") + QLatin1String(page)),
-        QLatin1String(stateProperty) };
+    return QUrl(QStringLiteral("qrc:/Veltora/screens/") + QLatin1String(path));
 }
 
 } // namespace
 
-ScreenRoute routeTo(Screen screen)
+QUrl pageOf(Screen screen)
 {
     switch (screen) {
     case Screen::Login:
-        return route("login/LoginScreen.qml", "");
+        return page("login/LoginScreen.qml");
     case Screen::Home:
-        return route("home/HomeScreen.qml", "");
+        return page("home/HomeScreen.qml");
     case Screen::Setup:
-        return route("setup/SetupScreen.qml", "setup");
+        return page("setup/SetupScreen.qml");
     case Screen::Quiz:
-        return route("quiz/QuizScreen.qml", "quiz");
+        return page("quiz/QuizScreen.qml");
     case Screen::Result:
-        return route("result/ResultScreen.qml", "result");
+        return page("result/ResultScreen.qml");
     case Screen::Review:
-        return route("review/ReviewScreen.qml", "review");
+        return page("review/ReviewScreen.qml");
     }
     Q_UNREACHABLE();
 }

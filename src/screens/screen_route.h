@@ -1,20 +1,11 @@
 #pragma once
 
-#include <QString>
 #include <QUrl>
 
 // The screens that have a page of their own.
 enum class Screen { Login, Home, Setup, Quiz, Result, Review };
 
-// Where a screen's page is, and the property under which the page takes its state object.
-struct ScreenRoute
-{
-    QUrl page;
-    // The page's one required property, of its state's type; empty for the root switch's
-    // screens, which make their own.
-    QString stateProperty;
-};
-
-// The one table of routes: the navigator opens pages by it, the root switch loads its screens
-// by it.
-ScreenRoute routeTo(Screen screen);
+// The one table of routes: where each screen's page is. The navigator opens pages by it, the
+// root switch loads its screens by it. A page opened by the navigator takes its state object
+// as its one required property, `screenState`; the root switch's screens make their own.
+QUrl pageOf(Screen screen);

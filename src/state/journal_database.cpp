@@ -106,7 +106,7 @@ JournalDatabase::JournalDatabase(QString folder)
     , _path(QDir(_folder).filePath(fileName))
     , _connection(connectionName())
 {
-    _settle(_start());
+    _applyOutcome(_start());
 }
 
 JournalDatabase::~JournalDatabase()
@@ -577,12 +577,12 @@ JournalDatabase::State JournalDatabase::_failure() const
 
 void JournalDatabase::_recover()
 {
-    _settle(_failure());
+    _applyOutcome(_failure());
 }
 
-void JournalDatabase::_settle(State state)
+void JournalDatabase::_applyOutcome(State outcome)
 {
-    _state = state == State::Damaged && _setAside() ? _start() : state;
+    _state = outcome == State::Damaged && _setAside() ? _start() : outcome;
     if (_state != State::Ready) {
         _close();
         _state = State::Refused;

@@ -99,8 +99,9 @@ private:
     State _failure() const;
     // After a failed call: a damaged file is set aside and a fresh one begun.
     void _recover();
-    // Damaged is set aside and begun afresh once; whatever is not ready then is refused.
-    void _settle(State state);
+    // Takes the outcome of a start or a failed call: damaged is set aside and begun afresh
+    // once; whatever is not ready then is refused.
+    void _applyOutcome(State outcome);
     bool _setAside();
     void _close();
     QSqlDatabase _database() const;

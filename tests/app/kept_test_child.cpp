@@ -66,7 +66,7 @@ int resume(VeltoraApp &app, QGuiApplication &application)
     QQuickItem *page = await(app.window(), QStringLiteral("quizScreen"));
     if (!page)
         return fail("no quiz");
-    auto *quiz = page->property("quiz").value<QuizScreenState *>();
+    auto *quiz = page->property("screenState").value<QuizScreenState *>();
     waitForValue(app.scope().openTests()->written());
     std::printf("READY %lld %d\n", quiz->test().testId, quiz->index());
     std::fflush(stdout);
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     QQuickItem *page = await(app.window(), QStringLiteral("quizScreen"));
     if (!page)
         return fail("no quiz");
-    auto *quiz = page->property("quiz").value<QuizScreenState *>();
+    auto *quiz = page->property("screenState").value<QuizScreenState *>();
     page->forceActiveFocus();
     const int count = QString::fromLocal8Bit(argv[3]).toInt();
     for (int question = 0; question < count; ++question) {

@@ -159,7 +159,7 @@ void NavigationTest::aScreensStateLivesAsLongAsItsPage()
         openQuiz(*veltora.scope().navigator(), sampleTest(), QStringLiteral("Brisko Basis")));
     QTRY_VERIFY(named(veltora.window(), QStringLiteral("quizScreen")));
     auto *page = pageStack->property("currentItem").value<QQuickItem *>();
-    const QPointer<QuizScreenState> quiz = page->property("quiz").value<QuizScreenState *>();
+    const QPointer<QuizScreenState> quiz = page->property("screenState").value<QuizScreenState *>();
     QVERIFY(quiz);
     QCOMPARE(quiz->test(), sampleTest());
     QCOMPARE(quiz->productName(), QStringLiteral("Brisko Basis"));

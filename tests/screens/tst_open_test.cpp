@@ -540,7 +540,7 @@ void OpenTestTest::aNewTestAsksToThrowTheOpenOneAway()
     SetupScreenState setup;
     setup.setProduct(product);
     setup.setScope(&journaled.signedIn.scope);
-    QTRY_VERIFY(setup.loaded());
+    QTRY_VERIFY(setup.loadState().ready());
     setup.toggleMain(
         setup.mainSubjects()->index(0).data(MainSubjectListModel::SubjectIdRole).toLongLong());
     QVERIFY(setup.startEnabled());

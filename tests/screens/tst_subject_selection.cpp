@@ -51,7 +51,7 @@ void SubjectSelectionTest::nothingBeforeATree()
 {
     SubjectSelection selection;
 
-    QVERIFY(!selection.toggleSub(11, true));
+    QVERIFY(!selection.setSubjectChosen(11, true));
     QVERIFY(!selection.toggleMain(10));
     QVERIFY(!selection.chooseExamMain(10));
     QCOMPARE(selection.subjectIds(), Ids {});
@@ -97,9 +97,9 @@ void SubjectSelectionTest::tickingASubject()
     QFETCH(Ids, after);
     SubjectSelection selection = threeMains();
     for (const qint64 id : ticked)
-        QVERIFY(selection.toggleSub(id, true));
+        QVERIFY(selection.setSubjectChosen(id, true));
 
-    QCOMPARE(selection.toggleSub(subjectId, on), choosable);
+    QCOMPARE(selection.setSubjectChosen(subjectId, on), choosable);
 
     QCOMPARE(selection.subjectIds(), after);
     QCOMPARE(selection.mainSubjectOf(subjectId).has_value(), choosable);
@@ -131,7 +131,7 @@ void SubjectSelectionTest::tickingAMainSubject()
     QFETCH(Ids, after);
     SubjectSelection selection = threeMains();
     for (const qint64 id : ticked)
-        QVERIFY(selection.toggleSub(id, true));
+        QVERIFY(selection.setSubjectChosen(id, true));
 
     QCOMPARE(selection.toggleMain(mainSubjectId), choosable);
 
@@ -190,7 +190,7 @@ void SubjectSelectionTest::exerciseSize()
         subjectTree(QStringLiteral(R"({"maxExerciseQuestions":%1})").arg(limit).toUtf8(),
             mainSubject(10, questionCounts)));
     for (int i = 0; i < chosen; ++i)
-        QVERIFY(selection.toggleSub(11 + i, true));
+        QVERIFY(selection.setSubjectChosen(11 + i, true));
     if (position)
         selection.chooseCount(*position);
 
@@ -204,14 +204,14 @@ void SubjectSelectionTest::choosingASubjectResetsTheCount()
 {
     SubjectSelection selection
         = selectionOf(subjectTree(roomyLimits, mainSubject(10, { 25, 25, 25 })));
-    selection.toggleSub(11, true);
+    selection.setSubjectChosen(11, true);
     selection.chooseCount(7);
     QCOMPARE(selection.questionCount(), 7);
 
-    selection.toggleSub(12, true);
+    selection.setSubjectChosen(12, true);
     QCOMPARE(selection.questionCount(), 10);
     selection.chooseCount(17);
-    selection.toggleSub(11, false);
+    selection.setSubjectChosen(11, false);
     QCOMPARE(selection.questionCount(), 5);
     selection.chooseCount(3);
     selection.toggleMain(10);

@@ -31,7 +31,7 @@ QuizScreenState *openQuiz(ScreenshotRig &rig, const StartedTest &test, const QSt
     // Keys go to the quiz once its arrival has ended.
     QTest::qWait(800);
     page->forceActiveFocus();
-    return page->property("quiz").value<QuizScreenState *>();
+    return page->property("screenState").value<QuizScreenState *>();
 }
 
 // Scrolls the question to its end, where the verdict and the explanation stand.

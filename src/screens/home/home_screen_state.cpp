@@ -17,14 +17,9 @@ bool HomeScreenState::scoresOpened() const
     return _scoresOpened;
 }
 
-int HomeScreenState::scoresVersion() const
-{
-    return _scoresVersion;
-}
-
 QList<int> HomeScreenState::scoresTabs() const
 {
-    return _scoresOpened ? QList<int> { _scoresVersion } : QList<int> {};
+    return _scoresOpened ? QList<int> { _scoresGeneration } : QList<int> {};
 }
 
 QString HomeScreenState::signOutLabel() const
@@ -64,7 +59,7 @@ void HomeScreenState::_openScores()
     const PropertySnapshot before(this);
     _tab = ScoresTab;
     _scoresOpened = true;
-    ++_scoresVersion;
+    ++_scoresGeneration;
     before.announce();
 }
 

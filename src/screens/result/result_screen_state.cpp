@@ -54,19 +54,9 @@ void ResultScreenState::setResultId(qint64 resultId)
     before.announce();
 }
 
-bool ResultScreenState::loading() const
+LoadState ResultScreenState::loadState() const
 {
-    return _loading;
-}
-
-QString ResultScreenState::error() const
-{
-    return _error;
-}
-
-bool ResultScreenState::ready() const
-{
-    return _result.has_value();
+    return _loadState;
 }
 
 QString ResultScreenState::title() const
@@ -196,7 +186,7 @@ std::optional<SubjectResult> ResultScreenState::biggestGain(
 
 void ResultScreenState::retry()
 {
-    if (_loading || _result || !_resultId || !session())
+    if (!_loadState.failed() || !_resultId || !session())
         return;
     detach(_load(*_resultId));
 }
@@ -250,6 +240,7 @@ void ResultScreenState::_setResult(std::optional<ResultDetail> result)
 {
     const PropertySnapshot before(this);
     _result = std::move(result);
+    _loadState = _result ? LoadState::done() : LoadState();
     const QList<SubjectResult> sorted
         = _result ? weakestFirst(_result->mainSubjects) : QList<SubjectResult>();
     _gain = biggestGain(sorted);
@@ -259,15 +250,11 @@ void ResultScreenState::_setResult(std::optional<ResultDetail> result)
 
 void ResultScreenState::_setLoading(bool loading)
 {
+    // Only the start shows; the end shows through the outcome.
+    if (!loading)
+        return;
     const PropertySnapshot before(this);
-    _loading = loading;
-    before.announce();
-}
-
-void ResultScreenState::_setError(const QString &error)
-{
-    const PropertySnapshot before(this);
-    _error = error;
+    _loadState = {};
     before.announce();
 }
 
@@ -280,16 +267,18 @@ void ResultScreenState::_setRedoing(bool redoing)
 
 QCoro::Task<> ResultScreenState::_load(qint64 resultId)
 {
-    _setError(QString());
     QCoro::Task<ResultDetail> loading = session()->api()->result(resultId);
     const auto outcome
         = co_await runOperation(this, &ResultScreenState::_setLoading, std::move(loading));
     if (!outcome)
         co_return;
-    if (outcome->failed())
-        _setError(outcome->failure->message);
-    else
+    if (outcome->failed()) {
+        const PropertySnapshot before(this);
+        _loadState = LoadState::failedWith(outcome->failure->message);
+        before.announce();
+    } else {
         _setResult(*outcome->value);
+    }
 }
 
 QCoro::Task<> ResultScreenState::_redo(ResultDetail result)

@@ -16,14 +16,14 @@ QUrl RootState::screen() const
     case Page::Login:
         return loginScreen();
     case Page::Home:
-        return routeTo(Screen::Home).page;
+        return pageOf(Screen::Home);
     }
     Q_UNREACHABLE();
 }
 
 QUrl RootState::loginScreen()
 {
-    return routeTo(Screen::Login).page;
+    return pageOf(Screen::Login);
 }
 
 void RootState::attach(Session &session)

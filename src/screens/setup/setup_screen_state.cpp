@@ -57,14 +57,9 @@ QString SetupScreenState::productName() const
     return _product.name;
 }
 
-bool SetupScreenState::loaded() const
+LoadState SetupScreenState::loadState() const
 {
-    return _loaded;
-}
-
-QString SetupScreenState::loadError() const
-{
-    return _loadError;
+    return _loadState;
 }
 
 bool SetupScreenState::examAvailable() const
@@ -90,7 +85,7 @@ QString SetupScreenState::examCardTitle() const
     return examChoiceOffered() ? QStringLiteral("Welk examen?") : QStringLiteral("Proefexamen");
 }
 
-QString SetupScreenState::examAllLine() const
+QString SetupScreenState::examSubjectsText() const
 {
     return QStringLiteral("Het examen gaat over alle onderwerpen (%1).")
         .arg(_selection.tree().mainSubjects.size());
@@ -138,7 +133,7 @@ QString SetupScreenState::startLabel() const
     return _exam ? QStringLiteral("Start examen") : QStringLiteral("Start oefening");
 }
 
-QString SetupScreenState::subjectsTrailing() const
+QString SetupScreenState::chosenSubjectsText() const
 {
     return QStringLiteral("%1 gekozen").arg(_selection.subjectIds().size());
 }
@@ -148,7 +143,7 @@ int SetupScreenState::maxQuestions() const
     return _selection.maxQuestions();
 }
 
-QString SetupScreenState::numberTrailing() const
+QString SetupScreenState::maxQuestionsText() const
 {
     const int maximum = maxQuestions();
     return maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString();
@@ -222,10 +217,10 @@ ConfirmationPrompt *SetupScreenState::prompt()
     return &_prompt;
 }
 
-void SetupScreenState::toggleSub(qint64 subjectId, bool on)
+void SetupScreenState::setSubjectChosen(qint64 subjectId, bool chosen)
 {
     const PropertySnapshot before(this);
-    if (_selection.toggleSub(subjectId, on))
+    if (_selection.setSubjectChosen(subjectId, chosen))
         _mainSubjects.showSelection(_selection.subjectIds());
     before.announce();
 }
@@ -262,7 +257,7 @@ void SetupScreenState::chooseCount(double position)
 
 void SetupScreenState::retry()
 {
-    if (_loading || loaded() || !session())
+    if (!_loadState.failed() || !session())
         return;
     detach(_load(_product.productId));
 }
@@ -293,7 +288,7 @@ void SetupScreenState::_tickPreselected()
         = subjectId ? _selection.mainSubjectOf(*subjectId) : std::nullopt;
     if (!main)
         return;
-    _selection.toggleSub(*subjectId, true);
+    _selection.setSubjectChosen(*subjectId, true);
     // Opened, so that the student sees what is ticked.
     _expandedMains.insert(*main);
     _mainSubjects.showSelection(_selection.subjectIds());
@@ -302,10 +297,11 @@ void SetupScreenState::_tickPreselected()
 
 void SetupScreenState::_setLoading(bool loading)
 {
+    // Only the start shows; the end shows through the outcome.
+    if (!loading)
+        return;
     const PropertySnapshot before(this);
-    _loading = loading;
-    if (loading)
-        _loadError.clear();
+    _loadState = {};
     before.announce();
 }
 
@@ -325,7 +321,7 @@ QCoro::Task<> SetupScreenState::_load(qint64 productId)
         co_return;
     if (outcome->failed()) {
         const PropertySnapshot before(this);
-        _loadError = outcome->failure->message;
+        _loadState = LoadState::failedWith(outcome->failure->message);
         before.announce();
         co_return;
     }
@@ -335,7 +331,7 @@ QCoro::Task<> SetupScreenState::_load(qint64 productId)
 void SetupScreenState::_show(const ProductSubjects &subjects)
 {
     const PropertySnapshot before(this);
-    _loaded = true;
+    _loadState = LoadState::done();
     _selection.setTree(subjects);
     // The listed product may allow the exam where the loaded one does not: never open on a
     // mock exam that cannot be chosen.

@@ -3,6 +3,7 @@
 #include "api/account_records.h"
 #include "api/practice_records.h"
 #include "screens/confirmation_prompt.h"
+#include "screens/load_state.h"
 #include "screens/screen_state.h"
 #include "screens/setup/main_subject_list_model.h"
 #include "screens/setup/subject_selection.h"
@@ -28,14 +29,12 @@ class SetupScreenState : public ScreenState
     Q_PROPERTY(QString productName READ productName NOTIFY productChanged)
 
     // The load and what follows from the subject tree and limits alone.
-    Q_PROPERTY(bool loaded READ loaded NOTIFY loadChanged)
-    // "" while loading and once loaded.
-    Q_PROPERTY(QString loadError READ loadError NOTIFY loadChanged)
+    Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadChanged)
     Q_PROPERTY(bool examAvailable READ examAvailable NOTIFY loadChanged)
     Q_PROPERTY(QString examOptionSubtitle READ examOptionSubtitle NOTIFY loadChanged)
     Q_PROPERTY(bool examChoiceOffered READ examChoiceOffered NOTIFY loadChanged)
     Q_PROPERTY(QString examCardTitle READ examCardTitle NOTIFY loadChanged)
-    Q_PROPERTY(QString examAllLine READ examAllLine NOTIFY loadChanged)
+    Q_PROPERTY(QString examSubjectsText READ examSubjectsText NOTIFY loadChanged)
     Q_PROPERTY(QString timerSubtitle READ timerSubtitle NOTIFY loadChanged)
     Q_PROPERTY(MainSubjectListModel *mainSubjects READ mainSubjects CONSTANT)
 
@@ -46,10 +45,10 @@ class SetupScreenState : public ScreenState
     Q_PROPERTY(QString startLabel READ startLabel NOTIFY examChanged)
 
     // The exercise's subjects and the size they allow.
-    Q_PROPERTY(QString subjectsTrailing READ subjectsTrailing NOTIFY selectionChanged)
+    Q_PROPERTY(QString chosenSubjectsText READ chosenSubjectsText NOTIFY selectionChanged)
     Q_PROPERTY(int maxQuestions READ maxQuestions NOTIFY selectionChanged)
     // "max {maximum}", or "" below 1.
-    Q_PROPERTY(QString numberTrailing READ numberTrailing NOTIFY selectionChanged)
+    Q_PROPERTY(QString maxQuestionsText READ maxQuestionsText NOTIFY selectionChanged)
     Q_PROPERTY(bool sliderShown READ sliderShown NOTIFY selectionChanged)
     Q_PROPERTY(int questionCount READ questionCount NOTIFY questionCountChanged)
 
@@ -76,13 +75,12 @@ public:
     void setPreselectedSubject(qint64 subjectId);
     QString productName() const;
 
-    bool loaded() const;
-    QString loadError() const;
+    LoadState loadState() const;
     bool examAvailable() const;
     QString examOptionSubtitle() const;
     bool examChoiceOffered() const;
     QString examCardTitle() const;
-    QString examAllLine() const;
+    QString examSubjectsText() const;
     QString timerSubtitle() const;
     MainSubjectListModel *mainSubjects();
 
@@ -93,9 +91,9 @@ public:
     QString modeNote() const;
     QString startLabel() const;
 
-    QString subjectsTrailing() const;
+    QString chosenSubjectsText() const;
     int maxQuestions() const;
-    QString numberTrailing() const;
+    QString maxQuestionsText() const;
     bool sliderShown() const;
     int questionCount() const;
 
@@ -111,7 +109,7 @@ public:
     ConfirmationPrompt *prompt();
 
     // Chooses or drops one subject; one without questions, or not of this product, stays out.
-    Q_INVOKABLE void toggleSub(qint64 subjectId, bool on);
+    Q_INVOKABLE void setSubjectChosen(qint64 subjectId, bool chosen);
     // The main subject's box was changed: a ticked box drops all its subjects that have
     // questions, any other box chooses them all.
     Q_INVOKABLE void toggleMain(qint64 mainSubjectId);
@@ -165,9 +163,7 @@ private:
     bool _openAsExam = false;
     std::optional<qint64> _preselectedSubject;
     bool _loadStarted = false;
-    bool _loading = false;
-    QString _loadError;
-    bool _loaded = false;
+    LoadState _loadState;
     SubjectSelection _selection;
     bool _exam = false;
     QSet<qint64> _expandedMains;

@@ -37,11 +37,11 @@ std::optional<qint64> SubjectSelection::mainSubjectOf(qint64 subjectId) const
     return std::nullopt;
 }
 
-bool SubjectSelection::toggleSub(qint64 subjectId, bool on)
+bool SubjectSelection::setSubjectChosen(qint64 subjectId, bool chosen)
 {
     if (!mainSubjectOf(subjectId))
         return false;
-    _select({ subjectId }, on);
+    _select({ subjectId }, chosen);
     return true;
 }
 

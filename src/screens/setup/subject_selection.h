@@ -27,7 +27,7 @@ public:
     std::optional<qint64> mainSubjectOf(qint64 subjectId) const;
     // Chooses or drops one subject, and the count falls back to its default. A subject without
     // questions, or not in the tree, stays out: false, and nothing changes.
-    bool toggleSub(qint64 subjectId, bool on);
+    bool setSubjectChosen(qint64 subjectId, bool chosen);
     // A main subject whose subjects with questions are all chosen drops them; any other chooses
     // them all, after those already chosen. False, changing nothing, for a main subject not in
     // the tree or without such subjects.
