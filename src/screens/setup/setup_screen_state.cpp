@@ -2,6 +2,7 @@
 
 #include "api/api_client.h"
 #include "api/api_exception.h"
+#include "api/service_messages.h"
 #include "screens/quiz/quiz_opener.h"
 #include "state/detach.h"
 #include "state/open_tests.h"
@@ -398,8 +399,8 @@ QCoro::Task<> SetupScreenState::_openQuiz(Start start)
     if (!alive)
         co_return;
     if (test.questions.isEmpty()) {
-        throw ApiException(
-            QStringLiteral("no_questions"), QStringLiteral("Er zijn geen vragen voor deze keuze."));
+        const QString code = QStringLiteral("no_questions");
+        throw ApiException(code, ServiceMessages::text(code));
     }
     QCoro::Task<> quiz = openQuiz(*navigator(), test, start.productName);
     co_await std::move(quiz);
