@@ -33,7 +33,8 @@ const QHash<QString, const char *> &table()
             QT_TRANSLATE_NOOP(
                 "ServiceMessages", "Dit account heeft geen producten om mee te oefenen.") },
         { QStringLiteral("no_account_for_site"),
-            QT_TRANSLATE_NOOP("ServiceMessages", "Dit account heeft geen producten voor deze site.") },
+            QT_TRANSLATE_NOOP(
+                "ServiceMessages", "Dit account heeft geen producten voor deze site.") },
         { QStringLiteral("expired"),
             QT_TRANSLATE_NOOP(
                 "ServiceMessages", "Je toegang is verlopen. Verleng je account via de website.") },
@@ -55,7 +56,8 @@ const QHash<QString, const char *> &table()
             QT_TRANSLATE_NOOP("ServiceMessages", "Er zijn geen vragen voor deze keuze.") },
         { QStringLiteral("time_up"),
             QT_TRANSLATE_NOOP("ServiceMessages", "De tijd voor dit examen is om.") },
-        { QStringLiteral("login_required"), QT_TRANSLATE_NOOP("ServiceMessages", "Log opnieuw in.") },
+        { QStringLiteral("login_required"),
+            QT_TRANSLATE_NOOP("ServiceMessages", "Log opnieuw in.") },
         { QStringLiteral("invalid_request"),
             QT_TRANSLATE_NOOP("ServiceMessages", "Er klopt iets niet in het verzoek.") },
         { QStringLiteral("unknown_site"),

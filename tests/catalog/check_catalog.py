@@ -16,6 +16,9 @@ PINNED = [
     "Geen verbinding met de server. Controleer je internetverbinding.",
     "Er zijn geen vragen voor deze keuze.",
     "E-mailadres of wachtwoord is niet juist.",
+    "Inleveren",
+    "Weggooien",
+    "Stoppen?",
 ]
 
 
