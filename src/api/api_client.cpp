@@ -7,6 +7,7 @@
 #include "api/reauth_flight.h"
 #include "api/record_error.h"
 #include "api/reply_ending.h"
+#include "api/service_messages.h"
 #include "format/uri_component.h"
 
 #include <QJsonArray>
@@ -84,8 +85,8 @@ QJsonValue decodeAnswer(const QByteArray &bytes)
 QJsonValue present(const QByteArray &method, QJsonValue decoded)
 {
     if (decoded.isNull() && method != "DELETE") {
-        throw ApiException(QStringLiteral("bad_response"),
-            QStringLiteral("Onverwacht antwoord van de server. Probeer het opnieuw."));
+        const QString code = QStringLiteral("bad_response");
+        throw ApiException(code, ServiceMessages::text(code));
     }
     return decoded;
 }
@@ -95,9 +96,8 @@ QJsonValue decrypted(QJsonValue answer, const std::optional<QString> &sentToken)
     try {
         ContentCrypto::decryptQuestions(answer, sentToken.value_or(QString()));
     } catch (const std::exception &) {
-        throw ApiException(QStringLiteral("decrypt"),
-            QStringLiteral("De vragen konden niet worden gelezen. Werk de app bij of probeer "
-                           "het opnieuw."));
+        const QString code = QStringLiteral("decrypt");
+        throw ApiException(code, ServiceMessages::text(code));
     }
     return answer;
 }
@@ -335,10 +335,9 @@ QCoro::Task<ApiClient::Delivered> ApiClient::_deliver(
         throw ApiException::networkFailure();
     if (isRedirect(answer.status)) {
         throw ApiException(QStringLiteral("redirect"),
-            QStringLiteral("De server stuurt door naar %1. Controleer het API-adres (%2).")
+            tr("De server stuurt door naar %1. Controleer het API-adres (%2).")
                 .arg(
-                    answer.location.isEmpty() ? QStringLiteral("een ander adres") : answer.location,
-                    _baseUrl));
+                    answer.location.isEmpty() ? tr("een ander adres") : answer.location, _baseUrl));
     }
     if (answer.status >= 200 && answer.status <= 299)
         co_return Delivered { answer.body, sentToken };
@@ -403,15 +402,15 @@ QCoro::Task<ApiClient::HttpAnswer> ApiClient::_exchange(
 ApiException ApiClient::_failure(const HttpAnswer &answer, const QJsonValue &decoded)
 {
     if (answer.status == 429) {
-        return ApiException(QStringLiteral("too_many"),
-            QStringLiteral("Te veel pogingen. Probeer het over een minuut opnieuw."));
+        const QString code = QStringLiteral("too_many");
+        return ApiException(code, ServiceMessages::text(code));
     }
     if (const std::optional<QString> code = textMember(decoded, QLatin1String("code"))) {
         return ApiException(*code,
-            _dutch(*code, textMember(decoded, QLatin1String("message")).value_or(QString())));
+            ServiceMessages::text(
+                *code, textMember(decoded, QLatin1String("message")).value_or(QString())));
     }
-    return ApiException(
-        QStringLiteral("error"), QStringLiteral("Er ging iets mis (%1).").arg(answer.status));
+    return ApiException(QStringLiteral("error"), tr("Er ging iets mis (%1).").arg(answer.status));
 }
 
 QCoro::Task<bool> ApiClient::_reauthenticated()
@@ -444,41 +443,4 @@ QCoro::Task<> ApiClient::_runReauthentication(std::shared_ptr<ReauthFlight> flig
     if (self)
         _reauthInFlight.reset();
     flight->finish(renewed, std::move(failure));
-}
-
-QString ApiClient::_dutch(const QString &code, const QString &message)
-{
-    static const QHash<QString, QString> messages {
-        { QStringLiteral("invalid_credentials"),
-            QStringLiteral("E-mailadres of wachtwoord is niet juist.") },
-        { QStringLiteral("no_products"),
-            QStringLiteral("Dit account heeft geen producten om mee te oefenen.") },
-        { QStringLiteral("no_account_for_site"),
-            QStringLiteral("Dit account heeft geen producten voor deze site.") },
-        { QStringLiteral("expired"),
-            QStringLiteral("Je toegang is verlopen. Verleng je account via de website.") },
-        { QStringLiteral("not_yet_valid"), QStringLiteral("Je account is nog niet actief.") },
-        { QStringLiteral("demo_exercise_only"),
-            QStringLiteral("In de demo kun je alleen oefenen.") },
-        { QStringLiteral("product_not_found"),
-            QStringLiteral("Je hebt geen toegang tot dit product.") },
-        { QStringLiteral("invalid_selection"),
-            QStringLiteral("Kies minstens één onderwerp met vragen.") },
-        { QStringLiteral("already_submitted"), QStringLiteral("Deze toets is al ingeleverd.") },
-        { QStringLiteral("invalid_attempt"),
-            QStringLiteral("Deze toets is verlopen. Start een nieuwe.") },
-        { QStringLiteral("result_not_found"), QStringLiteral("Resultaat niet gevonden.") },
-        { QStringLiteral("no_questions"), QStringLiteral("Er zijn geen vragen voor deze keuze.") },
-        { QStringLiteral("time_up"), QStringLiteral("De tijd voor dit examen is om.") },
-        { QStringLiteral("login_required"), QStringLiteral("Log opnieuw in.") },
-        { QStringLiteral("invalid_request"), QStringLiteral("Er klopt iets niet in het verzoek.") },
-        { QStringLiteral("server_error"), ApiException::serverFailure().message() },
-        { QStringLiteral("unknown_site"),
-            QStringLiteral("Deze app hoort bij een onbekende site.") },
-        { QStringLiteral("unauthorized"),
-            QStringLiteral("Je sessie is verlopen. Log opnieuw in.") },
-        { QStringLiteral("invalid_token"),
-            QStringLiteral("Je sessie is verlopen. Log opnieuw in.") },
-    };
-    return messages.value(code, message);
 }

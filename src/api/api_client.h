@@ -114,7 +114,6 @@ private:
     QCoro::Task<Record> _questionRecord(QByteArray method, QString path, SendOptions options,
         Record (*read)(const QJsonValue &answer, const QUrl &origin));
     QCoro::Task<QList<Question>> _questions(QString path);
-    static QString _dutch(const QString &code, const QString &message);
 
     QString _baseUrl;
     QString _siteCode;

@@ -1,5 +1,7 @@
 #include "api/api_exception.h"
 
+#include "api/service_messages.h"
+
 ApiException::ApiException(QString code, QString message)
     : _code(std::move(code))
     , _message(std::move(message))
@@ -24,12 +26,12 @@ const char *ApiException::what() const noexcept
 
 ApiException ApiException::networkFailure()
 {
-    return ApiException(QStringLiteral("network"),
-        QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
+    const QString code = QStringLiteral("network");
+    return ApiException(code, ServiceMessages::text(code));
 }
 
 ApiException ApiException::serverFailure()
 {
-    return ApiException(QStringLiteral("server_error"),
-        QStringLiteral("Er ging iets mis op de server. Probeer het later opnieuw."));
+    const QString code = QStringLiteral("server_error");
+    return ApiException(code, ServiceMessages::text(code));
 }

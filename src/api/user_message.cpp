@@ -2,9 +2,11 @@
 
 #include "api/api_exception.h"
 
+#include <QCoreApplication>
+
 QString userMessage(const std::exception &error)
 {
     if (const auto *apiError = dynamic_cast<const ApiException *>(&error))
         return apiError->message();
-    return QStringLiteral("Er ging iets mis.");
+    return QCoreApplication::translate("userMessage", "Er ging iets mis.");
 }

@@ -27,7 +27,7 @@ void OrderPage::open()
 
 QString OrderPage::failureText()
 {
-    return QStringLiteral("Kon de website niet openen. Ga naar ") + Brand::current().orderUrl();
+    return tr("Kon de website niet openen. Ga naar ") + Brand::current().orderUrl();
 }
 
 bool OrderPage::_tryOpen(const QUrl &url) const

@@ -43,8 +43,8 @@ void SessionScope::setOpenTests(OpenTests *openTests)
     _openTests = openTests;
     if (openTests)
         connect(openTests, &OpenTests::notKeeping, this, [this] {
-            _snackbar.show(QStringLiteral("Je antwoorden worden op deze computer niet bewaard. "
-                                          "Als het programma stopt, ben je ze kwijt."));
+            _snackbar.show(tr("Je antwoorden worden op deze computer niet bewaard. "
+                              "Als het programma stopt, ben je ze kwijt."));
         });
 }
 

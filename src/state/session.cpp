@@ -273,11 +273,7 @@ void Session::_noteAutoLoginRefusal(const ApiException &refusal)
 {
     _autoLoginErrorCode = refusal.code();
     if (refusal.code() == invalidCredentials)
-        _autoLoginError
-            = QStringLiteral("Je wachtwoord is gewijzigd of niet meer geldig. Log opnieuw in.");
-    else if (refusal.code() == network)
-        _autoLoginError = QStringLiteral(
-            "Geen verbinding met de server. Controleer je internet en probeer het opnieuw.");
+        _autoLoginError = tr("Je wachtwoord is gewijzigd of niet meer geldig. Log opnieuw in.");
     else
         _autoLoginError = refusal.message();
 }

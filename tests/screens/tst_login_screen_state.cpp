@@ -262,8 +262,7 @@ void LoginScreenStateTest::retryOfAutomaticSignIn()
         { { QStringLiteral("vt_email"), QStringLiteral("student@example.com") },
             { QStringLiteral("vt_password"), password } });
     QCOMPARE(fixture.state.error(),
-        QStringLiteral(
-            "Geen verbinding met de server. Controleer je internet en probeer het opnieuw."));
+        QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
     QVERIFY(fixture.state.retryButtonShown());
     QVERIFY(!fixture.state.demoEntryShown());
 

@@ -390,8 +390,7 @@ void TestSession::restoreWithNetworkDown()
     QVERIFY(!fixture.session->signedIn());
     QCOMPARE(fixture.session->autoLoginErrorCode(), QStringLiteral("network"));
     QCOMPARE(fixture.session->autoLoginError(),
-        QStringLiteral(
-            "Geen verbinding met de server. Controleer je internet en probeer het opnieuw."));
+        QStringLiteral("Geen verbinding met de server. Controleer je internetverbinding."));
     QCOMPARE(fixture.session->rememberedEmailText(), QStringLiteral("anna@example.com"));
     QCOMPARE(fixture.store->entry(tokenKey), QStringLiteral("stored"));
     QCOMPARE(fixture.store->entry(passwordKey), QString::fromUtf8(goodPassword));

@@ -1,4 +1,5 @@
 #include "screens/home/home_screen_state.h"
+#include "screens/common_texts.h"
 
 #include "state/detach.h"
 #include "state/open_tests.h"
@@ -24,7 +25,7 @@ QList<int> HomeScreenState::scoresTabs() const
 
 QString HomeScreenState::signOutLabel() const
 {
-    return _demo() ? QStringLiteral("Demo stoppen") : QStringLiteral("Uitloggen");
+    return _demo() ? tr("Demo stoppen") : CommonTexts::signOut();
 }
 
 ConfirmationPrompt *HomeScreenState::prompt()
@@ -96,16 +97,15 @@ QCoro::Task<> HomeScreenState::_signOut(QString openTestOf)
 Confirmation HomeScreenState::_signOutConfirmation(bool testOpen) const
 {
     if (_demo())
-        return { QStringLiteral("Demo stoppen?"),
-            QStringLiteral("Je gaat terug naar het inlogscherm."), QStringLiteral("Annuleren"),
-            QStringLiteral("Stoppen") };
+        return { tr("Demo stoppen?"), tr("Je gaat terug naar het inlogscherm."),
+            CommonTexts::cancel(), CommonTexts::stop() };
     if (testOpen)
-        return { QStringLiteral("Uitloggen?"),
-            QStringLiteral("Je toets is nog niet ingeleverd. Als je uitlogt, gaan je antwoorden "
-                           "verloren."),
-            QStringLiteral("Annuleren"), QStringLiteral("Uitloggen"), true };
-    return { QStringLiteral("Uitloggen?"), QStringLiteral("Je moet daarna opnieuw inloggen."),
-        QStringLiteral("Annuleren"), QStringLiteral("Uitloggen") };
+        return { CommonTexts::signOutQuestion(),
+            tr("Je toets is nog niet ingeleverd. Als je uitlogt, gaan je antwoorden "
+               "verloren."),
+            CommonTexts::cancel(), CommonTexts::signOut(), true };
+    return { CommonTexts::signOutQuestion(), tr("Je moet daarna opnieuw inloggen."),
+        CommonTexts::cancel(), CommonTexts::signOut() };
 }
 
 bool HomeScreenState::_demo() const

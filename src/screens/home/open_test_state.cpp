@@ -1,4 +1,7 @@
 #include "screens/home/open_test_state.h"
+#include "screens/common_texts.h"
+
+#include <QCoreApplication>
 
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/hand_in_flow.h"
@@ -13,9 +16,10 @@
 
 namespace {
 
-const Confirmation throwingAway { QStringLiteral("Antwoorden weggooien?"),
-    QStringLiteral("Je antwoorden op deze toets gaan verloren."), QStringLiteral("Annuleren"),
-    QStringLiteral("Weggooien"), true };
+const Confirmation throwingAway { QCoreApplication::translate(
+                                      "OpenTestState", "Antwoorden weggooien?"),
+    QCoreApplication::translate("OpenTestState", "Je antwoorden op deze toets gaan verloren."),
+    CommonTexts::cancel(), CommonTexts::throwAway(), true };
 
 // A test that ended the program this often while it was shown is not shown again.
 constexpr int abnormalEndsBeforeNoResume = 2;
@@ -53,7 +57,7 @@ QString OpenTestState::answeredText() const
     int answered = 0;
     for (const Question &question : _kept->test.questions)
         answered += _kept->answers.contains(question.questionId) ? 1 : 0;
-    return QStringLiteral("%1 van %2 beantwoord").arg(answered).arg(_kept->test.questions.size());
+    return CommonTexts::answeredOf(answered, _kept->test.questions.size());
 }
 
 bool OpenTestState::timed() const
@@ -69,24 +73,24 @@ bool OpenTestState::resumable() const
 QString OpenTestState::notice() const
 {
     return _kept && !resumable()
-        ? QStringLiteral("Deze toets liet het programma twee keer onverwacht stoppen. Je kunt "
-                         "hem inleveren of weggooien.")
+        ? tr("Deze toets liet het programma twee keer onverwacht stoppen. Je kunt "
+             "hem inleveren of weggooien.")
         : QString();
 }
 
 QString OpenTestState::resumeName() const
 {
-    return _named(QStringLiteral("Verder"));
+    return _named(tr("Verder"));
 }
 
 QString OpenTestState::handInName() const
 {
-    return _named(QStringLiteral("Inleveren"));
+    return _named(tr("Inleveren"));
 }
 
 QString OpenTestState::discardName() const
 {
-    return _named(QStringLiteral("Weggooien"));
+    return _named(CommonTexts::throwAway());
 }
 
 bool OpenTestState::busy() const

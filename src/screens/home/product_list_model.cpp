@@ -1,5 +1,7 @@
 #include "screens/home/product_list_model.h"
 
+#include <QCoreApplication>
+
 #include "format/date_format.h"
 
 #include <QStringList>
@@ -14,7 +16,8 @@ QString detailsOf(const Product &product)
     if (product.siteName)
         parts << *product.siteName;
     if (product.validUntil)
-        parts << QStringLiteral("geldig t/m ") + formatDate(*product.validUntil);
+        parts << QCoreApplication::translate("ProductListModel", "geldig t/m ")
+                + formatDate(*product.validUntil);
     return parts.join(QStringLiteral(" · "));
 }
 

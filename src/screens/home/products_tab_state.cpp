@@ -1,4 +1,5 @@
 #include "screens/home/products_tab_state.h"
+#include "screens/common_texts.h"
 
 #include "brand/brand.h"
 #include "screens/setup/setup_opener.h"
@@ -8,16 +9,15 @@
 QString ProductsTabState::heading() const
 {
     if (demo())
-        return QStringLiteral("Demo");
+        return tr("Demo");
     const QString name = session() ? session()->displayName() : QString();
-    return name.isEmpty() ? QStringLiteral("Oefenen") : QStringLiteral("Hoi ") + name;
+    return name.isEmpty() ? tr("Oefenen") : tr("Hoi ") + name;
 }
 
 QString ProductsTabState::intro() const
 {
-    return demo()
-        ? QStringLiteral("Probeer een paar voorbeeldvragen. In de demo kun je alleen oefenen.")
-        : QStringLiteral("Kies een product om te oefenen of een proefexamen te doen.");
+    return demo() ? tr("Probeer een paar voorbeeldvragen. In de demo kun je alleen oefenen.")
+                  : tr("Kies een product om te oefenen of een proefexamen te doen.");
 }
 
 bool ProductsTabState::demo() const
@@ -27,14 +27,14 @@ bool ProductsTabState::demo() const
 
 QString ProductsTabState::demoNotice() const
 {
-    return QStringLiteral("Dit is de demo. Wil je alle vragen, proefexamens en je scores "
-                          "bewaren? Bestel %1 en log daarna in met je account.")
+    return tr("Dit is de demo. Wil je alle vragen, proefexamens en je scores "
+              "bewaren? Bestel %1 en log daarna in met je account.")
         .arg(Brand::current().appTitle);
 }
 
 QString ProductsTabState::orderLabel() const
 {
-    return QStringLiteral("Bestel ") + Brand::current().appTitle;
+    return CommonTexts::orderPrefix() + Brand::current().appTitle;
 }
 
 ProductListModel *ProductsTabState::products()

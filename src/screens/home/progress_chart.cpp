@@ -1,4 +1,7 @@
 #include "screens/home/progress_chart.h"
+#include "screens/common_texts.h"
+
+#include <QCoreApplication>
 
 #include "format/rounding.h"
 #include "format/spoken_date.h"
@@ -33,12 +36,15 @@ QString countWord(qsizetype count)
 QString comparison(qint64 difference, const QString &before)
 {
     if (difference == 0)
-        return QStringLiteral("even hoog als %1").arg(before);
+        return QCoreApplication::translate("ProgressChart", "even hoog als %1").arg(before);
     const qint64 size = std::abs(difference);
-    return QStringLiteral("%1 %2 %3 dan %4")
+    return QCoreApplication::translate("ProgressChart", "%1 %2 %3 dan %4")
         .arg(size)
-        .arg(size == 1 ? QStringLiteral("punt") : QStringLiteral("punten"))
-        .arg(difference > 0 ? QStringLiteral("hoger") : QStringLiteral("lager"), before);
+        .arg(size == 1 ? QCoreApplication::translate("ProgressChart", "punt")
+                       : QCoreApplication::translate("ProgressChart", "punten"))
+        .arg(difference > 0 ? QCoreApplication::translate("ProgressChart", "hoger")
+                            : QCoreApplication::translate("ProgressChart", "lager"),
+            before);
 }
 
 } // namespace
@@ -92,27 +98,31 @@ QString ProgressChart::trend() const
     const qint64 average = roundedAverage(newest, span);
     const qint64 difference = average - roundedAverage(newest - span, span);
     if (span == 1) {
-        return QStringLiteral("Je laatste toets had %1 procent, %2")
+        return QCoreApplication::translate("ProgressChart", "Je laatste toets had %1 procent, %2")
             .arg(average)
-            .arg(comparison(difference, QStringLiteral("de toets daarvoor")));
+            .arg(comparison(
+                difference, QCoreApplication::translate("ProgressChart", "de toets daarvoor")));
     }
     const QString count = countWord(span);
-    return QStringLiteral("Gemiddeld %1 procent in je laatste %2 toetsen, %3")
+    return QCoreApplication::translate(
+        "ProgressChart", "Gemiddeld %1 procent in je laatste %2 toetsen, %3")
         .arg(average)
-        .arg(count, comparison(difference, QStringLiteral("de %1 daarvoor").arg(count)));
+        .arg(count,
+            comparison(difference,
+                QCoreApplication::translate("ProgressChart", "de %1 daarvoor").arg(count)));
 }
 
 QString ProgressChart::textOf(int index) const
 {
     const Point &point = _points.at(index);
-    QString kind = point.exam ? QStringLiteral("Proefexamen") : QStringLiteral("Oefening");
+    QString kind = point.exam ? CommonTexts::exam() : CommonTexts::exercise();
     const QString &product = _lines.at(point.line);
     if (!product.isEmpty())
         kind += u' ' + product;
     // One substitution for all: a product name may hold "%1" itself.
-    return QStringLiteral("%1, %2, %3 procent, %4")
+    return QCoreApplication::translate("ProgressChart", "%1, %2, %3 procent, %4")
         .arg(spokenDate(point.date), kind, QString::number(roundHalfAwayFromZero(point.percentage)),
-            point.passed ? QStringLiteral("voldoende") : QStringLiteral("onvoldoende"));
+            CommonTexts::passVerdict(point.passed));
 }
 
 int ProgressChart::indexOf(qint64 userTestId) const

@@ -65,12 +65,12 @@ QString ProgressChartState::spokenName() const
 {
     if (_highlighted >= 0)
         return highlightText();
-    return QStringLiteral("Grafiek van je scores, %1 toetsen").arg(_chart.points().size());
+    return tr("Grafiek van je scores, %1 toetsen").arg(_chart.points().size());
 }
 
 QString ProgressChartState::spokenHint() const
 {
-    return QStringLiteral("Met pijl links en rechts ga je langs je toetsen");
+    return tr("Met pijl links en rechts ga je langs je toetsen");
 }
 
 bool ProgressChartState::moveHighlight(int key)

@@ -1,4 +1,7 @@
 #include "screens/home/result_list_model.h"
+#include "screens/common_texts.h"
+
+#include <QCoreApplication>
 
 #include "format/date_format.h"
 #include "format/rounding.h"
@@ -13,7 +16,8 @@ namespace {
 
 QString badgeOf(const ResultSummary &result)
 {
-    return result.isExam() ? QStringLiteral("Examen") : QStringLiteral("Oefening");
+    return result.isExam() ? QCoreApplication::translate("ResultListModel", "Examen")
+                           : CommonTexts::exercise();
 }
 
 QString percentOf(const ResultSummary &result)
@@ -23,7 +27,7 @@ QString percentOf(const ResultSummary &result)
 
 QString detailOf(const ResultSummary &result)
 {
-    return QStringLiteral("%1 · %2 van %3 goed")
+    return QCoreApplication::translate("ResultListModel", "%1 · %2 van %3 goed")
         .arg(formatDate(result.date))
         .arg(result.correct)
         .arg(result.total);
@@ -35,9 +39,12 @@ QString spokenTextOf(const ResultSummary &result)
     if (result.productName && !result.productName->isEmpty())
         parts << *result.productName;
     parts << badgeOf(result) << spokenDate(result.date)
-          << QStringLiteral("%1 van %2 goed").arg(result.correct).arg(result.total)
-          << QStringLiteral("%1 procent").arg(roundHalfAwayFromZero(result.percentage))
-          << (result.passed ? QStringLiteral("voldoende") : QStringLiteral("onvoldoende"));
+          << QCoreApplication::translate("ResultListModel", "%1 van %2 goed")
+                 .arg(result.correct)
+                 .arg(result.total)
+          << QCoreApplication::translate("ResultListModel", "%1 procent")
+                 .arg(roundHalfAwayFromZero(result.percentage))
+          << (CommonTexts::passVerdict(result.passed));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -1,5 +1,7 @@
 #include "screens/home/score_tiles.h"
 
+#include <QCoreApplication>
+
 #include "format/rounding.h"
 
 ScoreTiles ScoreTiles::of(const QList<ResultSummary> &results)
@@ -36,15 +38,17 @@ QString ScoreTiles::examsText() const
 
 QString ScoreTiles::spokenCount() const
 {
-    return QStringLiteral("Gemaakt, %1").arg(count);
+    return QCoreApplication::translate("ScoreTiles", "Gemaakt, %1").arg(count);
 }
 
 QString ScoreTiles::spokenAverage() const
 {
-    return QStringLiteral("Gemiddelde score, %1 procent").arg(average);
+    return QCoreApplication::translate("ScoreTiles", "Gemiddelde score, %1 procent").arg(average);
 }
 
 QString ScoreTiles::spokenExams() const
 {
-    return QStringLiteral("Examens voldoende, %1 van %2").arg(passedExams).arg(exams);
+    return QCoreApplication::translate("ScoreTiles", "Examens voldoende, %1 van %2")
+        .arg(passedExams)
+        .arg(exams);
 }

@@ -1,4 +1,5 @@
 #include "screens/home/scores_tab_state.h"
+#include "screens/common_texts.h"
 
 #include "api/api_client.h"
 #include "screens/home/result_order.h"
@@ -67,8 +68,7 @@ bool ScoresTabState::demo() const
 
 QString ScoresTabState::demoNotice() const
 {
-    return QStringLiteral(
-        "In de demo worden scores niet bewaard. Je ziet je uitslag direct na elke oefening.");
+    return tr("In de demo worden scores niet bewaard. Je ziet je uitslag direct na elke oefening.");
 }
 
 LoadState ScoresTabState::loadState() const
@@ -112,9 +112,8 @@ QVariantList ScoresTabState::filters() const
         return QVariantMap { { QStringLiteral("value"), value },
             { QStringLiteral("label"), label } };
     };
-    return { segment(allFilter, QStringLiteral("Alles")),
-        segment(exerciseFilter, QStringLiteral("Oefeningen")),
-        segment(examFilter, QStringLiteral("Examens")) };
+    return { segment(allFilter, tr("Alles")), segment(exerciseFilter, tr("Oefeningen")),
+        segment(examFilter, tr("Examens")) };
 }
 
 QString ScoresTabState::filter() const
@@ -174,8 +173,8 @@ void ScoresTabState::requestDelete(qint64 userTestId)
     const QVariant text = _rows.valueOf(userTestId, ResultListModel::DeleteTextRole);
     if (!text.isValid() || _rows.isDeleting(userTestId))
         return;
-    const Confirmation deleting { QStringLiteral("Resultaat verwijderen?"), text.toString(),
-        QStringLiteral("Annuleren"), QStringLiteral("Verwijderen"), true };
+    const Confirmation deleting { tr("Resultaat verwijderen?"), text.toString(),
+        CommonTexts::cancel(), tr("Verwijderen"), true };
     _prompt.ask(deleting, [this, userTestId](bool yes) {
         if (yes && session() && !_rows.isDeleting(userTestId))
             detach(_delete(userTestId));

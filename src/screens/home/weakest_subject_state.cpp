@@ -46,7 +46,7 @@ QString WeakestSubjectState::text() const
     const QString named = _subject->mainSubjectName.isEmpty()
         ? _subject->name
         : QStringLiteral("%1 (%2)").arg(_subject->name, _subject->mainSubjectName);
-    return QStringLiteral("%1: %2 van de %3 goed in je laatste toetsen")
+    return tr("%1: %2 van de %3 goed in je laatste toetsen")
         .arg(named)
         .arg(_subject->correct)
         .arg(_subject->total);
@@ -54,7 +54,7 @@ QString WeakestSubjectState::text() const
 
 QString WeakestSubjectState::practiseName() const
 {
-    return _subject ? QStringLiteral("Oefen dit onderwerp: ") + _subject->name : QString();
+    return _subject ? tr("Oefen dit onderwerp: ") + _subject->name : QString();
 }
 
 void WeakestSubjectState::follow(const QList<ResultSummary> &results)

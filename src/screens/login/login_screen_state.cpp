@@ -1,4 +1,5 @@
 #include "screens/login/login_screen_state.h"
+#include "screens/common_texts.h"
 
 #include "brand/brand.h"
 #include "state/detach.h"
@@ -62,8 +63,7 @@ QString LoginScreenState::passwordToggleIcon() const
 
 QString LoginScreenState::passwordToggleTooltip() const
 {
-    return _passwordShown ? QStringLiteral("Verberg wachtwoord")
-                          : QStringLiteral("Toon wachtwoord");
+    return _passwordShown ? tr("Verberg wachtwoord") : tr("Toon wachtwoord");
 }
 
 bool LoginScreenState::busy() const
@@ -104,8 +104,8 @@ bool LoginScreenState::orderButtonShown() const
 QString LoginScreenState::orderButtonLabel() const
 {
     if (_errorCode == u"expired")
-        return QStringLiteral("Verlengen of opnieuw bestellen");
-    return QStringLiteral("Bestel ") + Brand::current().appTitle;
+        return tr("Verlengen of opnieuw bestellen");
+    return CommonTexts::orderPrefix() + Brand::current().appTitle;
 }
 
 QString LoginScreenState::demoError() const
@@ -173,8 +173,8 @@ void LoginScreenState::attach(Session &session)
 
 bool LoginScreenState::_validate()
 {
-    _emailError = _email.contains(u'@') ? QString() : QStringLiteral("Vul je e-mailadres in");
-    _passwordError = _password.isEmpty() ? QStringLiteral("Vul je wachtwoord in") : QString();
+    _emailError = _email.contains(u'@') ? QString() : tr("Vul je e-mailadres in");
+    _passwordError = _password.isEmpty() ? tr("Vul je wachtwoord in") : QString();
     return _emailError.isEmpty() && _passwordError.isEmpty();
 }
 

@@ -1,4 +1,7 @@
 #include "screens/quiz/answer_option_model.h"
+#include "screens/common_texts.h"
+
+#include <QCoreApplication>
 
 #include "screens/quiz/quiz_looks.h"
 #include "widgets/rich_text_guard.h"
@@ -8,9 +11,9 @@ namespace {
 QString verdictSuffix(QuizRun::OptionLook look)
 {
     if (look == QuizRun::OptionLook::Correct)
-        return QStringLiteral(", goed");
+        return CommonTexts::spokenRight();
     if (look == QuizRun::OptionLook::Wrong)
-        return QStringLiteral(", fout");
+        return CommonTexts::spokenWrong();
     return {};
 }
 
@@ -47,7 +50,7 @@ QVariant AnswerOptionModel::data(const QModelIndex &index, int role) const
     case ColorsRole:
         return QVariant::fromValue(optionColors(_run->optionLook(row)));
     case AccessibleNameRole:
-        return QStringLiteral("Antwoord %1: %2%3")
+        return tr("Antwoord %1: %2%3")
             .arg(QuizRun::label(row), RichTextGuard::readable(answer.text),
                 verdictSuffix(_run->optionLook(row)));
     default:

@@ -71,7 +71,7 @@ bool ExamClock::warning() const
 
 QString ExamClock::accessibleName() const
 {
-    return QStringLiteral("Nog %1 minuten %2 seconden").arg(_remaining / 60).arg(_remaining % 60);
+    return tr("Nog %1 minuten %2 seconden").arg(_remaining / 60).arg(_remaining % 60);
 }
 
 void ExamClock::tick()

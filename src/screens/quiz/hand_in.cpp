@@ -1,5 +1,7 @@
 #include "screens/quiz/hand_in.h"
 
+#include <QCoreApplication>
+
 #include <QNetworkInformation>
 
 #include <memory>
@@ -17,14 +19,15 @@ HandInEnd handInEnd(const std::optional<OperationFailure> &failure)
 
 QString timeUpMessage()
 {
-    return QStringLiteral("De tijd is om. Je examen wordt ingeleverd.");
+    return QCoreApplication::translate("HandIn", "De tijd is om. Je examen wordt ingeleverd.");
 }
 
 QString handInEndMessage(const OperationFailure &failure, bool demo)
 {
     // The demo has no scores to point to.
     if (handInEnd(failure) == HandInEnd::AlreadySubmitted && !demo)
-        return QStringLiteral("Je antwoorden waren al ingeleverd. Je vindt je uitslag bij Scores.");
+        return QCoreApplication::translate(
+            "HandIn", "Je antwoorden waren al ingeleverd. Je vindt je uitslag bij Scores.");
     return failure.message;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/practice_records.h"
+#include "api/result_records.h"
 #include "screens/quiz/hand_in.h"
 
 #include <QHash>

@@ -1,4 +1,5 @@
 #include "screens/quiz/question_grid_model.h"
+#include "screens/common_texts.h"
 
 #include "screens/quiz/quiz_looks.h"
 
@@ -26,13 +27,13 @@ QVariant QuestionGridModel::data(const QModelIndex &index, int role) const
     case ColorsRole:
         return QVariant::fromValue(cellColors(_run->cellLook(position)));
     case AccessibleNameRole: {
-        QString name = QStringLiteral("Vraag %1, ").arg(position + 1)
-            + (_run->isAnswered(position) ? QStringLiteral("beantwoord")
-                                          : QStringLiteral("niet beantwoord"));
+        QString name = tr("Vraag %1, ").arg(position + 1)
+            + (_run->isAnswered(position) ? tr("beantwoord") : tr("niet beantwoord"));
         if (_run->showsVerdicts() && _run->isAnswered(position))
-            name += _run->isCorrect(position) ? QStringLiteral(", goed") : QStringLiteral(", fout");
+            name += _run->isCorrect(position) ? CommonTexts::spokenRight()
+                                              : CommonTexts::spokenWrong();
         if (position == _run->index())
-            name += QStringLiteral(", huidige");
+            name += tr(", huidige");
         return name;
     }
     default:

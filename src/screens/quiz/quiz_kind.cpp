@@ -1,4 +1,7 @@
 #include "screens/quiz/quiz_kind.h"
+#include "screens/common_texts.h"
+
+#include <QCoreApplication>
 
 QuizKind::QuizKind(Kind kind)
     : _kind(kind)
@@ -19,34 +22,38 @@ QString QuizKind::title() const
 {
     switch (_kind) {
     case Kind::Exercise:
-        return QStringLiteral("Oefening");
+        return CommonTexts::exercise();
     case Kind::Exam:
-        return QStringLiteral("Proefexamen");
+        return CommonTexts::exam();
     case Kind::Redo:
         break;
     }
-    return QStringLiteral("Foute vragen oefenen");
+    return QCoreApplication::translate("QuizKind", "Foute vragen oefenen");
 }
 
 QString QuizKind::finishLabel() const
 {
-    return handsIn() ? QStringLiteral("Afronden") : QStringLiteral("Klaar");
+    return handsIn() ? QCoreApplication::translate("QuizKind", "Afronden") : CommonTexts::done();
 }
 
 QString QuizKind::overviewFinishLabel() const
 {
-    return handsIn() ? QStringLiteral("Ronde afronden") : QStringLiteral("Klaar");
+    return handsIn() ? QCoreApplication::translate("QuizKind", "Ronde afronden")
+                     : CommonTexts::done();
 }
 
 QList<QuizKind::LegendEntry> QuizKind::legend() const
 {
     using Look = QuizRun::CellLook;
-    QList<LegendEntry> entries { { Look::Current, QStringLiteral("Huidige") } };
+    QList<LegendEntry> entries { { Look::Current,
+        QCoreApplication::translate("QuizKind", "Huidige") } };
     if (showsVerdicts())
-        entries << LegendEntry { Look::Right, QStringLiteral("Goed") }
-                << LegendEntry { Look::Wrong, QStringLiteral("Fout") };
+        entries << LegendEntry { Look::Right, CommonTexts::right() }
+                << LegendEntry { Look::Wrong, CommonTexts::wrong() };
     else
-        entries << LegendEntry { Look::Answered, QStringLiteral("Beantwoord") };
-    entries << LegendEntry { Look::Unanswered, QStringLiteral("Nog te doen") };
+        entries << LegendEntry { Look::Answered,
+            QCoreApplication::translate("QuizKind", "Beantwoord") };
+    entries << LegendEntry { Look::Unanswered,
+        QCoreApplication::translate("QuizKind", "Nog te doen") };
     return entries;
 }

@@ -1,4 +1,7 @@
 #include "screens/quiz/quiz_screen_state.h"
+#include "screens/common_texts.h"
+
+#include <QCoreApplication>
 
 #include "screens/navigator.h"
 #include "screens/quiz/hand_in.h"
@@ -17,24 +20,28 @@
 
 namespace {
 
-const Confirmation leaving { QStringLiteral("Stoppen?"),
-    QStringLiteral("Je antwoorden worden niet bewaard."), QStringLiteral("Doorgaan"),
-    QStringLiteral("Stoppen"), true };
+const Confirmation leaving { QCoreApplication::translate("QuizScreenState", "Stoppen?"),
+    QCoreApplication::translate("QuizScreenState", "Je antwoorden worden niet bewaard."),
+    QCoreApplication::translate("QuizScreenState", "Doorgaan"), CommonTexts::stop(), true };
 
 Confirmation unansweredQuestions(int unanswered)
 {
-    return { QStringLiteral("Wacht!"),
-        QStringLiteral("Je hebt %1 %2 nog niet beantwoord. Wil je toch je resultaat zien?")
+    return { QCoreApplication::translate("QuizScreenState", "Wacht!"),
+        QCoreApplication::translate(
+            "QuizScreenState", "Je hebt %1 %2 nog niet beantwoord. Wil je toch je resultaat zien?")
             .arg(unanswered)
-            .arg(unanswered == 1 ? QStringLiteral("vraag") : QStringLiteral("vragen")),
-        QStringLiteral("Nee, verder"), QStringLiteral("Ja, afronden") };
+            .arg(CommonTexts::questionWord(unanswered)),
+        QCoreApplication::translate("QuizScreenState", "Nee, verder"),
+        QCoreApplication::translate("QuizScreenState", "Ja, afronden") };
 }
 
 Confirmation redoScore(int right, int total)
 {
-    return { QStringLiteral("Klaar!"),
-        QStringLiteral("Je had %1 van de %2 vragen goed.").arg(right).arg(total), QString(),
-        QStringLiteral("Terug") };
+    return { QCoreApplication::translate("QuizScreenState", "Klaar!"),
+        QCoreApplication::translate("QuizScreenState", "Je had %1 van de %2 vragen goed.")
+            .arg(right)
+            .arg(total),
+        QString(), QCoreApplication::translate("QuizScreenState", "Terug") };
 }
 
 } // namespace
@@ -143,7 +150,7 @@ int QuizScreenState::index() const
 
 QString QuizScreenState::positionText() const
 {
-    return QStringLiteral("Vraag %1 / %2").arg(_run.index() + 1).arg(_run.count());
+    return tr("Vraag %1 / %2").arg(_run.index() + 1).arg(_run.count());
 }
 
 bool QuizScreenState::isFirst() const
@@ -201,7 +208,7 @@ int QuizScreenState::answeredCount() const
 
 QString QuizScreenState::answeredText() const
 {
-    return QStringLiteral("%1 van %2 beantwoord").arg(_run.answeredCount()).arg(_run.count());
+    return CommonTexts::answeredOf(_run.answeredCount(), _run.count());
 }
 
 qreal QuizScreenState::progress() const

@@ -1,4 +1,5 @@
 #include "screens/result/result_screen_state.h"
+#include "screens/common_texts.h"
 
 #include "api/api_client.h"
 #include "format/date_format.h"
@@ -61,7 +62,7 @@ LoadState ResultScreenState::loadState() const
 
 QString ResultScreenState::title() const
 {
-    return _shown().isExam() ? QStringLiteral("Proefexamen") : QStringLiteral("Oefening");
+    return _shown().isExam() ? CommonTexts::exam() : CommonTexts::exercise();
 }
 
 QString ResultScreenState::subtitle() const
@@ -85,29 +86,29 @@ double ResultScreenState::percentage() const
 
 QString ResultScreenState::pillLabel() const
 {
-    return passed() ? QStringLiteral("Voldoende") : QStringLiteral("Onvoldoende");
+    return passed() ? tr("Voldoende") : tr("Onvoldoende");
 }
 
 QString ResultScreenState::ringName() const
 {
-    return QStringLiteral("Score %1 procent, %2")
+    return tr("Score %1 procent, %2")
         .arg(roundHalfAwayFromZero(std::clamp(percentage(), 0.0, 100.0)))
         .arg(pillLabel().toLower());
 }
 
 QString ResultScreenState::scoreLine() const
 {
-    return QStringLiteral("%1 van de %2 goed").arg(_shown().correct).arg(_shown().total);
+    return CommonTexts::correctOf(_shown().correct, _shown().total);
 }
 
 QString ResultScreenState::verdictLine() const
 {
     if (_allRight())
-        return QStringLiteral("Alles goed, knap gedaan!");
+        return tr("Alles goed, knap gedaan!");
     const qint64 wrong = _wrong();
-    return QStringLiteral("Je had %1 %2 fout. Oefen ze meteen opnieuw.")
+    return tr("Je had %1 %2 fout. Oefen ze meteen opnieuw.")
         .arg(wrong)
-        .arg(wrong == 1 ? QStringLiteral("vraag") : QStringLiteral("vragen"));
+        .arg(CommonTexts::questionWord(wrong));
 }
 
 QString ResultScreenState::correctValue() const
@@ -129,7 +130,7 @@ QString ResultScreenState::timeLabel() const
 {
     const qint64 total = _shown().total;
     const qint64 perQuestion = total > 0 ? _durationSeconds() / total : 0;
-    return QStringLiteral("Tijd · %1s per vraag").arg(perQuestion);
+    return tr("Tijd · %1s per vraag").arg(perQuestion);
 }
 
 bool ResultScreenState::redoShown() const
@@ -156,7 +157,7 @@ QString ResultScreenState::gainMarkup() const
 {
     if (!_gain)
         return {};
-    return QStringLiteral("Je grootste winst zit bij <b>%1</b>: daar had je %2 van de %3 goed.")
+    return tr("Je grootste winst zit bij <b>%1</b>: daar had je %2 van de %3 goed.")
         .arg(_gain->name.value_or(QString()).toHtmlEscaped())
         .arg(_gain->correct)
         .arg(_gain->total);
@@ -293,7 +294,6 @@ QCoro::Task<> ResultScreenState::_redo(ResultDetail result)
     if (outcome->failed())
         showMessage(outcome->failure->message);
     else if (!*outcome->value)
-        showMessage(allRight
-                ? QStringLiteral("Je had alles goed. Er is niets om opnieuw te oefenen.")
-                : QStringLiteral("Er is niets om opnieuw te oefenen."));
+        showMessage(allRight ? tr("Je had alles goed. Er is niets om opnieuw te oefenen.")
+                             : tr("Er is niets om opnieuw te oefenen."));
 }

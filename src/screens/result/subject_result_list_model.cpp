@@ -1,4 +1,7 @@
 #include "screens/result/subject_result_list_model.h"
+#include "screens/common_texts.h"
+
+#include <QCoreApplication>
 
 #include "format/rounding.h"
 
@@ -11,12 +14,13 @@ QString tallyOf(const SubjectResult &result)
 
 QString spokenOf(const SubjectResult &result)
 {
-    return QStringLiteral("%1, %2 van %3 goed, %4 procent, %5")
+    return QCoreApplication::translate(
+        "SubjectResultListModel", "%1, %2 van %3 goed, %4 procent, %5")
         .arg(result.name.value_or(QString()))
         .arg(result.correct)
         .arg(result.total)
         .arg(roundHalfAwayFromZero(result.percentage))
-        .arg(result.passed ? QStringLiteral("voldoende") : QStringLiteral("onvoldoende"));
+        .arg(CommonTexts::passVerdict(result.passed));
 }
 
 } // namespace

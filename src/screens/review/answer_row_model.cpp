@@ -1,4 +1,7 @@
 #include "screens/review/answer_row_model.h"
+#include "screens/common_texts.h"
+
+#include <QCoreApplication>
 
 #include "screens/review/answer_colors.h"
 #include "widgets/rich_text_guard.h"
@@ -8,13 +11,14 @@ namespace {
 // What a screen reader says of a row: the colours and the check or cross in words.
 QString heard(const QString &label, const QString &text, AnswerRowModel::Mark mark, bool given)
 {
-    QString said = QStringLiteral("Antwoord %1: %2").arg(label, RichTextGuard::readable(text));
+    QString said = QCoreApplication::translate("AnswerRowModel", "Antwoord %1: %2")
+                       .arg(label, RichTextGuard::readable(text));
     if (mark == AnswerRowModel::Correct)
-        said += QStringLiteral(", goed antwoord");
+        said += QCoreApplication::translate("AnswerRowModel", ", goed antwoord");
     else if (mark == AnswerRowModel::Chosen)
-        said += QStringLiteral(", fout");
+        said += CommonTexts::spokenWrong();
     if (given)
-        said += QStringLiteral(", jouw antwoord");
+        said += QCoreApplication::translate("AnswerRowModel", ", jouw antwoord");
     return said;
 }
 

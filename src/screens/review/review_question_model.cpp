@@ -1,4 +1,7 @@
 #include "screens/review/review_question_model.h"
+#include "screens/common_texts.h"
+
+#include <QCoreApplication>
 
 #include "screens/review/answer_row_model.h"
 
@@ -16,13 +19,13 @@ QString verdictLabel(ReviewQuestionModel::Verdict verdict)
 {
     switch (verdict) {
     case ReviewQuestionModel::Right:
-        return QStringLiteral("Goed");
+        return CommonTexts::right();
     case ReviewQuestionModel::Wrong:
-        return QStringLiteral("Fout");
+        return CommonTexts::wrong();
     case ReviewQuestionModel::Unanswered:
         break;
     }
-    return QStringLiteral("Niet beantwoord");
+    return QCoreApplication::translate("ReviewQuestionModel", "Niet beantwoord");
 }
 
 QString explanationOf(const Question &question)

@@ -1,4 +1,5 @@
 #include "screens/review/review_screen_state.h"
+#include "screens/common_texts.h"
 
 #include "api/api_client.h"
 #include "state/detach.h"
@@ -25,7 +26,7 @@ void ReviewScreenState::setDetail(const ResultDetail &detail)
 
 QString ReviewScreenState::subtitle() const
 {
-    return QStringLiteral("%1 van de %2 goed").arg(_detail.correct).arg(_detail.total);
+    return CommonTexts::correctOf(_detail.correct, _detail.total);
 }
 
 LoadState ReviewScreenState::loadState() const
@@ -35,17 +36,17 @@ LoadState ReviewScreenState::loadState() const
 
 QString ReviewScreenState::wrongLabel() const
 {
-    return QStringLiteral("Fout (%1)").arg(_questions.wrongCount());
+    return tr("Fout (%1)").arg(_questions.wrongCount());
 }
 
 QString ReviewScreenState::rightLabel() const
 {
-    return QStringLiteral("Goed (%1)").arg(_questions.rowCount() - _questions.wrongCount());
+    return tr("Goed (%1)").arg(_questions.rowCount() - _questions.wrongCount());
 }
 
 QString ReviewScreenState::allLabel() const
 {
-    return QStringLiteral("Alle (%1)").arg(_questions.rowCount());
+    return tr("Alle (%1)").arg(_questions.rowCount());
 }
 
 QString ReviewScreenState::filter() const

@@ -25,7 +25,7 @@ QVariant MainSubjectListModel::data(const QModelIndex &index, int role) const
     case QuestionCountRole:
         return row.main.questionCount;
     case DetailsRole:
-        return QStringLiteral("%1 vragen · %2 onderwerpen")
+        return tr("%1 vragen · %2 onderwerpen")
             .arg(row.main.questionCount)
             .arg(row.eligible.size());
     case CheckStateRole:

@@ -1,7 +1,11 @@
 #include "screens/setup/setup_screen_state.h"
+#include "screens/common_texts.h"
+
+#include <QCoreApplication>
 
 #include "api/api_client.h"
 #include "api/api_exception.h"
+#include "api/service_messages.h"
 #include "screens/quiz/quiz_opener.h"
 #include "state/detach.h"
 #include "state/open_tests.h"
@@ -12,10 +16,12 @@
 
 namespace {
 
-const Confirmation throwingOpenTestAway { QStringLiteral("Open toets weggooien?"),
-    QStringLiteral("Je hebt nog een toets die niet is ingeleverd. Als je een nieuwe start, gaan "
-                   "je antwoorden daarop verloren."),
-    QStringLiteral("Annuleren"), QStringLiteral("Weggooien"), true };
+const Confirmation throwingOpenTestAway { QCoreApplication::translate(
+                                              "SetupScreenState", "Open toets weggooien?"),
+    QCoreApplication::translate("SetupScreenState",
+        "Je hebt nog een toets die niet is ingeleverd. Als je een nieuwe start, gaan "
+        "je antwoorden daarop verloren."),
+    CommonTexts::cancel(), CommonTexts::throwAway(), true };
 
 } // namespace
 
@@ -70,9 +76,8 @@ bool SetupScreenState::examAvailable() const
 QString SetupScreenState::examOptionSubtitle() const
 {
     if (!examAvailable())
-        return QStringLiteral("Niet in de demo");
-    return QStringLiteral("%1 vragen, als het echte examen")
-        .arg(_selection.tree().limits.examQuestions);
+        return tr("Niet in de demo");
+    return tr("%1 vragen, als het echte examen").arg(_selection.tree().limits.examQuestions);
 }
 
 bool SetupScreenState::examChoiceOffered() const
@@ -82,18 +87,18 @@ bool SetupScreenState::examChoiceOffered() const
 
 QString SetupScreenState::examCardTitle() const
 {
-    return examChoiceOffered() ? QStringLiteral("Welk examen?") : QStringLiteral("Proefexamen");
+    return examChoiceOffered() ? tr("Welk examen?") : CommonTexts::exam();
 }
 
 QString SetupScreenState::examSubjectsText() const
 {
-    return QStringLiteral("Het examen gaat over alle onderwerpen (%1).")
+    return tr("Het examen gaat over alle onderwerpen (%1).")
         .arg(_selection.tree().mainSubjects.size());
 }
 
 QString SetupScreenState::timerSubtitle() const
 {
-    return QStringLiteral("%1 seconden per vraag, zoals op het examen")
+    return tr("%1 seconden per vraag, zoals op het examen")
         .arg(_selection.tree().limits.maxSecondsPerQuestion);
 }
 
@@ -118,24 +123,23 @@ void SetupScreenState::setExam(bool exam)
 
 QString SetupScreenState::modeTitle() const
 {
-    return _exam ? QStringLiteral("Proefexamen") : QStringLiteral("Oefening");
+    return _exam ? CommonTexts::exam() : CommonTexts::exercise();
 }
 
 QString SetupScreenState::modeNote() const
 {
-    return _exam
-        ? QStringLiteral("Je ziet je uitslag en de goede antwoorden na het inleveren.")
-        : QStringLiteral("Na elke vraag zie je direct of je antwoord goed is, met uitleg.");
+    return _exam ? tr("Je ziet je uitslag en de goede antwoorden na het inleveren.")
+                 : tr("Na elke vraag zie je direct of je antwoord goed is, met uitleg.");
 }
 
 QString SetupScreenState::startLabel() const
 {
-    return _exam ? QStringLiteral("Start examen") : QStringLiteral("Start oefening");
+    return _exam ? tr("Start examen") : tr("Start oefening");
 }
 
 QString SetupScreenState::chosenSubjectsText() const
 {
-    return QStringLiteral("%1 gekozen").arg(_selection.subjectIds().size());
+    return tr("%1 gekozen").arg(_selection.subjectIds().size());
 }
 
 int SetupScreenState::maxQuestions() const
@@ -146,7 +150,7 @@ int SetupScreenState::maxQuestions() const
 QString SetupScreenState::maxQuestionsText() const
 {
     const int maximum = maxQuestions();
-    return maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString();
+    return maximum >= 1 ? tr("max %1").arg(maximum) : QString();
 }
 
 bool SetupScreenState::sliderShown() const
@@ -184,17 +188,16 @@ void SetupScreenState::setWithTimer(bool withTimer)
 QString SetupScreenState::summaryText() const
 {
     if (_exam) {
-        return _withTimer
-            ? QStringLiteral("%1 vragen · %2 minuten").arg(examQuestions()).arg(examMinutes())
-            : QStringLiteral("%1 vragen · zonder timer").arg(examQuestions());
+        return _withTimer ? tr("%1 vragen · %2 minuten").arg(examQuestions()).arg(examMinutes())
+                          : tr("%1 vragen · zonder timer").arg(examQuestions());
     }
     if (maxQuestions() < 1)
-        return QStringLiteral("Kies je onderwerpen");
+        return tr("Kies je onderwerpen");
     const qsizetype subjects = _selection.subjectIds().size();
-    return QStringLiteral("%1 vragen · %2 onderwerp%3")
+    return tr("%1 vragen · %2 onderwerp%3")
         .arg(questionCount())
         .arg(subjects)
-        .arg(subjects == 1 ? QString() : QStringLiteral("en"));
+        .arg(subjects == 1 ? QString() : tr("en"));
 }
 
 bool SetupScreenState::canStart() const
@@ -398,8 +401,8 @@ QCoro::Task<> SetupScreenState::_openQuiz(Start start)
     if (!alive)
         co_return;
     if (test.questions.isEmpty()) {
-        throw ApiException(
-            QStringLiteral("no_questions"), QStringLiteral("Er zijn geen vragen voor deze keuze."));
+        const QString code = QStringLiteral("no_questions");
+        throw ApiException(code, ServiceMessages::text(code));
     }
     QCoro::Task<> quiz = openQuiz(*navigator(), test, start.productName);
     co_await std::move(quiz);

@@ -42,7 +42,7 @@ TestCase {
         const errorBox = part(screen, "errorBox")
         verify(errorBox.visible)
         compare(errorBox.message,
-                "Geen verbinding met de server. Controleer je internet en probeer het opnieuw.")
+                "Geen verbinding met de server. Controleer je internetverbinding.")
         verify(!part(screen, "orderButton").visible)
         verify(!part(screen, "demoEntry").visible)
 
