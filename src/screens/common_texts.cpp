@@ -1,18 +1,57 @@
 #include "screens/common_texts.h"
 
-QString CommonTexts::cancel() { return tr("Annuleren"); }
-QString CommonTexts::stop() { return tr("Stoppen"); }
-QString CommonTexts::throwAway() { return tr("Weggooien"); }
-QString CommonTexts::signOut() { return tr("Uitloggen"); }
-QString CommonTexts::signOutQuestion() { return tr("Uitloggen?"); }
-QString CommonTexts::done() { return tr("Klaar"); }
-QString CommonTexts::exercise() { return tr("Oefening"); }
-QString CommonTexts::exam() { return tr("Proefexamen"); }
-QString CommonTexts::right() { return tr("Goed"); }
-QString CommonTexts::wrong() { return tr("Fout"); }
-QString CommonTexts::spokenRight() { return tr(", goed"); }
-QString CommonTexts::spokenWrong() { return tr(", fout"); }
-QString CommonTexts::orderPrefix() { return tr("Bestel "); }
+QString CommonTexts::cancel()
+{
+    return tr("Annuleren");
+}
+QString CommonTexts::stop()
+{
+    return tr("Stoppen");
+}
+QString CommonTexts::throwAway()
+{
+    return tr("Weggooien");
+}
+QString CommonTexts::signOut()
+{
+    return tr("Uitloggen");
+}
+QString CommonTexts::signOutQuestion()
+{
+    return tr("Uitloggen?");
+}
+QString CommonTexts::done()
+{
+    return tr("Klaar");
+}
+QString CommonTexts::exercise()
+{
+    return tr("Oefening");
+}
+QString CommonTexts::exam()
+{
+    return tr("Proefexamen");
+}
+QString CommonTexts::right()
+{
+    return tr("Goed");
+}
+QString CommonTexts::wrong()
+{
+    return tr("Fout");
+}
+QString CommonTexts::spokenRight()
+{
+    return tr(", goed");
+}
+QString CommonTexts::spokenWrong()
+{
+    return tr(", fout");
+}
+QString CommonTexts::orderPrefix()
+{
+    return tr("Bestel ");
+}
 
 QString CommonTexts::answeredOf(qint64 answered, qint64 total)
 {
