@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QThreadPool>
+#include "thread_handover.h"
 
 #include <openssl/crypto.h>
 
@@ -15,7 +13,7 @@
 // `co_await offThread(work)` runs `work` on Qt's thread pool and resumes the awaiting coroutine
 // on the application's thread with what `work` returned, or throws there what it threw: work too
 // long for the UI thread, under the UI thread's rules for failures. The coroutine is resumed from
-// an event of the application object, so nothing that it frees is still on the stack.
+// an event of the application's desk, so nothing that it frees is still on the stack.
 template <typename Work> class OffThread
 {
 public:
@@ -31,7 +29,7 @@ public:
     void await_suspend(std::coroutine_handle<> waiting)
     {
         // The awaiting frame, and so this awaiter, waits until the resumption below.
-        QThreadPool::globalInstance()->start([this, waiting] {
+        handOverToPool([this, waiting] {
             try {
                 _value.emplace(_work());
             } catch (...) {
@@ -41,9 +39,7 @@ public:
             // own exit, and Qt reports a pool thread ended before that: a program could end with
             // it still held. Released after each piece of work, nothing is held between them.
             OPENSSL_thread_stop();
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [waiting] { waiting.resume(); },
-                Qt::QueuedConnection);
+            applicationDesk().handOver([waiting] { waiting.resume(); });
         });
     }
 

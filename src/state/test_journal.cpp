@@ -1,6 +1,7 @@
 #include "state/test_journal.h"
 
 #include "state/journal_database.h"
+#include "thread_handover.h"
 
 #include <QDir>
 #include <QThread>
@@ -45,6 +46,9 @@ TestJournal::~TestJournal()
     }
     _wake.notify_one();
     _thread->wait();
+    // The queue goes with this object: taken once more, so that the thread's last touch of it
+    // is seen to come first (QThread::wait is a lock ThreadSanitizer cannot see).
+    const std::lock_guard lock(_mutex);
 }
 
 bool TestJournal::usable() const
@@ -140,13 +144,20 @@ void TestJournal::_run()
                        [&](const Move &move) { database.moveTo(move.testId, move.index); },
                        [&](const Ran &ran) { database.ranFor(ran.testId, ran.milliseconds); },
                        [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },
-                       [&](const Find &find) {
+                       [&](Find &find) {
                            const std::optional<JournalRecord> record = database.find(find.owner);
                            _usable = database.usable();
-                           find.found->addResult(record);
-                           find.found->finish();
+                           // Answered on the application's thread, where the caller waits: the
+                           // promise is handed over whole, to be freed there too.
+                           applicationDesk().handOver([found = std::move(find.found), record] {
+                               found->addResult(record);
+                               found->finish();
+                           });
                        },
-                       [&](const Mark &mark) { mark.reached->finish(); },
+                       [&](Mark &mark) {
+                           applicationDesk().handOver(
+                               [reached = std::move(mark.reached)] { reached->finish(); });
+                       },
                    },
             call);
         _usable = database.usable();
