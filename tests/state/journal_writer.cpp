@@ -1,7 +1,8 @@
-// Writes rounds of choices through OpenTests into a folder until it is done or killed; the
-// power-cut test kills it or copies its files as it goes. Prints, a line each and unbuffered:
-// "entry OWNER JSON" (the keyring entries, which die with it), "begun", "acked N" once the first
-// N rounds are on disk, and "done".
+// Writes rounds of choices through OpenTests into a folder, then holds the journal open until
+// killed: the power-cut test kills it or copies its files as it goes, and a writer that ended
+// of itself would close the journal and take away the WAL being copied. Prints, a line each and
+// unbuffered: "entry OWNER JSON" (the keyring entries, which die with it), "begun", "acked N" once
+// the first N rounds are on disk, and "done".
 #include "journal_burst.h"
 #include "journal_samples.h"
 #include "state/memory_credential_store.h"
@@ -62,6 +63,5 @@ int main(int argc, char **argv)
     MemoryCredentialStore store;
     OpenTests tests(store, QString::fromLocal8Bit(argv[1]));
     QCoro::Task<> writing = write(tests, store, QByteArray(argv[2]).toInt());
-    writing.then([] { QCoreApplication::quit(); });
     return app.exec();
 }

@@ -7,6 +7,8 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <atomic>
+
 // Runs against the real desktop keyring; CTest starts it inside a private D-Bus session with
 // an unlocked, throwaway keyring (with_keyring.sh).
 class TestKeychainCredentialStore : public QObject
@@ -61,7 +63,7 @@ class WatchedStore : public KeychainCredentialStore
 {
 public:
     QSemaphore answered;
-    QThread *startedOn = nullptr;
+    std::atomic<QThread *> startedOn = nullptr;
 
 protected:
     void _start(QKeychain::Job &job) override
@@ -162,7 +164,7 @@ void TestKeychainCredentialStore::answersWhileThisThreadIsBusy()
     QCoro::Task<std::optional<QString>> reading = store.read(QStringLiteral("vt_token"));
     QVERIFY(store.answered.tryAcquire(1, 10'000));
 
-    QCOMPARE(store.startedOn, keyringThread());
+    QCOMPARE(store.startedOn.load(), keyringThread());
     QCOMPARE(waitForSuccess(std::move(reading)), std::nullopt);
 }
 
