@@ -57,9 +57,15 @@ function(_veltora_links target wanted result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# Every executable and library under `folder` reuses the UI's precompiled headers when it links
-# the UI, else the core's when it links the core.
-function(veltora_reuse_precompiled_headers folder)
+# Every executable and library under the folders named reuses the UI's precompiled headers when
+# it links the UI, else the core's when it links the core. After the folders' targets are made.
+function(veltora_reuse_precompiled_headers)
+  foreach(folder IN LISTS ARGN)
+    _veltora_reuse_precompiled_headers(${folder})
+  endforeach()
+endfunction()
+
+function(_veltora_reuse_precompiled_headers folder)
   if(NOT VELTORA_PRECOMPILE_HEADERS)
     return()
   endif()
@@ -83,6 +89,6 @@ function(veltora_reuse_precompiled_headers folder)
   endforeach()
   get_directory_property(folders DIRECTORY ${folder} SUBDIRECTORIES)
   foreach(subfolder IN LISTS folders)
-    veltora_reuse_precompiled_headers(${subfolder})
+    _veltora_reuse_precompiled_headers(${subfolder})
   endforeach()
 endfunction()

@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
+
 #include <openssl/evp.h>
 
 namespace {
@@ -46,6 +48,22 @@ AccountBook::AccountBook(const NameBait &bait)
             password.value("iterations").toInt(),
             QByteArray::fromHex(password.value("sha256").toString().toLatin1()),
             readProducts(account.value("products").toArray()) });
+    }
+}
+
+void AccountBook::fillProducts(
+    const QString &email, qint64 count, const std::function<qint64(qint64)> &copy)
+{
+    const auto found = std::find_if(_accounts.begin(), _accounts.end(),
+        [&email](const Account &account) { return account.email == email; });
+    if (found == _accounts.end())
+        return;
+    Account &account = *found;
+    const QList<AccountProduct> own = account.products;
+    for (qsizetype index = 0; !own.isEmpty() && account.products.size() < count; ++index) {
+        AccountProduct product = own[index % own.size()];
+        product.productId = copy(product.productId);
+        account.products.append(product);
     }
 }
 

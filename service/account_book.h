@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class NameBait;
 
 struct AccountProduct
@@ -40,6 +42,10 @@ public:
     const Account *find(const QString &email) const;
     const Account *byId(qint64 userId) const;
     static bool passwordMatches(const Account &account, const QString &password);
+    // Gives the account at `email` at least `count` products: copies of its own, each made by
+    // `copy`, which returns the copy's product id.
+    void fillProducts(
+        const QString &email, qint64 count, const std::function<qint64(qint64)> &copy);
 
 private:
     QList<Account> _accounts;

@@ -63,6 +63,18 @@ void Catalog::fillPools(qint64 questions)
             = std::max(product.limits.maxExerciseQuestions, questions);
 }
 
+qint64 Catalog::copyProduct(qint64 productId)
+{
+    // Past every id of the data files.
+    const qint64 copyId = 100'000'000 + _products.size();
+    CatalogProduct copy = *product(productId);
+    copy.productId = copyId;
+    if (!copy.image.isEmpty())
+        copy.image += "?copy=" + QString::number(copyId);
+    _products.insert(copyId, copy);
+    return copyId;
+}
+
 qint64 Catalog::_copyQuestion(qint64 questionId)
 {
     // Past every id of the data files, so that the answer ids (question id * 100 + n) stay apart.

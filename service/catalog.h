@@ -18,6 +18,8 @@ public:
     // Fills every subject up to `questions` questions, copies of its own under new ids, and
     // lets an exercise have that many: a large test from small sample data.
     void fillPools(qint64 questions);
+    // A copy of the product under a new id, with an image address of its own; its id.
+    qint64 copyProduct(qint64 productId);
 
     const CatalogSite *site(const QString &siteCode) const;
     const CatalogSite &siteById(qint64 siteId) const;

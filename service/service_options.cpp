@@ -97,8 +97,12 @@ ServiceOptions ServiceOptions::parse(const QStringList &arguments)
         "Fill every subject up to N questions, copies of its own under new ids, and let an\n"
         "exercise have up to N questions.",
         "N");
+    const QCommandLineOption productPool("product-pool",
+        "Give the sample student N products, copies of their own under new ids, each with an\n"
+        "image address of its own.",
+        "N");
     parser.addOptions({ port, latency, tokenLifetime, examTime, grace, fail, drop, hang, faultsFor,
-        markupNames, questionPool });
+        markupNames, questionPool, productPool });
     parser.process(arguments);
 
     ServiceOptions options;
@@ -119,5 +123,7 @@ ServiceOptions ServiceOptions::parse(const QStringList &arguments)
     options.markupNames = parser.isSet(markupNames);
     if (parser.isSet(questionPool))
         options.questionPool = number(parser.value(questionPool), "question-pool", 1, 100000);
+    if (parser.isSet(productPool))
+        options.productPool = number(parser.value(productPool), "product-pool", 1, 100000);
     return options;
 }

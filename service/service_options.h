@@ -18,6 +18,8 @@ struct ServiceOptions
     bool markupNames = false;
     // Every subject holds at least this many questions and an exercise may have as many.
     qint64 questionPool = 0;
+    // The sample student holds at least this many products.
+    qint64 productPool = 0;
 
     // Prints the help or the fault in the arguments and ends the process where they ask for it.
     static ServiceOptions parse(const QStringList &arguments);

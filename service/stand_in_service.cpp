@@ -56,6 +56,9 @@ StandInService::StandInService(
 {
     if (options.questionPool > 0)
         _catalog.fillPools(options.questionPool);
+    if (options.productPool > 0)
+        _accounts.fillProducts(QStringLiteral("student@example.com"), options.productPool,
+            [this](qint64 productId) { return _catalog.copyProduct(productId); });
     loadSampleHistory(_results, _catalog, _accounts);
 }
 

@@ -9,6 +9,7 @@
 #include "quiz_samples.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "state/memory_credential_store.h"
+#include "support/hand_clock.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
 
@@ -29,14 +30,6 @@
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
 namespace {
-
-// Starts at the boot clock's now and moves only when told.
-class SteppedClock : public ElapsedClock
-{
-public:
-    qint64 milliseconds() const override { return now; }
-    qint64 now = BootClock().milliseconds();
-};
 
 // Exposes how many connections a signal has: each is one binding that re-runs.
 class ReceiverCount : public QObject
@@ -132,9 +125,8 @@ int main(int argc, char **argv)
 
     double opened = 0;
     QuizScreenState *state = openQuiz(app, sampleTest(QStringLiteral("exam"), 2000, 3600), &opened);
-    auto clock = std::make_unique<SteppedClock>();
-    SteppedClock *stepped = clock.get();
-    state->clock()->setClock(std::move(clock));
+    // From the boot clock's reading on, moved only by the loop.
+    HandClock *stepped = setHandClock(*state->clock(), BootClock().milliseconds());
     QTest::qWait(300);
     std::vector<double> idle;
     std::vector<double> ticks;
@@ -142,7 +134,7 @@ int main(int argc, char **argv)
         double start = cpuMilliseconds();
         nextFrame(app.window());
         idle.push_back(cpuMilliseconds() - start);
-        stepped->now += 1000;
+        stepped->advance(1000);
         start = cpuMilliseconds();
         state->clock()->tick();
         nextFrame(app.window());

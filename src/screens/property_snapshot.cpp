@@ -6,11 +6,10 @@
 PropertySnapshot::PropertySnapshot(QObject *object)
     : _object(object)
 {
-    const QMetaObject *type = object->metaObject();
-    for (int i = QObject::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
-        const QMetaProperty property = type->property(i);
-        if (property.hasNotifySignal() && !property.isConstant())
-            _watched.append({ property, property.read(object) });
+    for (const QMetaProperty &property : watchedProperties(*object->metaObject())) {
+        Q_ASSERT_X(property.metaType().isEqualityComparable(), property.name(),
+            "a watched property's type needs operator==");
+        _watched.append({ property, property.read(object) });
     }
 }
 
@@ -24,4 +23,15 @@ void PropertySnapshot::announce() const
         emitted.insert(signal);
         watched.property.notifySignal().invoke(_object, Qt::DirectConnection);
     }
+}
+
+QList<QMetaProperty> PropertySnapshot::watchedProperties(const QMetaObject &type)
+{
+    QList<QMetaProperty> watched;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < type.propertyCount(); ++i) {
+        const QMetaProperty property = type.property(i);
+        if (property.hasNotifySignal() && !property.isConstant())
+            watched.append(property);
+    }
+    return watched;
 }

@@ -1,6 +1,7 @@
 #include "screens/screen_state.h"
 
 #include "brand/brand.h"
+#include "screens/property_snapshot.h"
 #include "screens/snackbar.h"
 #include "state/open_tests.h"
 #include "state/session.h"
@@ -16,8 +17,10 @@ void ScreenState::setScope(SessionScope *scope)
         return;
     if (Session *old = session())
         disconnect(old, nullptr, this, nullptr);
+    // What the state reads of the session arrives with it.
+    const PropertySnapshot before(this);
     _scope = scope;
-    Q_EMIT scopeChanged();
+    before.announce();
     Session *current = session();
     if (current && !_beingMade)
         attach(*current);

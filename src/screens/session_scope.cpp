@@ -38,7 +38,14 @@ OpenTests *SessionScope::openTests() const
 
 void SessionScope::setOpenTests(OpenTests *openTests)
 {
+    if (_openTests)
+        disconnect(_openTests, &OpenTests::notKeeping, this, nullptr);
     _openTests = openTests;
+    if (openTests)
+        connect(openTests, &OpenTests::notKeeping, this, [this] {
+            _snackbar.show(QStringLiteral("Je antwoorden worden op deze computer niet bewaard. "
+                                          "Als het programma stopt, ben je ze kwijt."));
+        });
 }
 
 void SessionScope::provide(SessionScope *scope)

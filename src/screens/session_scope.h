@@ -33,7 +33,8 @@ public:
     Navigator *navigator();
     Snackbar *snackbar();
     OrderPage *orderPage();
-    // Where the open test is kept as it is taken; none when nothing can be kept.
+    // Where the open test is kept as it is taken; none when nothing can be kept. That a test
+    // taken cannot be kept, the snack bar says once.
     OpenTests *openTests() const;
     void setOpenTests(OpenTests *openTests);
 

@@ -27,30 +27,62 @@ constexpr int sqliteNotADatabase = 26;
 // moment reads back as an earlier state. This bounds the WAL of a test that never ends.
 constexpr int walPageLimit = 10000;
 
-// Takes away what group and others may do; never gives anything, so a folder made read-only
-// stays so.
-bool keepPrivate(const QString &path, mode_t allowed)
+// What stands at one of the journal's paths.
+enum class Found { Fine, Absent, Foreign, Refused };
+
+// Opens without following a link and takes away what group and others may do (never gives
+// anything, so a folder made read-only stays so). Only a directory or a regular file of our
+// own, with no other name, is ours: anything else may be another program's, and is never
+// changed.
+Found checkPrivate(const QString &path, int flags, mode_t allowed)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+        flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+    if (descriptor < 0) {
+        switch (errno) {
+        case ENOENT:
+            return Found::Absent;
+        case ELOOP:
+        case EISDIR:
+        case ENOTDIR:
+        case ENXIO:
+        case EWOULDBLOCK:
+            return Found::Foreign;
+        default:
+            return Found::Refused;
+        }
+    }
+    struct stat status
+    {
+    };
+    Found found = Found::Refused;
+    if (::fstat(descriptor, &status) == 0) {
+        const bool directory = (flags & O_DIRECTORY) != 0;
+        const bool kind
+            = directory ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode) && status.st_nlink == 1;
+        const mode_t mode = status.st_mode & 07777;
+        if (!kind || status.st_uid != ::geteuid())
+            found = Found::Foreign;
+        else if ((mode & ~allowed) == 0 || ::fchmod(descriptor, mode & allowed) == 0)
+            found = Found::Fine;
+    }
+    ::close(descriptor);
+    return found;
+}
+
+bool present(const QString &path)
 {
     struct stat status
     {
     };
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return errno == ENOENT;
-    const mode_t mode = status.st_mode & 07777;
-    return (mode & ~allowed) == 0
-        || ::chmod(QFile::encodeName(path).constData(), mode & allowed) == 0;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
-// Made before SQLite opens it, so that it never exists with a wider mode; SQLite gives its
-// -wal and -shm files the same mode.
-bool createPrivately(const QString &path)
+// Renames the entry itself: a link is moved, never what it points to.
+bool moveAside(const QString &from, const QString &to)
 {
-    const int file
-        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (file < 0)
-        return false;
-    ::close(file);
-    return true;
+    return !present(from)
+        || ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // A null string binds as SQL NULL, which a NOT NULL column refuses: it is kept as "".
@@ -77,6 +109,9 @@ JournalDatabase::JournalDatabase(QString folder)
 
 JournalDatabase::~JournalDatabase()
 {
+    // The program ends normally: no test is shown any more.
+    if (usable())
+        _exec(u"UPDATE progress SET shown = 0 WHERE shown = 1"_s);
     _close();
 }
 
@@ -106,6 +141,11 @@ void JournalDatabase::ranFor(qint64 testId, qint64 milliseconds)
     _write(_ranFor, { milliseconds, testId });
 }
 
+void JournalDatabase::show(qint64 testId, bool shown)
+{
+    _write(_show, { shown ? 1 : 0, testId });
+}
+
 void JournalDatabase::forget(const QString &owner, std::optional<qint64> testId)
 {
     if (usable() && !_forget(owner, testId))
@@ -126,11 +166,22 @@ std::optional<JournalRecord> JournalDatabase::find(const QString &owner)
 JournalDatabase::State JournalDatabase::_start()
 {
     _error = QSqlError();
-    if (!QDir().mkpath(_folder) || !keepPrivate(_folder, 0700) || !createPrivately(_path))
+    // A folder that is not our own (left by a run as another user) is refused, not moved.
+    if (!QDir().mkpath(_folder)
+        || checkPrivate(_folder, O_RDONLY | O_DIRECTORY, 0700) != Found::Fine)
         return State::Refused;
+    // Made before SQLite opens it, so that it never exists with a wider mode; SQLite gives its
+    // -wal and -shm files the same mode.
     for (const QString &path : { _path, _path + u"-wal"_s, _path + u"-shm"_s }) {
-        if (!keepPrivate(path, 0600))
+        switch (checkPrivate(path, path == _path ? O_RDWR | O_CREAT : O_RDWR, 0600)) {
+        case Found::Fine:
+        case Found::Absent:
+            break;
+        case Found::Foreign:
+            return State::Damaged;
+        case Found::Refused:
             return State::Refused;
+        }
     }
     const State connected = _connect();
     return connected == State::Ready ? _prepare() : connected;
@@ -168,18 +219,21 @@ JournalDatabase::State JournalDatabase::_prepare()
     if (!query.next() || query.value(0).toString() != u"ok"_s)
         return State::Damaged;
     query.finish();
-    if ((version == 0 && !_createSchema()) || !_checkpoint())
+    if ((version == 0 && !_createSchema()) || (version == 1 && !_addShownMark())
+        || !_countAbnormalEnds() || !_checkpoint())
         return _failure();
     _choose.emplace(_database());
     _moveTo.emplace(_database());
     _ranFor.emplace(_database());
+    _show.emplace(_database());
     const bool prepared = _prepared(*_choose,
                               u"INSERT INTO choices (test_id, question_id, answer_id) "
                               "SELECT test_id, ?, ? FROM open_tests WHERE test_id = ? "
                               "ON CONFLICT (test_id, question_id) "
                               "DO UPDATE SET answer_id = excluded.answer_id"_s)
         && _prepared(*_moveTo, u"UPDATE progress SET question_index = ? WHERE test_id = ?"_s)
-        && _prepared(*_ranFor, u"UPDATE progress SET ran_ms = ? WHERE test_id = ?"_s);
+        && _prepared(*_ranFor, u"UPDATE progress SET ran_ms = ? WHERE test_id = ?"_s)
+        && _prepared(*_show, u"UPDATE progress SET shown = ? WHERE test_id = ?"_s);
     return prepared ? State::Ready : _failure();
 }
 
@@ -200,7 +254,9 @@ bool JournalDatabase::_createSchema()
                      "test_id INTEGER PRIMARY KEY "
                      "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
                      "question_index INTEGER NOT NULL, "
-                     "ran_ms INTEGER NOT NULL)"_s)
+                     "ran_ms INTEGER NOT NULL, "
+                     "shown INTEGER NOT NULL DEFAULT 0, "
+                     "abnormal_ends INTEGER NOT NULL DEFAULT 0)"_s)
             && _exec(u"CREATE TABLE choices ("
                      "test_id INTEGER NOT NULL "
                      "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
@@ -209,6 +265,22 @@ bool JournalDatabase::_createSchema()
                      "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s)
             && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
     });
+}
+
+bool JournalDatabase::_addShownMark()
+{
+    return _inTransaction([this] {
+        return _exec(u"ALTER TABLE progress ADD COLUMN shown INTEGER NOT NULL DEFAULT 0"_s)
+            && _exec(u"ALTER TABLE progress ADD COLUMN abnormal_ends INTEGER NOT NULL DEFAULT 0"_s)
+            && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
+    });
+}
+
+bool JournalDatabase::_countAbnormalEnds()
+{
+    // A mark still set at the start is a run that ended while the test was shown.
+    return _exec(u"UPDATE progress SET abnormal_ends = abnormal_ends + 1, shown = 0 "
+                 "WHERE shown = 1"_s);
 }
 
 bool JournalDatabase::_checkpoint()
@@ -271,7 +343,8 @@ std::optional<JournalRecord> JournalDatabase::_find(const QString &owner)
         query.setForwardOnly(true);
         if (!_prepared(query,
                 u"SELECT o.test_id, o.type, o.product_name, o.question_count, "
-                "o.time_limit_seconds, o.opened_at_ms, o.sealed_test, p.question_index, p.ran_ms "
+                "o.time_limit_seconds, o.opened_at_ms, o.sealed_test, p.question_index, p.ran_ms, "
+                "p.abnormal_ends "
                 "FROM open_tests o JOIN progress p ON p.test_id = o.test_id WHERE o.owner = ?"_s))
             return false;
         query.addBindValue(owner);
@@ -288,7 +361,8 @@ std::optional<JournalRecord> JournalDatabase::_find(const QString &owner)
             .sealedTest = query.value(6).toByteArray(),
             .openedAtMilliseconds = query.value(5).toLongLong(),
             .ranMilliseconds = query.value(8).toLongLong(),
-            .index = query.value(7).toInt() };
+            .index = query.value(7).toInt(),
+            .abnormalEnds = query.value(9).toInt() };
         if (!_prepared(query, u"SELECT question_id, answer_id FROM choices WHERE test_id = ?"_s))
             return false;
         query.addBindValue(record.testId);
@@ -373,19 +447,15 @@ void JournalDatabase::_settle(State state)
     }
 }
 
-// Renames the file and its WAL as a pair, so that nothing of them is lost and the WAL is never
-// read against a fresh file.
+// Renames the file with its WAL and shared memory, so that nothing of them is lost and the
+// WAL is never read against a fresh file.
 bool JournalDatabase::_setAside()
 {
     _close();
     const QString aside = _path + u".damaged-"_s
         + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd'T'HHmmsszzz"_s);
-    const QString wal = _path + u"-wal"_s;
-    if (!QFile::rename(_path, aside)
-        || (QFile::exists(wal) && !QFile::rename(wal, aside + u"-wal"_s)))
-        return false;
-    QFile::remove(_path + u"-shm"_s);
-    return true;
+    return moveAside(_path, aside) && moveAside(_path + u"-wal"_s, aside + u"-wal"_s)
+        && moveAside(_path + u"-shm"_s, aside + u"-shm"_s);
 }
 
 void JournalDatabase::_close()
@@ -393,6 +463,7 @@ void JournalDatabase::_close()
     _choose.reset();
     _moveTo.reset();
     _ranFor.reset();
+    _show.reset();
     if (!QSqlDatabase::contains(_connection))
         return;
     _database().close();

@@ -12,11 +12,12 @@
 
 // The SQLite file of the open tests, used from the one thread that made it; every call is
 // synchronous and its own transaction. A file it cannot read is set aside and a fresh one begun;
-// once the disk refuses a write it is unusable, and every call does nothing.
+// once the disk refuses a write it is unusable, and every call does nothing. Only a folder and
+// files of the user's own are used: a link, or anything else in the file's place, is set aside.
 class JournalDatabase
 {
 public:
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
     static const QString fileName;
 
     explicit JournalDatabase(QString folder);
@@ -32,6 +33,9 @@ public:
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
     void ranFor(qint64 testId, qint64 milliseconds);
+    // The test is on screen now, or no longer. A mark still set when a run starts is counted
+    // as an abnormal end (see JournalRecord::abnormalEnds); a normal end clears every mark.
+    void show(qint64 testId, bool shown);
     // With a test id, only while that is still the owner's test.
     void forget(const QString &owner, std::optional<qint64> testId);
     std::optional<JournalRecord> find(const QString &owner);
@@ -43,6 +47,8 @@ private:
     State _connect();
     State _prepare();
     bool _createSchema();
+    bool _addShownMark();
+    bool _countAbnormalEnds();
     bool _checkpoint();
     bool _openTest(const JournalRecord &record);
     bool _forget(const QString &owner, std::optional<qint64> testId);
@@ -73,4 +79,5 @@ private:
     std::optional<QSqlQuery> _choose;
     std::optional<QSqlQuery> _moveTo;
     std::optional<QSqlQuery> _ranFor;
+    std::optional<QSqlQuery> _show;
 };

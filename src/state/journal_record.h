@@ -18,5 +18,7 @@ struct JournalRecord
     qint64 openedAtMilliseconds = 0; // UTC
     qint64 ranMilliseconds = 0;
     int index = 0;
+    // How many runs of the program ended abnormally while the test was shown.
+    int abnormalEnds = 0;
     QHash<qint64, qint64> answers; // question id -> answer id
 };

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,12 +71,33 @@ qint64 timeHad(const KeptTest &kept, const QDateTime &now)
     return std::max(kept.openedAt.msecsTo(now), kept.ranMilliseconds);
 }
 
+namespace {
+
+// What the journal says is held to what can be: a row edited by hand, or a clock set wrong,
+// moves no run past its question count, its time limit or the present.
+KeptTest heldToBounds(KeptTest kept, const QDateTime &now)
+{
+    const qint64 lastQuestion = std::max<qint64>(0, kept.test.questions.size() - 1);
+    kept.index = int(std::clamp<qint64>(kept.index, 0, lastQuestion));
+    const qint64 limit = std::clamp<qint64>(kept.test.maxTimeSeconds, 0, 366LL * 24 * 3600);
+    kept.ranMilliseconds = std::clamp<qint64>(kept.ranMilliseconds, 0, limit * 1000);
+    if (!kept.openedAt.isValid() || kept.openedAt > now)
+        kept.openedAt = now;
+    return kept;
+}
+
+} // namespace
+
 OpenTests::OpenTests(CredentialStore &store, QString folder, QObject *parent)
     : QObject(parent)
     , _store(store)
     , _journal(std::move(folder))
 {
     connect(&_journal, &TestJournal::stored, this, &OpenTests::stored, Qt::DirectConnection);
+    connect(&_journal, &TestJournal::refused, this, [this] {
+        if (!_held.isEmpty())
+            _tellNotKeeping();
+    });
 }
 
 bool OpenTests::available() const
@@ -169,24 +191,32 @@ QCoro::Task<std::optional<KeptTest>> OpenTests::find(QString owner)
         co_await _forget(owner, record->testId);
         co_return std::nullopt;
     }
-    co_return KeptTest { .test = std::move(*test),
-        .productName = record->productName,
-        .answers = record->answers,
-        .index = record->index,
-        .openedAt = QDateTime::fromMSecsSinceEpoch(record->openedAtMilliseconds, Qt::UTC),
-        .ranMilliseconds = record->ranMilliseconds };
+    co_return heldToBounds(
+        KeptTest { .test = std::move(*test),
+            .productName = record->productName,
+            .answers = record->answers,
+            .index = record->index,
+            .openedAt = QDateTime::fromMSecsSinceEpoch(record->openedAtMilliseconds, Qt::UTC),
+            .ranMilliseconds = record->ranMilliseconds,
+            .abnormalEnds = record->abnormalEnds },
+        QDateTime::currentDateTimeUtc());
 }
 
 void OpenTests::hold(qint64 testId)
 {
     _held.insert(testId);
+    _journal.show(testId, true);
+    if (!available())
+        _tellNotKeeping();
     Q_EMIT changed();
 }
 
 void OpenTests::release(qint64 testId)
 {
-    if (_held.remove(testId))
-        Q_EMIT changed();
+    if (!_held.remove(testId))
+        return;
+    _journal.show(testId, false);
+    Q_EMIT changed();
 }
 
 bool OpenTests::held(qint64 testId) const
@@ -202,6 +232,13 @@ QCoro::Task<> OpenTests::written()
 quint64 OpenTests::asked() const
 {
     return _journal.asked();
+}
+
+void OpenTests::_tellNotKeeping()
+{
+    if (std::exchange(_toldNotKeeping, true))
+        return;
+    Q_EMIT notKeeping();
 }
 
 QString OpenTests::_entryKey(const QString &owner)

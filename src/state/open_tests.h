@@ -24,6 +24,9 @@ struct KeptTest
     int index = 0; // the current question
     QDateTime openedAt; // wall clock, UTC, when the run opened
     qint64 ranMilliseconds = 0; // the time it had run at the last save
+    // Runs of the program that ended abnormally while it was shown: past one, it is not taken
+    // up again, lest it end the program each time.
+    int abnormalEnds = 0;
 };
 
 // The time a kept run has had by `now`: by the wall clock since it opened, never less than it
@@ -32,7 +35,7 @@ qint64 timeHad(const KeptTest &kept, const QDateTime &now);
 
 // Keeps the open test of each owner (an account on a site) on disk while it is taken, so that
 // a crash, a killed process or a closed window loses no answer. Without a usable journal or
-// keyring it keeps nothing and says nothing.
+// keyring it keeps nothing; that it keeps nothing of a test taken, it says once a run.
 class OpenTests : public QObject
 {
     Q_OBJECT
@@ -51,7 +54,8 @@ public:
     // The owner's open test, if one is kept and can be read; none otherwise.
     QCoro::Task<std::optional<KeptTest>> find(QString owner);
     // A quiz holds the test it is taking: the test is then its alone, shown and handed in by no
-    // one else, until the quiz lets it go.
+    // one else, until the quiz lets it go. The journal notes that it is shown, so that a run
+    // that ends while it is counts.
     void hold(qint64 testId);
     void release(qint64 testId);
     bool held(qint64 testId) const;
@@ -66,14 +70,18 @@ Q_SIGNALS:
     void changed();
     // Emitted on the journal's own thread (connect directly) once call `step` is on disk.
     void stored(quint64 step);
+    // Once a run: a test is taken, and the journal cannot keep it.
+    void notKeeping();
 
 private:
     static QString _entryKey(const QString &owner);
     QCoro::Task<> _forget(QString owner, std::optional<qint64> testId);
+    void _tellNotKeeping();
 
     CredentialStore &_store;
     TestJournal _journal;
     QSet<qint64> _held;
+    bool _toldNotKeeping = false;
     // Owners whose test is being kept, with the number of begins under way: its rows may be
     // there before its keyring entry.
     QHash<QString, int> _beginning;

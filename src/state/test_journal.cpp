@@ -81,6 +81,11 @@ void TestJournal::ranFor(qint64 testId, qint64 milliseconds)
     _queue(Ran { testId, milliseconds });
 }
 
+void TestJournal::show(qint64 testId, bool shown)
+{
+    _queue(Show { testId, shown });
+}
+
 void TestJournal::forget(QString owner, std::optional<qint64> testId)
 {
     _queue(Forget { std::move(owner), testId });
@@ -118,6 +123,12 @@ void TestJournal::_queue(Call call)
     _wake.notify_one();
 }
 
+void TestJournal::_note(bool usable)
+{
+    if (!usable && _usable.exchange(false))
+        Q_EMIT refused();
+}
+
 void TestJournal::_run()
 {
     // Opened for the first call: a run that never comes to a test loads no database at all.
@@ -143,10 +154,11 @@ void TestJournal::_run()
                        },
                        [&](const Move &move) { database.moveTo(move.testId, move.index); },
                        [&](const Ran &ran) { database.ranFor(ran.testId, ran.milliseconds); },
+                       [&](const Show &show) { database.show(show.testId, show.shown); },
                        [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },
                        [&](Find &find) {
                            const std::optional<JournalRecord> record = database.find(find.owner);
-                           _usable = database.usable();
+                           _note(database.usable());
                            // Answered on the application's thread, where the caller waits: the
                            // promise is handed over whole, to be freed there too.
                            applicationDesk().handOver([found = std::move(find.found), record] {
@@ -160,7 +172,7 @@ void TestJournal::_run()
                        },
                    },
             call);
-        _usable = database.usable();
+        _note(database.usable());
         Q_EMIT stored(++done);
     }
 }

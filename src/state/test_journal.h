@@ -45,6 +45,7 @@ public:
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
     void ranFor(qint64 testId, qint64 milliseconds);
+    void show(qint64 testId, bool shown);
     // With a test id, only while that is still the owner's test.
     void forget(QString owner, std::optional<qint64> testId = std::nullopt);
     QCoro::Task<std::optional<JournalRecord>> find(QString owner);
@@ -54,6 +55,8 @@ public:
 Q_SIGNALS:
     // On the journal's own thread, as soon as call `step` is done: a write is committed by then.
     void stored(quint64 step);
+    // On the journal's own thread, once, when it turns unusable.
+    void refused();
 
 private:
     struct Choice
@@ -72,6 +75,11 @@ private:
         qint64 testId;
         qint64 milliseconds;
     };
+    struct Show
+    {
+        qint64 testId;
+        bool shown;
+    };
     struct Forget
     {
         QString owner;
@@ -86,10 +94,11 @@ private:
     {
         std::shared_ptr<QPromise<void>> reached;
     };
-    using Call = std::variant<JournalRecord, Choice, Move, Ran, Forget, Find, Mark>;
+    using Call = std::variant<JournalRecord, Choice, Move, Ran, Show, Forget, Find, Mark>;
 
     void _queue(Call call);
     void _run();
+    void _note(bool usable);
 
     const QString _folder;
     std::atomic<bool> _usable = true;

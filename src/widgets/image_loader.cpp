@@ -1,5 +1,6 @@
 #include "widgets/image_loader.h"
 
+#include "api/capped_body.h"
 #include "api/off_thread.h"
 #include "widgets/image_address.h"
 
@@ -12,12 +13,12 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
 
 #include <algorithm>
-#include <memory>
 
 // Takes one of the places at once when there is one, or waits in line for it; resumes with
 // false when the load is no longer wanted at its turn.
@@ -136,31 +137,24 @@ QCoro::Task<QByteArray> ImageLoader::_fetch(QUrl source)
     // Every hop of a redirect must be an address the first one could have been.
     request.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    const std::unique_ptr<QNetworkReply> reply(_network->get(request));
-    QNetworkReply *const fetch = reply.get();
+    // Deleted later: the reply's end can resume this coroutine from inside one of its own
+    // signals (an abort for the size), which must not return into a deleted reply.
+    QNetworkReply *const fetch = _network->get(request);
+    const auto release = qScopeGuard([fetch] { fetch->deleteLater(); });
     const QUrl origin = _serviceOrigin;
-    const qint64 cap = _byteCap;
     connect(fetch, &QNetworkReply::redirected, fetch, [fetch, origin](const QUrl &target) {
         if (isAcceptedImageAddress(target, origin))
             Q_EMIT fetch->redirectAllowed();
         else
             fetch->abort();
     });
-    connect(fetch, &QNetworkReply::metaDataChanged, fetch, [fetch, cap] {
-        if (fetch->header(QNetworkRequest::ContentLengthHeader).toLongLong() > cap)
-            fetch->abort();
-    });
-    connect(fetch, &QNetworkReply::downloadProgress, fetch, [fetch, cap](qint64 received) {
-        if (received > cap)
-            fetch->abort();
-    });
+    CappedBody body(fetch, _byteCap);
     // A whole time for the load: a body that comes a byte at a time ends too.
     QTimer::singleShot(_timeLimit, fetch, [fetch] { fetch->abort(); });
     co_await fetch;
-    // A body that came whole before any progress was told is held to the cap here.
-    if (fetch->error() != QNetworkReply::NoError || fetch->bytesAvailable() > cap)
+    if (fetch->error() != QNetworkReply::NoError || body.overCap())
         co_return QByteArray();
-    co_return fetch->readAll();
+    co_return body.take();
 }
 
 void ImageLoader::_release()

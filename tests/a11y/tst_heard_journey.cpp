@@ -336,10 +336,7 @@ void HeardJourneyTest::openLogin()
 
 void HeardJourneyTest::signIn()
 {
-    QVERIFY(type(waitFor(QStringLiteral("emailField")), QStringLiteral("student@example.com")));
-    QVERIFY(type(named(window(), QStringLiteral("passwordField")), QStringLiteral("oefenen")));
-    QVERIFY(click(named(window(), QStringLiteral("signInButton"))));
-    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
+    QVERIFY(signInThroughForm(window()));
     QTRY_VERIFY(namedWith(window(), QStringLiteral("productCard"), "name", product));
 }
 
@@ -400,11 +397,7 @@ void HeardJourneyTest::openExamSetup()
 {
     QVERIFY(click(named(window(), QStringLiteral("backButton"))));
     QTRY_VERIFY(!named(window(), QStringLiteral("reviewScreen")));
-    QVERIFY(click(waitFor(QStringLiteral("backTextButton"))));
-    QTRY_VERIFY(!named(window(), QStringLiteral("resultScreen")));
-    QVERIFY(click(waitFor(QStringLiteral("backButton"))));
-    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
-    QTRY_VERIFY(!named(window(), QStringLiteral("setupScreen")));
+    QVERIFY(backFromResultToHome(window()));
     QQuickItem *card = namedWith(window(), QStringLiteral("productCard"), "name", product);
     QVERIFY(click(named(card, QStringLiteral("examButton"))));
     QVERIFY(waitForPage(QStringLiteral("setupScreen")));
@@ -433,13 +426,8 @@ void HeardJourneyTest::openScores()
     QVERIFY(click(named(window(), QStringLiteral("confirmButton"))));
     QVERIFY(waitForPage(QStringLiteral("resultScreen")));
     QTRY_VERIFY(!named(window(), QStringLiteral("quizScreen")));
-    QVERIFY(click(waitFor(QStringLiteral("backTextButton"))));
-    QTRY_VERIFY(!named(window(), QStringLiteral("resultScreen")));
-    QVERIFY(click(waitFor(QStringLiteral("backButton"))));
-    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
-    QTRY_VERIFY(!named(window(), QStringLiteral("setupScreen")));
-    QVERIFY(click(showingText(waitFor(QStringLiteral("navRail")), QStringLiteral("Scores"))));
-    QTRY_VERIFY(named(window(), QStringLiteral("resultRow")));
+    QVERIFY(backFromResultToHome(window()));
+    QVERIFY(openScoresTab(window()));
     // The weakest subject's card, once the details of the newest results are in.
     const QObject *scores = named(window(), QStringLiteral("scoresTab"))
                                 ->findChild<QObject *>(QStringLiteral("scoresState"));

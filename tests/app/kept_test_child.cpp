@@ -1,9 +1,10 @@
 // The program's application, as the kill test's child: on the real keyring and a journal
 // folder, it signs the sample student in, starts a timed mock exam and answers its first
 // questions by keyboard, then (with "hand-in") hands in, and says on its standard output what
-// it did before it waits to be killed:
+// it did before it waits to be killed; with "resume" it takes up the kept test from its card
+// instead:
 //
-//     kept_test_child ORIGIN JOURNAL_FOLDER COUNT answer|hand-in
+//     kept_test_child ORIGIN JOURNAL_FOLDER COUNT answer|hand-in|resume
 //     -> "READY <testId> <index> <questionId>:<answerId> ..."
 #include "api/api_client.h"
 #include "app/veltora_app.h"
@@ -55,13 +56,29 @@ int fail(const char *what)
     return 1;
 }
 
+// Takes up the kept test from its card, and waits on its quiz to be killed.
+int resume(VeltoraApp &app, QGuiApplication &application)
+{
+    QQuickItem *button = await(app.window(), QStringLiteral("resumeButton"));
+    if (!button || !click(button))
+        return fail("no Verder");
+    QQuickItem *page = await(app.window(), QStringLiteral("quizScreen"));
+    if (!page)
+        return fail("no quiz");
+    auto *quiz = page->property("quiz").value<QuizScreenState *>();
+    waitForValue(app.scope().openTests()->written());
+    std::printf("READY %lld %d\n", quiz->test().testId, quiz->index());
+    std::fflush(stdout);
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
     if (argc != 5)
-        return fail("wants ORIGIN JOURNAL_FOLDER COUNT answer|hand-in");
+        return fail("wants ORIGIN JOURNAL_FOLDER COUNT answer|hand-in|resume");
     registerFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     VeltoraApp app(std::make_unique<KeychainCredentialStore>(), QString::fromLocal8Bit(argv[1]),
@@ -72,6 +89,8 @@ int main(int argc, char **argv)
     if (!QTest::qWaitFor([&] { return !session.restoring(); }, 20000))
         return fail("still restoring");
     waitForValue(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+    if (qstrcmp(argv[4], "resume") == 0)
+        return resume(app, application);
     const StartedTest test = waitForValue(session.api()->startExam(102, std::nullopt, true));
     app.scope().navigator()->openQuiz(test, QStringLiteral("Brisko Examentraining"));
     QQuickItem *page = await(app.window(), QStringLiteral("quizScreen"));

@@ -67,12 +67,7 @@ void JourneyTest::signInLookAroundAndSignOut()
 
     QTRY_VERIFY(named(window, QStringLiteral("loginScreen")));
     QVERIFY(!named(window, QStringLiteral("splash")));
-    QVERIFY(
-        type(named(window, QStringLiteral("emailField")), QStringLiteral("student@example.com")));
-    QVERIFY(type(named(window, QStringLiteral("passwordField")), QStringLiteral("oefenen")));
-    QVERIFY(click(named(window, QStringLiteral("signInButton"))));
-
-    QTRY_VERIFY(named(window, QStringLiteral("homeScreen")));
+    QVERIFY(signInThroughForm(window));
     QCOMPARE(named(window, QStringLiteral("heading"))->property("text").toString(),
         QStringLiteral("Hoi Sanne"));
     QVERIFY(!session.products().isEmpty());

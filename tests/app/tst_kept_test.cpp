@@ -49,6 +49,29 @@ std::optional<Said> readSaid(const QByteArray &output)
     return std::nullopt;
 }
 
+// Runs the child in `mode` until it says it is ready, and kills it there; what it said.
+std::optional<Said> killedWhenReady(
+    const ServiceProcess &service, const QString &journal, const QString &mode, int count = 3)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(VELTORA_KEPT_TEST_CHILD),
+        { service.origin(), journal, QString::number(count), mode });
+    QByteArray output;
+    std::optional<Said> said;
+    (void)QTest::qWaitFor(
+        [&] {
+            output += child.readAllStandardOutput();
+            said = readSaid(output);
+            return said.has_value();
+        },
+        60000);
+    child.kill();
+    if (!child.waitForFinished() || child.exitStatus() != QProcess::CrashExit)
+        return std::nullopt;
+    return said;
+}
+
 } // namespace
 
 // The open test survives a killed program: a child process answers part of a timed exam on the
@@ -63,6 +86,7 @@ private Q_SLOTS:
     void initTestCase();
     void killedProgramLosesNoAnswer_data();
     void killedProgramLosesNoAnswer();
+    void aTestThatEndsTheProgramTwiceIsNotTakenUpAgain();
 
 private:
     QQuickItem *waitFor(QQuickWindow *window, const QString &name);
@@ -102,26 +126,11 @@ void KeptTestTest::killedProgramLosesNoAnswer()
 
     ServiceProcess service(serviceOptions);
     QTemporaryDir journal;
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(VELTORA_KEPT_TEST_CHILD),
-        { service.origin(), journal.path(), QStringLiteral("3"), mode });
     QElapsedTimer sinceTheStart;
     sinceTheStart.start();
-    QByteArray output;
-    std::optional<Said> said;
-    const bool ready = QTest::qWaitFor(
-        [&] {
-            output += child.readAllStandardOutput();
-            said = readSaid(output);
-            return said.has_value();
-        },
-        60000);
-    QVERIFY2(ready, output.constData());
+    const std::optional<Said> said = killedWhenReady(service, journal.path(), mode);
+    QVERIFY(said);
     QCOMPARE(said->answers.size(), 3);
-    child.kill();
-    QVERIFY(child.waitForFinished());
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     VeltoraApp app(std::make_unique<KeychainCredentialStore>(), service.origin(), journal.path());
     QVERIFY(app.start());
@@ -160,6 +169,61 @@ void KeptTestTest::killedProgramLosesNoAnswer()
             given.insert(question.questionId, *question.givenAnswerId);
     }
     QCOMPARE(given, said->answers);
+}
+
+// A kept test that ends the program while it is shown (markup that kills the renderer, say) does
+// not end it at every start: after one abnormal end the card still offers "Verder"; after a
+// second in the same test, only "Inleveren" and "Weggooien", and says why. Closing the program
+// normally while the test shows does not count.
+void KeptTestTest::aTestThatEndsTheProgramTwiceIsNotTakenUpAgain()
+{
+    ServiceProcess service;
+    QTemporaryDir journal;
+    const auto card = [&](VeltoraApp &app) {
+        return app.start() ? waitFor(app.window(), QStringLiteral("openTestCard")) : nullptr;
+    };
+    const auto offersResume = [](QQuickItem *card) {
+        (void)QTest::qWaitFor(
+            [&] { return card->property("openTest").value<OpenTestState *>()->shown(); }, 20000);
+        return named(card, QStringLiteral("resumeButton")) != nullptr;
+    };
+
+    const std::optional<Said> first = killedWhenReady(service, journal.path(), "answer", 1);
+    QVERIFY(first);
+    {
+        VeltoraApp app(
+            std::make_unique<KeychainCredentialStore>(), service.origin(), journal.path());
+        QQuickItem *shown = card(app);
+        QVERIFY(shown);
+        QVERIFY(offersResume(shown));
+        QVERIFY(!named(shown, QStringLiteral("openTestNotice")));
+        // Taken up, then the program closed normally while the quiz shows.
+        QVERIFY(click(named(shown, QStringLiteral("resumeButton"))));
+        QVERIFY(waitFor(app.window(), QStringLiteral("quizScreen")));
+        waitForValue(app.scope().openTests()->written());
+    }
+    {
+        VeltoraApp app(
+            std::make_unique<KeychainCredentialStore>(), service.origin(), journal.path());
+        QQuickItem *shown = card(app);
+        QVERIFY(shown);
+        QVERIFY(offersResume(shown));
+    }
+
+    const std::optional<Said> second = killedWhenReady(service, journal.path(), "resume");
+    QVERIFY(second);
+    QCOMPARE(second->testId, first->testId);
+    VeltoraApp app(std::make_unique<KeychainCredentialStore>(), service.origin(), journal.path());
+    QQuickItem *shown = card(app);
+    QVERIFY(shown);
+    QVERIFY(!offersResume(shown));
+    QQuickItem *notice = named(shown, QStringLiteral("openTestNotice"));
+    QVERIFY(notice);
+    QCOMPARE(notice->property("text").toString(),
+        QStringLiteral("Deze toets liet het programma twee keer onverwacht stoppen. Je kunt hem "
+                       "inleveren of weggooien."));
+    QVERIFY(named(shown, QStringLiteral("handInButton")));
+    QVERIFY(named(shown, QStringLiteral("discardButton")));
 }
 
 QTEST_MAIN(KeptTestTest)

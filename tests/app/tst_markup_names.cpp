@@ -188,10 +188,7 @@ void MarkupNamesTest::cleanup()
 
 void MarkupNamesTest::home()
 {
-    QVERIFY(type(waitFor(QStringLiteral("emailField")), QStringLiteral("student@example.com")));
-    QVERIFY(type(named(window(), QStringLiteral("passwordField")), QStringLiteral("oefenen")));
-    QVERIFY(click(named(window(), QStringLiteral("signInButton"))));
-    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
+    QVERIFY(signInThroughForm(window()));
     const QString product = served(QStringLiteral("Brisko Basis"), QStringLiteral("product"));
     QTRY_VERIFY(namedWith(window(), QStringLiteral("productCard"), "name", product));
     showsAndIsHeard({ QStringLiteral("Hoi ") + served(QStringLiteral("Sanne"), "first-name"),
@@ -243,13 +240,8 @@ void MarkupNamesTest::result()
 
 void MarkupNamesTest::deleteDialog()
 {
-    QVERIFY(click(waitFor(QStringLiteral("backTextButton"))));
-    QTRY_VERIFY(!named(window(), QStringLiteral("resultScreen")));
-    QVERIFY(click(waitFor(QStringLiteral("backButton"))));
-    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
-    QTRY_VERIFY(!named(window(), QStringLiteral("setupScreen")));
-    QVERIFY(click(showingText(waitFor(QStringLiteral("navRail")), QStringLiteral("Scores"))));
-    QTRY_VERIFY(named(window(), QStringLiteral("resultRow")));
+    QVERIFY(backFromResultToHome(window()));
+    QVERIFY(openScoresTab(window()));
     const QString product = served(QStringLiteral("Brisko Basis"), QStringLiteral("product"));
     showsAndIsHeard({ product });
 

@@ -209,10 +209,7 @@ void WholeJourneyTest::cleanup()
 
 void WholeJourneyTest::signIn()
 {
-    QVERIFY(type(waitFor(QStringLiteral("emailField")), QStringLiteral("student@example.com")));
-    QVERIFY(type(named(window(), QStringLiteral("passwordField")), QStringLiteral("oefenen")));
-    QVERIFY(click(named(window(), QStringLiteral("signInButton"))));
-    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
+    QVERIFY(signInThroughForm(window()));
     QTRY_VERIFY2(namedWith(window(), QStringLiteral("productCard"), "name", product),
         "the product's card shows");
 }
@@ -313,17 +310,10 @@ void WholeJourneyTest::redoTheWrongOnes()
 
 void WholeJourneyTest::newResultTopsTheScores()
 {
-    QVERIFY(click(named(window(), QStringLiteral("backTextButton"))));
-    QVERIFY(waitForPage(QStringLiteral("setupScreen")));
-    QTRY_VERIFY(!named(window(), QStringLiteral("resultScreen")));
-    QVERIFY(click(named(window(), QStringLiteral("backButton"))));
-    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
-    QTRY_VERIFY(!named(window(), QStringLiteral("setupScreen")));
-
-    QVERIFY(click(showingText(waitFor(QStringLiteral("navRail")), QStringLiteral("Scores"))));
+    QVERIFY(backFromResultToHome(window()));
+    QVERIFY(openScoresTab(window()));
     QObject *state = scoresState();
     QVERIFY(state);
-    QTRY_VERIFY(named(window(), QStringLiteral("resultRow")));
     QQuickItem *row = topRow();
     QVERIFY(row);
     QCOMPARE(row->property("userTestId").toLongLong(), _resultId);

@@ -118,3 +118,35 @@ QQuickItem *awaitPage(QQuickWindow *window, const QString &name)
     [&] { QTRY_VERIFY2(stack && !stack->property("busy").toBool(), "the pages stand still"); }();
     return page;
 }
+
+bool awaitGone(QQuickWindow *window, const QString &name)
+{
+    [&] { QTRY_VERIFY2(!named(window, name), qPrintable(name + " goes")); }();
+    return !named(window, name);
+}
+
+bool signInThroughForm(QQuickWindow *window)
+{
+    return type(awaitShown(window, QStringLiteral("emailField")),
+               QStringLiteral("student@example.com"))
+        && type(named(window, QStringLiteral("passwordField")), QStringLiteral("oefenen"))
+        && click(named(window, QStringLiteral("signInButton")))
+        && awaitPage(window, QStringLiteral("homeScreen"));
+}
+
+bool backFromResultToHome(QQuickWindow *window)
+{
+    return click(awaitShown(window, QStringLiteral("backTextButton")))
+        && awaitPage(window, QStringLiteral("setupScreen"))
+        && awaitGone(window, QStringLiteral("resultScreen"))
+        && click(awaitShown(window, QStringLiteral("backButton")))
+        && awaitPage(window, QStringLiteral("homeScreen"))
+        && awaitGone(window, QStringLiteral("setupScreen"));
+}
+
+bool openScoresTab(QQuickWindow *window)
+{
+    QQuickItem *rail = awaitShown(window, QStringLiteral("navRail"));
+    return click(showingText(rail, QStringLiteral("Scores")))
+        && awaitShown(window, QStringLiteral("resultRow"));
+}

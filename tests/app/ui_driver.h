@@ -26,7 +26,19 @@ int countNamed(QQuickItem *root, const QString &name);
 QQuickItem *awaitShown(QQuickWindow *window, const QString &name);
 // The page called `name` once it shows and the page stack has stopped moving.
 QQuickItem *awaitPage(QQuickWindow *window, const QString &name);
+// Waits until no item called `name` shows; a test fails (and gets false) while one still does.
+bool awaitGone(QQuickWindow *window, const QString &name);
 
 // False when there is no item to click or type into.
 bool click(QQuickItem *item);
 bool type(QQuickItem *field, const QString &text);
+
+// Steps of the sample journey, as a student takes them; each false (and the test failed) where
+// a step did not come about.
+
+// Signs the sample student in through the login form, up to the home page.
+bool signInThroughForm(QQuickWindow *window);
+// From the result page back through the setup to the home page.
+bool backFromResultToHome(QQuickWindow *window);
+// The home page's scores tab, once its first row shows.
+bool openScoresTab(QQuickWindow *window);

@@ -1,6 +1,8 @@
 #include "quiz_samples.h"
 #include "screens/home/home_screen_state.h"
 #include "screens/home/products_tab_state.h"
+#include "screens/home/progress_chart_state.h"
+#include "screens/home/result_list_model.h"
 #include "screens/home/scores_tab_state.h"
 #include "screens/login/login_screen_state.h"
 #include "screens/quiz/quiz_screen_state.h"
@@ -11,8 +13,10 @@
 #include "scripted_practice.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
+#include "support/hand_clock.h"
 #include "support/signal_recorder.h"
 
+#include <QDateTime>
 #include <QTest>
 
 #include <functional>
@@ -22,13 +26,23 @@ namespace {
 
 // The state objects of the signed-out and home screens on one session. Nothing here talks to
 // a service: the actions change state directly or announce as the session would.
-// The clock a row moves by hand.
-class HandClock : public ElapsedClock
+// A result of one product on day `day` of February 2026.
+ResultSummary result(qint64 id, int day, double percentage, bool passed)
 {
-public:
-    qint64 milliseconds() const override { return now; }
-    qint64 now = 1'000'000;
-};
+    ResultSummary summary;
+    summary.userTestId = id;
+    summary.date = QDateTime(QDate(2026, 2, day), QTime(10, 0), Qt::UTC);
+    summary.productName = QStringLiteral("Brisko Basis");
+    summary.percentage = percentage;
+    summary.passed = passed;
+    return summary;
+}
+
+// Three results, newest first as the tab loads them.
+QList<ResultSummary> threeResults()
+{
+    return { result(3, 3, 80, true), result(2, 2, 40, false), result(1, 1, 60, true) };
+}
 
 struct Screens
 {
@@ -42,6 +56,12 @@ struct Screens
     ResultScreenState result;
     ReviewScreenState review;
     ScoresTabState scores;
+    // A login and a home screen that have not been handed the scope yet.
+    LoginScreenState loginUnscoped;
+    HomeScreenState homeUnscoped;
+    // The progress chart over three results.
+    ResultListModel results;
+    ProgressChartState chart { results };
     // The setup screen, on a scripted service of its own.
     std::unique_ptr<ScriptedPractice> practice;
     std::unique_ptr<SetupScreenState> setup;
@@ -52,11 +72,10 @@ struct Screens
     {
         // A clock that moves only when a row moves it: a tick on the boot clock could cross a
         // second.
-        auto still = std::make_unique<HandClock>();
-        clock = still.get();
-        quiz.clock()->setClock(std::move(still));
+        clock = setHandClock(*quiz.clock());
         quiz.setTest(sampleTest(QStringLiteral("exercise"), 3, 600));
         quiz.setScope(&scope);
+        results.setResults(threeResults());
         for (ScreenState *state :
             std::initializer_list<ScreenState *> { &root, &login, &home, &products, &scores })
             state->setScope(&scope);
@@ -68,6 +87,24 @@ struct Screens
             return &login;
         if (name == u"home")
             return &home;
+        if (name == u"login with field errors") {
+            login.login();
+            return &login;
+        }
+        if (name == u"home on scores") {
+            home.chooseTab(HomeScreenState::ScoresTab);
+            return &home;
+        }
+        if (name == u"login unscoped")
+            return &loginUnscoped;
+        if (name == u"home unscoped")
+            return &homeUnscoped;
+        if (name == u"chart")
+            return &chart;
+        if (name == u"chart highlighted") {
+            chart.highlight(1);
+            return &chart;
+        }
         if (name == u"products")
             return &products;
         if (name == u"result")
@@ -135,8 +172,15 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("showing the password")
         << "login" << Action([](Screens &s) { s.login.togglePassword(); })
         << Set { "passwordShownChanged" };
+    QTest::newRow("typing the same address")
+        << "login" << Action([](Screens &s) { s.login.setEmail(QString()); }) << Set {};
     QTest::newRow("signing in with empty fields")
         << "login" << Action([](Screens &s) { s.login.login(); }) << Set { "fieldErrorsChanged" };
+    QTest::newRow("signing in again with the same empty fields")
+        << "login with field errors" << Action([](Screens &s) { s.login.login(); }) << Set {};
+    QTest::newRow("the scope to the login screen")
+        << "login unscoped" << Action([](Screens &s) { s.loginUnscoped.setScope(&s.scope); })
+        << Set { "scopeChanged", "demoEntryShownChanged" };
     QTest::newRow("site information to the login screen")
         << "login" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
     QTest::newRow("a remembered address to the login screen")
@@ -145,6 +189,15 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("choosing a tab")
         << "home" << Action([](Screens &s) { s.home.chooseTab(HomeScreenState::ScoresTab); })
         << Set { "tabChanged" };
+    QTest::newRow("choosing the scores tab again") << "home on scores" << Action([](Screens &s) {
+        s.home.chooseTab(HomeScreenState::ScoresTab);
+    }) << Set { "tabChanged" };
+    QTest::newRow("choosing the tab shown")
+        << "home" << Action([](Screens &s) { s.home.chooseTab(HomeScreenState::ProductsTab); })
+        << Set {};
+    QTest::newRow("the scope to the home screen")
+        << "home unscoped" << Action([](Screens &s) { s.homeUnscoped.setScope(&s.scope); })
+        << Set { "scopeChanged" };
     QTest::newRow("another user to the home screen")
         << "home" << Action([](Screens &s) { Q_EMIT s.session.userChanged(); })
         << Set { "signOutLabelChanged" };
@@ -166,9 +219,25 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << Set { "resultIdChanged" };
     QTest::newRow("a retry on the result screen without a failure")
         << "result" << Action([](Screens &s) { s.result.retry(); }) << Set {};
+    QTest::newRow("a result handed to the review") << "review" << Action([](Screens &s) {
+        ResultDetail detail;
+        detail.userTestId = 5;
+        s.review.setDetail(detail);
+    }) << Set { "detailChanged" };
+    QTest::newRow("a result with other counts handed to the review")
+        << "review" << Action([](Screens &s) {
+               ResultDetail detail;
+               detail.correct = 3;
+               detail.total = 4;
+               s.review.setDetail(detail);
+           })
+        << Set { "detailChanged" };
+    QTest::newRow("the same result handed to the review")
+        << "review" << Action([](Screens &s) { s.review.setDetail(ResultDetail()); }) << Set {};
+    // Nothing is loaded: what passes the filter stays empty.
     QTest::newRow("choosing another review filter")
         << "review" << Action([](Screens &s) { s.review.setFilter(QStringLiteral("all")); })
-        << Set { "filterChanged", "selectionChanged" };
+        << Set { "filterChanged" };
     QTest::newRow("choosing the review filter already chosen")
         << "review" << Action([](Screens &s) { s.review.setFilter(QStringLiteral("wrong")); })
         << Set {};
@@ -229,7 +298,7 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("finishing with unanswered questions")
         << "quiz" << Action([](Screens &s) { s.quiz.finish(); }) << Set {};
     QTest::newRow("a clock tick") << "quiz clock" << Action([](Screens &s) {
-        s.clock->now += 2500;
+        s.clock->advance(2500);
         s.quiz.clock()->tick();
     }) << Set { "remainingChanged" };
     QTest::newRow("a clock tick with nothing gone")
@@ -238,6 +307,40 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << "quiz prompt" << Action([](Screens &s) { s.quiz.finish(); }) << Set { "changed" };
     QTest::newRow("leaving without answers")
         << "quiz prompt" << Action([](Screens &s) { s.quiz.confirmQuit(); }) << Set {};
+    QTest::newRow("highlighting a point")
+        << "chart" << Action([](Screens &s) { s.chart.highlight(1); })
+        << Set { "highlightChanged" };
+    QTest::newRow("highlighting the point highlighted")
+        << "chart highlighted" << Action([](Screens &s) { s.chart.highlight(1); }) << Set {};
+    QTest::newRow("highlighting beyond the points")
+        << "chart" << Action([](Screens &s) { s.chart.highlight(7); }) << Set {};
+    QTest::newRow("stepping past the newest point")
+        << "chart highlighted" << Action([](Screens &s) {
+               s.chart.moveHighlight(Qt::Key_End);
+               s.chart.moveHighlight(Qt::Key_Right);
+           })
+        << Set { "highlightChanged" };
+    QTest::newRow("a key the chart does not use")
+        << "chart highlighted" << Action([](Screens &s) { s.chart.moveHighlight(Qt::Key_A); })
+        << Set {};
+    QTest::newRow("the same results again")
+        << "chart" << Action([](Screens &s) { s.results.setResults(threeResults()); }) << Set {};
+    QTest::newRow("a result more") << "chart" << Action([](Screens &s) {
+        s.results.setResults(QList<ResultSummary> { result(4, 4, 90, true) } + threeResults());
+    }) << Set { "chartChanged", "highlightChanged" };
+    // The same lines and trend: only a point looks otherwise.
+    QTest::newRow("another verdict") << "chart" << Action([](Screens &s) {
+        s.results.setResults(
+            { result(3, 3, 80, true), result(2, 2, 40, true), result(1, 1, 60, true) });
+    }) << Set { "chartChanged" };
+    QTest::newRow("the highlighted result deleted")
+        << "chart highlighted" << Action([](Screens &s) {
+               s.results.setResults({ result(3, 3, 80, true), result(1, 1, 60, true) });
+           })
+        << Set { "chartChanged", "highlightChanged" };
+    QTest::newRow("a deletion under way")
+        << "chart highlighted" << Action([](Screens &s) { s.results.setDeleting(2, true); })
+        << Set {};
     QTest::newRow("site information to the root switch")
         << "root" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
 }

@@ -12,10 +12,16 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +110,9 @@ private Q_SLOTS:
     void choicesAreKeptAsGiven();
     void theCardTakesItUpWhereItWasLeft();
     void aTestBeingTakenIsLeftToItsQuiz();
+    void aChoiceNeverWaitsForTheDisk();
+    void notKeptIsSaidOnce_data();
+    void notKeptIsSaidOnce();
     void onlyTheOwnersTestShows_data();
     void onlyTheOwnersTestShows();
     void endsOfTheQuiz_data();
@@ -212,6 +221,108 @@ void OpenTestTest::aTestBeingTakenIsLeftToItsQuiz()
     quiz.reset();
     QTRY_VERIFY(card->shown());
     QVERIFY(card->clock()->counting());
+}
+
+// A busy journal (another connection holds its lock) holds up no click: the choice is taken
+// at once, while the lock is still held, and lands on disk once the lock is gone.
+void OpenTestTest::aChoiceNeverWaitsForTheDisk()
+{
+    Journaled journaled(_service->origin());
+    const StartedTest test = journaled.startExam();
+    auto quiz = journaled.openQuiz(test);
+    QTRY_VERIFY(journaled.keptNow().has_value());
+    const QString path = journaled.folder.filePath(QStringLiteral("journal.sqlite"));
+    const qint64 questionId = test.questions.constFirst().questionId;
+    const qint64 answerId = test.questions.constFirst().answers.constFirst().answerId;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        quiz->choose(answerId);
+        QCOMPARE(quiz->run().answers().value(questionId), answerId);
+        QSqlQuery onDisk(other);
+        QVERIFY(onDisk.exec(QStringLiteral("SELECT count(*) FROM choices")) && onDisk.next());
+        QCOMPARE(onDisk.value(0).toInt(), 0);
+        onDisk.finish();
+        QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(path);
+
+    const std::optional<KeptTest> kept = journaled.keptNow();
+    QVERIFY(kept);
+    QCOMPARE(kept->answers, (Answers { { questionId, answerId } }));
+    QVERIFY(journaled.openTests.available());
+}
+
+void OpenTestTest::notKeptIsSaidOnce_data()
+{
+    QTest::addColumn<QString>("fault");
+
+    // A folder left by a run with sudo, as the user sees it.
+    QTest::newRow("a folder of someone else") << "someone else's folder";
+    // The journal's files may grow no further, as on a full disk.
+    QTest::newRow("no room to write during the run") << "no room";
+}
+
+// When the journal cannot keep a test that is taken, the student is told once a run, plainly,
+// and the quiz goes on.
+void OpenTestTest::notKeptIsSaidOnce()
+{
+    QFETCH(QString, fault);
+    const QString notKept = QStringLiteral("Je antwoorden worden op deze computer niet bewaard. "
+                                           "Als het programma stopt, ben je ze kwijt.");
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("veltora"));
+    QVERIFY(QDir().mkpath(folder));
+    if (fault == u"someone else's folder"
+        && ::chown(QFile::encodeName(folder).constData(), 12345, -1) != 0)
+        QSKIP("only root gives a folder away");
+    SignedIn signedIn(_service->origin());
+    OpenTests openTests(signedIn.session.credentialStore(), folder);
+    signedIn.scope.setOpenTests(&openTests);
+    Snackbar *snackbar = signedIn.scope.snackbar();
+    QSignalSpy said(snackbar, &Snackbar::textChanged);
+    const StartedTest test
+        = waitForValue(signedIn.session.api()->startExam(102, std::nullopt, true));
+
+    const auto openQuiz = [&] {
+        auto quiz = std::make_unique<QuizScreenState>();
+        quiz->setTest(test);
+        quiz->setScope(&signedIn.scope);
+        return quiz;
+    };
+    auto quiz = openQuiz();
+    rlimit unlimited {};
+    if (fault == u"no room") {
+        waitForValue(openTests.written());
+        QVERIFY(openTests.available());
+        std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        const rlimit full { 0, unlimited.rlim_max };
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    }
+    const qint64 answerId = test.questions.constFirst().answers.constFirst().answerId;
+    quiz->choose(answerId);
+    waitForValue(openTests.written());
+    if (fault == u"no room")
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    QTRY_COMPARE(snackbar->text(), notKept);
+    QVERIFY(!openTests.available());
+    // The quiz goes on.
+    QCOMPARE(quiz->run().answers().size(), 1);
+    QVERIFY(quiz->choosing());
+
+    // Once a run: neither a second test nor the rest of this one says it again.
+    snackbar->dismiss();
+    quiz = openQuiz();
+    quiz->choose(answerId);
+    waitForValue(openTests.written());
+    QCoreApplication::processEvents();
+    QCOMPARE(snackbar->text(), QString());
+    QCOMPARE(said.size(), 2);
 }
 
 void OpenTestTest::onlyTheOwnersTestShows_data()

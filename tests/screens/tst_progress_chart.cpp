@@ -95,7 +95,7 @@ private Q_SLOTS:
     void keyboard_data();
     void keyboard();
     void highlightStaysWithItsResult();
-    void redrawnOnEveryLoadButNotForADeletionUnderWay();
+    void redrawnWhenTheChartMovesButNotForADeletionUnderWay();
     void timeLabelsFitTheWidth_data();
     void timeLabelsFitTheWidth();
     void positionsFollowTimeAndScore();
@@ -276,14 +276,17 @@ void ProgressChartTest::highlightStaysWithItsResult()
     QCOMPARE(chart.highlightText(), QString());
 }
 
-void ProgressChartTest::redrawnOnEveryLoadButNotForADeletionUnderWay()
+void ProgressChartTest::redrawnWhenTheChartMovesButNotForADeletionUnderWay()
 {
     Charted charted(daily({ 40, 60 }));
     QSignalSpy changes(&charted.chart, &ProgressChartState::chartChanged);
     charted.rows.setDeleting(1, true);
     QCOMPARE(changes.size(), 0);
-    // The same results again, as a refresh brings them.
+    // The same results again, as a refresh brings them: nothing to draw anew.
     charted.rows.setResults(daily({ 40, 60 }));
+    QCOMPARE(changes.size(), 0);
+    // Another result in their place.
+    charted.rows.setResults(daily({ 40, 70 }));
     QCOMPARE(changes.size(), 1);
 }
 

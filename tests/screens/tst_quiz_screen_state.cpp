@@ -7,6 +7,7 @@
 #include "state/session.h"
 #include "support/client_traffic.h"
 #include "support/closed_origin.h"
+#include "support/hand_clock.h"
 #include "support/page_stack_stand_in.h"
 #include "support/sample_sign_in.h"
 #include "support/scripted_server.h"
@@ -25,14 +26,6 @@
 
 namespace {
 
-// The clock a test moves by hand.
-class FakeClock : public ElapsedClock
-{
-public:
-    qint64 milliseconds() const override { return now; }
-    qint64 now = 5'000'000;
-};
-
 const QByteArray resultBody = R"({"userTestId": 41, "correct": 1, "total": 3, "percentage": 33.3})";
 const QString submitPath = QStringLiteral("/api/tests/7/submit");
 
@@ -42,9 +35,7 @@ struct Quiz
     explicit Quiz(const QString &origin = closedOrigin())
         : session(std::make_unique<MemoryCredentialStore>(), origin)
     {
-        auto fake = std::make_unique<FakeClock>();
-        clock = fake.get();
-        state->clock()->setClock(std::move(fake));
+        clock = setHandClock(*state->clock());
         session.api()->setAccessToken(QStringLiteral("token"));
     }
 
@@ -80,14 +71,14 @@ struct Quiz
     // Moves the clock and lets the timer's step run.
     void pass(qint64 milliseconds)
     {
-        clock->now += milliseconds;
+        clock->advance(milliseconds);
         state->clock()->tick();
     }
 
     Session session;
     SessionScope scope { &session };
     std::unique_ptr<QuizScreenState> state = std::make_unique<QuizScreenState>();
-    FakeClock *clock;
+    HandClock *clock;
     PageStackStandIn pages { scope.navigator() };
     QSignalSpy replaced { scope.navigator(), &Navigator::replaceRequested };
 };
@@ -625,12 +616,20 @@ void QuizScreenStateTest::clockTakenUpAgain_data()
     QTest::addColumn<qint64>("step");
     QTest::addColumn<int>("remaining");
     QTest::addColumn<int>("timeUps");
+    QTest::addColumn<qint64>("elapsed");
 
-    QTest::newRow("half run") << qint64(300'000) << qint64(0) << 300 << 0;
-    QTest::newRow("half run, then a minute") << qint64(300'000) << qint64(60'000) << 240 << 0;
-    QTest::newRow("ran out while away") << qint64(700'000) << qint64(0) << 0 << 1;
-    QTest::newRow("ran out, ticks after") << qint64(600'000) << qint64(5000) << 0 << 1;
-    QTest::newRow("a negative past counts as none") << qint64(-5000) << qint64(0) << 600 << 0;
+    QTest::newRow("half run") << qint64(300'000) << qint64(0) << 300 << 0 << qint64(300'000);
+    QTest::newRow("half run, then a minute")
+        << qint64(300'000) << qint64(60'000) << 240 << 0 << qint64(360'000);
+    // No run has had more than its limit.
+    QTest::newRow("ran out while away")
+        << qint64(700'000) << qint64(0) << 0 << 1 << qint64(600'000);
+    QTest::newRow("ran out, ticks after")
+        << qint64(600'000) << qint64(5000) << 0 << 1 << qint64(605'000);
+    QTest::newRow("a negative past counts as none")
+        << qint64(-5000) << qint64(0) << 600 << 0 << qint64(0);
+    QTest::newRow("the largest past there is")
+        << std::numeric_limits<qint64>::max() << qint64(5000) << 0 << 1 << qint64(605'000);
 }
 
 // The clock restarted with the time a run already had, as after a restart of the program.
@@ -640,21 +639,20 @@ void QuizScreenStateTest::clockTakenUpAgain()
     QFETCH(qint64, step);
     QFETCH(int, remaining);
     QFETCH(int, timeUps);
+    QFETCH(qint64, elapsed);
 
     ExamClock clock;
-    auto fake = std::make_unique<FakeClock>();
-    FakeClock *now = fake.get();
-    clock.setClock(std::move(fake));
+    HandClock *hand = setHandClock(clock);
     QSignalSpy ups(&clock, &ExamClock::timeUp);
 
     clock.start(600, alreadyRun);
-    now->now += step;
+    hand->advance(step);
     clock.tick();
     clock.tick();
     QCOMPARE(clock.remaining(), remaining);
     QCOMPARE(ups.size(), timeUps);
     QCOMPARE(clock.isUp(), timeUps > 0);
-    QCOMPARE(clock.elapsed(), std::max<qint64>(0, alreadyRun) + step);
+    QCOMPARE(clock.elapsed(), elapsed);
 }
 
 void QuizScreenStateTest::afterTimeUpNoChoosing()

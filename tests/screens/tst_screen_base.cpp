@@ -1,8 +1,15 @@
 #include "screens/confirmation_prompt.h"
+#include "screens/home/progress_chart_state.h"
+#include "screens/login/login_screen_state.h"
 #include "screens/property_snapshot.h"
+#include "screens/screen_state.h"
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
+
+// The module's type registrations, which qmltyperegistrar writes from every QML_ELEMENT.
+void qml_register_types_Veltora();
 
 namespace {
 
@@ -38,6 +45,74 @@ private:
     QString _name;
 };
 
+// A record without operator==, and one with it.
+struct Careless
+{
+    Q_GADGET
+public:
+    int value = 0;
+};
+
+struct Careful
+{
+    Q_GADGET
+public:
+    int value = 0;
+    bool operator==(const Careful &) const = default;
+};
+
+class Recorded : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Careless careless READ careless NOTIFY changed)
+    Q_PROPERTY(Careful careful READ careful NOTIFY changed)
+    Q_PROPERTY(Careless fixed READ careless CONSTANT)
+
+public:
+    Careless careless() const { return {}; }
+    Careful careful() const { return {}; }
+
+Q_SIGNALS:
+    void changed();
+};
+
+// The names of the watched properties of `type` whose values QVariant cannot compare.
+QStringList uncomparable(const QMetaObject &type)
+{
+    QStringList names;
+    for (const QMetaProperty &property : PropertySnapshot::watchedProperties(type)) {
+        if (!property.metaType().isEqualityComparable())
+            names << QString::fromLatin1(property.name());
+    }
+    return names;
+}
+
+// Every class of the module that derives from ScreenState, found in the type registry that the
+// module's registration fills, and every object class reachable through their properties (their
+// models, clocks, prompts and charts): a new screen is in without anyone listing it.
+QList<const QMetaObject *> stateClasses()
+{
+    qml_register_types_Veltora();
+    QList<const QMetaObject *> found;
+    // Qt numbers the types registered at run time on from User + 1, without gaps.
+    for (int id = QMetaType::User + 1; QMetaType::isRegistered(id); ++id) {
+        const QMetaType type(id);
+        if (type.flags().testFlag(QMetaType::PointerToQObject)
+            && type.metaObject()->inherits(&ScreenState::staticMetaObject))
+            found << type.metaObject();
+    }
+    for (qsizetype next = 0; next < found.size(); ++next) {
+        const QMetaObject *type = found.at(next);
+        for (int i = QObject::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
+            const QMetaType value = type->property(i).metaType();
+            if (value.flags().testFlag(QMetaType::PointerToQObject)
+                && !found.contains(value.metaObject()))
+                found << value.metaObject();
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class ScreenBaseTest : public QObject
@@ -47,6 +122,10 @@ class ScreenBaseTest : public QObject
 private Q_SLOTS:
     void snapshotAnnouncesWhatMovedOnce_data();
     void snapshotAnnouncesWhatMovedOnce();
+    void recordsWithoutComparisonAreFound();
+    void everyStateClassIsWalked();
+    void everyWatchedPropertyCompares_data();
+    void everyWatchedPropertyCompares();
     void promptAnswersOnce_data();
     void promptAnswersOnce();
     void askingAgainLeavesTheFirstUnanswered();
@@ -78,6 +157,39 @@ void ScreenBaseTest::snapshotAnnouncesWhatMovedOnce()
     announcer.change(count, name);
     QCOMPARE(counts.size(), countSignals);
     QCOMPARE(names.size(), nameSignals);
+}
+
+// QVariant finds two equal records of a type without operator== different, so the snapshot
+// would announce such a property after every action.
+void ScreenBaseTest::recordsWithoutComparisonAreFound()
+{
+    QVERIFY(QVariant::fromValue(Careless()) != QVariant::fromValue(Careless()));
+    QCOMPARE(uncomparable(Recorded::staticMetaObject), QStringList { "careless" });
+    QCOMPARE(uncomparable(Announcer::staticMetaObject), QStringList());
+}
+
+// The walk finds the screens through the registry and their parts through the screens.
+void ScreenBaseTest::everyStateClassIsWalked()
+{
+    const QList<const QMetaObject *> walked = stateClasses();
+    QVERIFY(walked.contains(&LoginScreenState::staticMetaObject));
+    QVERIFY(walked.contains(&ProgressChartState::staticMetaObject));
+    QVERIFY(walked.contains(&ConfirmationPrompt::staticMetaObject));
+}
+
+void ScreenBaseTest::everyWatchedPropertyCompares_data()
+{
+    QTest::addColumn<const QMetaObject *>("type");
+    for (const QMetaObject *type : stateClasses())
+        QTest::newRow(type->className()) << type;
+}
+
+void ScreenBaseTest::everyWatchedPropertyCompares()
+{
+    QFETCH(const QMetaObject *, type);
+    const QStringList names = uncomparable(*type);
+    QVERIFY2(names.isEmpty(),
+        qPrintable(names.join(u", ") + QStringLiteral(": the type needs operator==")));
 }
 
 void ScreenBaseTest::promptAnswersOnce_data()

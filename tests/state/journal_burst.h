@@ -5,8 +5,8 @@
 
 // The rounds of choices that journal_writer makes and the power-cut test checks. Each round
 // answers one question of kim's test and of noor's, sends a stray choice for a test nobody has
-// open, then moves kim on and notes her clock. Questions come round again, so later choices
-// replace earlier ones.
+// open, then moves kim on (round and round the questions) and notes her clock. Questions come
+// round again, so later choices replace earlier ones.
 namespace JournalBurst {
 
 constexpr qint64 kimsTest = 101;

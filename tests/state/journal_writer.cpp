@@ -1,14 +1,18 @@
-// Writes rounds of choices through OpenTests into a folder, then holds the journal open until
-// killed: the power-cut test kills it or copies its files as it goes, and a writer that ended
-// of itself would close the journal and take away the WAL being copied. Prints, a line each and
-// unbuffered: "entry OWNER JSON" (the keyring entries, which die with it), "begun", "acked N" once
-// the first N rounds are on disk, and "done".
+// Writes rounds of choices through OpenTests into a folder until it is done or killed; the
+// power-cut test kills it or copies its files as it goes; with PAUSE, it rests that many
+// milliseconds after each "acked", so that another connection gets its turn. Prints, a line each
+// and unbuffered: "entry OWNER JSON" (the keyring entries, which die with it), "begun", "acked N"
+// once the first N rounds are on disk, and "done".
 #include "journal_burst.h"
 #include "journal_samples.h"
 #include "state/memory_credential_store.h"
 #include "state/open_tests.h"
 
 #include <QCoreApplication>
+
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
 
 #include <unistd.h>
 
@@ -23,7 +27,8 @@ void say(const QString &line)
         std::abort();
 }
 
-QCoro::Task<> write(OpenTests &tests, MemoryCredentialStore &store, int rounds)
+QCoro::Task<> write(
+    OpenTests &tests, MemoryCredentialStore &store, int rounds, std::chrono::milliseconds pause)
 {
     const std::pair<QString, qint64> owners[]
         = { { QStringLiteral("kim"), kimsTest }, { QStringLiteral("noor"), noorsTest } };
@@ -40,11 +45,13 @@ QCoro::Task<> write(OpenTests &tests, MemoryCredentialStore &store, int rounds)
         tests.choose(kimsTest, question(round), answer(kimsTest, round));
         tests.choose(noorsTest, question(round), answer(noorsTest, round));
         tests.choose(strayTest, question(round), answer(strayTest, round));
-        tests.moveTo(kimsTest, round + 1);
+        tests.moveTo(kimsTest, (round + 1) % questions);
         tests.ranFor(kimsTest, (round + 1) * 1000);
         if ((round + 1) % roundsPerAck == 0) {
             co_await tests.written();
             say(QStringLiteral("acked %1").arg(round + 1));
+            if (pause.count() > 0)
+                co_await QCoro::sleepFor(pause);
         }
     }
     co_await tests.written();
@@ -56,12 +63,14 @@ QCoro::Task<> write(OpenTests &tests, MemoryCredentialStore &store, int rounds)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        say(QStringLiteral("usage: journal_writer FOLDER ROUNDS"));
+    if (argc != 3 && argc != 4) {
+        say(QStringLiteral("usage: journal_writer FOLDER ROUNDS [PAUSE]"));
         return 2;
     }
     MemoryCredentialStore store;
     OpenTests tests(store, QString::fromLocal8Bit(argv[1]));
-    QCoro::Task<> writing = write(tests, store, QByteArray(argv[2]).toInt());
+    const std::chrono::milliseconds pause(argc == 4 ? QByteArray(argv[3]).toInt() : 0);
+    QCoro::Task<> writing = write(tests, store, QByteArray(argv[2]).toInt(), pause);
+    writing.then([] { QCoreApplication::quit(); });
     return app.exec();
 }

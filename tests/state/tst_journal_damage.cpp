@@ -1,4 +1,5 @@
 #include "journal_samples.h"
+#include "state/journal_database.h"
 #include "state/memory_credential_store.h"
 #include "state/open_tests.h"
 #include "support/task_outcome.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -25,14 +27,18 @@ class TestJournalDamage : public QObject
 private Q_SLOTS:
     void damage_data();
     void damage();
+    void notOursInItsPlace_data();
+    void notOursInItsPlace();
 };
 
 namespace {
 
-enum class Damage { Truncated, RandomBytes, NewerVersion, ReadOnlyFolder };
+enum class Damage { Truncated, RandomBytes, NewerVersion, ReadOnlyFolder, FolderNotOurs };
 enum class Outcome { SetAside, Unusable };
 
 const QString kim = QStringLiteral("kim@brisko");
+// Someone else on the machine (tests run as root, who may give files away).
+constexpr uid_t someoneElse = 12345;
 
 // Root writes into a read-only folder all the same; without these capabilities, in this thread
 // and the threads it starts, it is held to the folder's mode like any user.
@@ -83,7 +89,10 @@ QByteArray damaged(const QString &path, Damage damage)
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
             database.setDatabaseName(path);
             if (!database.open()
-                || !QSqlQuery(QStringLiteral("PRAGMA user_version = 2"), database).isActive())
+                || !QSqlQuery(QStringLiteral("PRAGMA user_version = %1")
+                                  .arg(JournalDatabase::schemaVersion + 1),
+                    database)
+                        .isActive())
                 qFatal("cannot change %s", qPrintable(path));
         }
         QSqlDatabase::removeDatabase(path);
@@ -91,6 +100,11 @@ QByteArray damaged(const QString &path, Damage damage)
     }
     case Damage::ReadOnlyFolder:
         QFile::setPermissions(QFileInfo(path).path(), QFile::ReadOwner | QFile::ExeOwner);
+        break;
+    case Damage::FolderNotOurs:
+        // As a folder left by a run with sudo looks to the user.
+        if (::chown(QFile::encodeName(QFileInfo(path).path()).constData(), someoneElse, -1) != 0)
+            return {};
         break;
     }
     QFile result(path);
@@ -108,6 +122,7 @@ void TestJournalDamage::damage_data()
     QTest::newRow("random bytes") << Damage::RandomBytes << Outcome::SetAside;
     QTest::newRow("newer schema version") << Damage::NewerVersion << Outcome::SetAside;
     QTest::newRow("read-only folder") << Damage::ReadOnlyFolder << Outcome::Unusable;
+    QTest::newRow("folder of someone else") << Damage::FolderNotOurs << Outcome::Unusable;
 }
 
 void TestJournalDamage::damage()
@@ -129,6 +144,8 @@ void TestJournalDamage::damage()
         waitForValue(tests.written());
     }
     const QByteArray bytes = damaged(path, damage);
+    if (bytes.isEmpty() && damage == Damage::FolderNotOurs)
+        QSKIP("only root gives a folder away");
     QVERIFY(!bytes.isEmpty());
 
     const WithoutOverride heldToModes;
@@ -149,6 +166,7 @@ void TestJournalDamage::damage()
                                   .filter(QRegularExpression(QStringLiteral("damaged-[0-9T]+$")));
     if (outcome == Outcome::Unusable) {
         QVERIFY(aside.isEmpty());
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), ::geteuid(), -1), 0);
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
@@ -159,6 +177,144 @@ void TestJournalDamage::damage()
     QFile setAside(QDir(folder).filePath(aside.first()));
     QVERIFY(setAside.open(QIODevice::ReadOnly));
     QCOMPARE(setAside.readAll(), bytes);
+}
+
+namespace {
+
+enum class NotOurs {
+    LinkToAnotherDatabase,
+    DanglingLink,
+    Fifo,
+    Folder,
+    SomeoneElsesFile,
+    SecondName,
+    WalLink
+};
+
+// Another program's database beside the journal, which the journal must leave as it is.
+struct Bystander
+{
+    explicit Bystander(const QString &path)
+        : path(path)
+    {
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
+            database.setDatabaseName(path);
+            if (!database.open()
+                || !QSqlQuery(QStringLiteral("CREATE TABLE notes (text TEXT)"), database)
+                        .isActive())
+                qFatal("cannot make %s", qPrintable(path));
+        }
+        QSqlDatabase::removeDatabase(path);
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        bytes = read();
+        mode = modeOf(path);
+    }
+    QByteArray read() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static mode_t modeOf(const QString &path)
+    {
+        struct stat status
+        {
+        };
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+    }
+
+    QString path;
+    QByteArray bytes;
+    mode_t mode = 0;
+};
+
+// Puts something that is not the journal's own in the place of `name`; false when this user
+// cannot.
+bool putInPlace(NotOurs what, const QString &place, const Bystander &other)
+{
+    const QByteArray at = QFile::encodeName(place);
+    const QByteArray target = QFile::encodeName(other.path);
+    switch (what) {
+    case NotOurs::LinkToAnotherDatabase:
+    case NotOurs::WalLink:
+        return ::symlink(target.constData(), at.constData()) == 0;
+    case NotOurs::DanglingLink:
+        return ::symlink((target + ".none").constData(), at.constData()) == 0;
+    case NotOurs::Fifo:
+        return ::mkfifo(at.constData(), 0600) == 0;
+    case NotOurs::Folder:
+        return QDir().mkdir(place);
+    case NotOurs::SomeoneElsesFile:
+        return QFile::copy(other.path, place) && ::chown(at.constData(), someoneElse, -1) == 0;
+    case NotOurs::SecondName:
+        return ::link(target.constData(), at.constData()) == 0;
+    }
+    return false;
+}
+
+} // namespace
+
+void TestJournalDamage::notOursInItsPlace_data()
+{
+    QTest::addColumn<NotOurs>("what");
+    QTest::addColumn<QString>("name");
+
+    const QString journal = QStringLiteral("journal.sqlite");
+    QTest::newRow("a link to another program's database")
+        << NotOurs::LinkToAnotherDatabase << journal;
+    QTest::newRow("a link to nothing") << NotOurs::DanglingLink << journal;
+    QTest::newRow("a named pipe") << NotOurs::Fifo << journal;
+    QTest::newRow("a folder") << NotOurs::Folder << journal;
+    QTest::newRow("a file of someone else") << NotOurs::SomeoneElsesFile << journal;
+    QTest::newRow("a second name of another program's database") << NotOurs::SecondName << journal;
+    QTest::newRow("its WAL a link to another program's file")
+        << NotOurs::WalLink << QStringLiteral("journal.sqlite-wal");
+}
+
+// Whatever stands in the journal's place that is not a file of its own is set aside as it is,
+// by its name: never opened, changed or followed. A fresh journal is begun beside it.
+void TestJournalDamage::notOursInItsPlace()
+{
+    QFETCH(NotOurs, what);
+    QFETCH(QString, name);
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("veltora"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const Bystander other(home.filePath(QStringLiteral("other.sqlite")));
+    const QString place = QDir(folder).filePath(name);
+    if (!putInPlace(what, place, other))
+        QSKIP("only root gives a file away");
+    const mode_t kind = Bystander::modeOf(place) & S_IFMT;
+
+    MemoryCredentialStore store;
+    const StartedTest test = JournalSamples::startedTest(101, 3);
+    {
+        OpenTests tests(store, folder);
+        QCOMPARE(waitForValue(tests.find(kim)), std::nullopt);
+        waitForValue(
+            tests.begin(kim, test, QStringLiteral("Auto"), QDateTime::currentDateTimeUtc()));
+        tests.choose(101, test.questions[0].questionId, test.questions[0].answers[0].answerId);
+        QVERIFY(waitForValue(tests.find(kim)).has_value());
+        QVERIFY(tests.available());
+    }
+
+    QCOMPARE(other.read(), other.bytes);
+    QCOMPARE(Bystander::modeOf(other.path), other.mode);
+    const QStringList names
+        = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const QString setAside
+        = names
+              .filter(QRegularExpression(
+                  QStringLiteral("^journal\\.sqlite\\.damaged-[0-9T]+%1$")
+                      .arg(name == QStringLiteral("journal.sqlite-wal") ? QStringLiteral("-wal")
+                                                                        : QString())))
+              .value(0);
+    QVERIFY2(!setAside.isEmpty(), qPrintable(names.join(u' ')));
+    QCOMPARE(Bystander::modeOf(QDir(folder).filePath(setAside)) & S_IFMT, kind);
+    // The fresh journal is a file of its own.
+    QCOMPARE(Bystander::modeOf(QDir(folder).filePath(QStringLiteral("journal.sqlite"))) & 07777,
+        mode_t(0600));
 }
 
 QTEST_GUILESS_MAIN(TestJournalDamage)

@@ -1,4 +1,5 @@
 #include "journal_burst.h"
+#include "state/journal_database.h"
 #include "state/memory_credential_store.h"
 #include "state/open_tests.h"
 #include "support/task_outcome.h"
@@ -9,9 +10,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace JournalBurst;
@@ -27,6 +33,7 @@ private Q_SLOTS:
     void killedWriter_data();
     void killedWriter();
     void copiesWhileWriting();
+    void setAsideWithItsWal();
 };
 
 namespace {
@@ -38,10 +45,11 @@ const QString noor = QStringLiteral("noor");
 class Writer
 {
 public:
-    Writer(const QString &folder, int rounds)
+    Writer(const QString &folder, int rounds, int pause = 0)
     {
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        _process.start(QStringLiteral(JOURNAL_WRITER), { folder, QString::number(rounds) });
+        _process.start(QStringLiteral(JOURNAL_WRITER),
+            { folder, QString::number(rounds), QString::number(pause) });
     }
     ~Writer()
     {
@@ -88,15 +96,54 @@ private:
     QProcess _process;
 };
 
-// The number of choices a kept test holds, when its answers are those after a prefix of the
-// rounds; -1 when they are not.
-int roundsIn(const KeptTest &kept, qint64 testId, int maxRounds)
+// The answers of `testId` in a journal file (with its WAL, if one is beside it).
+QHash<qint64, qint64> answersIn(const QString &path, qint64 testId)
 {
-    for (int rounds = 0; rounds <= maxRounds; ++rounds) {
-        if (kept.answers == answersAfter(testId, rounds))
-            return rounds;
+    QHash<qint64, qint64> answers;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
+        database.setDatabaseName(path);
+        QSqlQuery query(database);
+        if (!database.open()
+            || !query.exec(QStringLiteral("SELECT question_id, answer_id FROM choices "
+                                          "WHERE test_id = %1")
+                               .arg(testId)))
+            qFatal("cannot read %s", qPrintable(path));
+        while (query.next())
+            answers.insert(query.value(0).toLongLong(), query.value(1).toLongLong());
     }
-    return -1;
+    QSqlDatabase::removeDatabase(path);
+    return answers;
+}
+
+// Makes a journal file look like a newer program's, through a connection of its own; closed
+// while the writer still has the file open, so that the change stays in the WAL.
+void markNewer(const QString &path)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
+        database.setDatabaseName(path);
+        QSqlQuery query(database);
+        // Immediate, so that it waits for the writer's lock rather than fail on its commit.
+        if (!database.open() || !query.exec(QStringLiteral("BEGIN IMMEDIATE"))
+            || !query.exec(
+                QStringLiteral("PRAGMA user_version = %1").arg(JournalDatabase::schemaVersion + 1))
+            || !query.exec(QStringLiteral("COMMIT")))
+            qFatal("cannot change %s: %s", qPrintable(path), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(path);
+}
+
+// The number of rounds whose choices `answers` holds, when they are those after a prefix of
+// the rounds; -1 when they are not.
+int roundsIn(const QHash<qint64, qint64> &answers, qint64 testId, int maxRounds)
+{
+    // Each round's answer is its own, so the largest tells how many rounds there were.
+    qint64 last = -1;
+    for (const qint64 answerId : answers)
+        last = std::max(last, answerId - answer(testId, 0));
+    const int rounds = int(last + 1);
+    return rounds <= maxRounds && answers == answersAfter(testId, rounds) ? rounds : -1;
 }
 
 // Checks what a journal folder resumes to, against the writer's burst.
@@ -114,19 +161,20 @@ void checkSurvivor(const QString &folder, MemoryCredentialStore &entries, int ac
     QVERIFY(noors);
     QCOMPARE(kims->test.testId, kimsTest);
     QCOMPARE(noors->test.testId, noorsTest);
-    const int kimsRounds = roundsIn(*kims, kimsTest, maxRounds);
-    const int noorsRounds = roundsIn(*noors, noorsTest, maxRounds);
+    const int kimsRounds = roundsIn(kims->answers, kimsTest, maxRounds);
+    const int noorsRounds = roundsIn(noors->answers, noorsTest, maxRounds);
     QVERIFY2(kimsRounds >= 0, "kim's answers are no prefix of her choices");
     QVERIFY2(noorsRounds >= 0, "noor's answers are no prefix of her choices");
     QVERIFY2(kimsRounds >= acked,
         qPrintable(QStringLiteral("%1 rounds kept, %2 were on disk").arg(kimsRounds).arg(acked)));
     // Round by round, kim's choice comes first, then noor's, then kim's move and clock.
     QVERIFY(noorsRounds == kimsRounds || noorsRounds == kimsRounds - 1);
-    QVERIFY(kims->index == kimsRounds || kims->index == qMax(0, kimsRounds - 1));
-    if (kimsRounds > 0 && kims->index == kimsRounds)
+    // The rounds whose move landed: all, or all but the last.
+    const int moved = kims->index == kimsRounds % questions ? kimsRounds : qMax(0, kimsRounds - 1);
+    QCOMPARE(kims->index, moved % questions);
+    if (kimsRounds > 0 && moved == kimsRounds)
         QCOMPARE(noorsRounds, kimsRounds);
-    QVERIFY(kims->ranMilliseconds == kims->index * 1000
-        || kims->ranMilliseconds == (kims->index - 1) * 1000);
+    QVERIFY(kims->ranMilliseconds == moved * 1000 || kims->ranMilliseconds == (moved - 1) * 1000);
 }
 
 } // namespace
@@ -155,7 +203,8 @@ void TestJournalPowerCut::killedWriter()
 
 void TestJournalPowerCut::copiesWhileWriting()
 {
-    const int rounds = 1200;
+    // More than it can write before it is killed: its WAL is there for every copy.
+    const int rounds = 1'000'000;
     QTemporaryDir folder;
     Writer writer(folder.path(), rounds);
     writer.listen(QDeadlineTimer(30'000), true);
@@ -181,6 +230,47 @@ void TestJournalPowerCut::copiesWhileWriting()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+// A journal found damaged while its newest commits are still in the WAL is set aside with that
+// WAL. SQLite folds the WAL into the file when the last connection closes, so it is still
+// there when another program holds the file open: here a writer (as a second session of the
+// same user would be), which writes on into the files set aside until it is killed. The copy
+// then reads back every answer the writer had on disk.
+void TestJournalPowerCut::setAsideWithItsWal()
+{
+    // More than it can write before it is killed.
+    const int rounds = 1'000'000;
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("journal.sqlite"));
+    // Resting between its bursts, so that the test's connections get the lock.
+    Writer writer(folder.path(), rounds, 5);
+    const auto listenUntilAcked = [&writer](int acked) {
+        const QDeadlineTimer until(30'000);
+        while (writer.acked < acked && !until.hasExpired())
+            writer.listen(QDeadlineTimer(20));
+    };
+    listenUntilAcked(4 * roundsPerAck);
+    markNewer(path);
+    {
+        OpenTests tests(writer.entries, folder.path());
+        QCOMPARE(waitForValue(tests.find(kim)), std::nullopt);
+    }
+    listenUntilAcked(writer.acked + 4 * roundsPerAck);
+    writer.kill();
+    QVERIFY(writer.acked >= 8 * roundsPerAck);
+
+    const QStringList aside = QDir(folder.path())
+                                  .entryList({ QStringLiteral("journal.sqlite.damaged-*") })
+                                  .filter(QRegularExpression(QStringLiteral("damaged-[0-9T]+$")));
+    QCOMPARE(aside.size(), 1);
+    const QHash<qint64, qint64> kept
+        = answersIn(QDir(folder.path()).filePath(aside.first()), kimsTest);
+    const int keptRounds = roundsIn(kept, kimsTest, rounds);
+    QVERIFY2(keptRounds >= writer.acked,
+        qPrintable(QStringLiteral("%1 answers set aside, %2 rounds were on disk")
+                       .arg(kept.size())
+                       .arg(writer.acked)));
 }
 
 QTEST_GUILESS_MAIN(TestJournalPowerCut)

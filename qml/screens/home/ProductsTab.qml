@@ -1,22 +1,15 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Veltora
 
-// The products tab: a greeting on the hero background, the demo notice, and the products.
-Flickable {
+// The products tab: a greeting on the hero background, the demo notice, and the products,
+// which scroll with them.
+Item {
     id: tab
 
     readonly property bool wide: Breakpoints.isWide(Window.width)
     // A soft dark edge under the white texts, for the bright parts of the hero image.
     readonly property color shadowColor: Qt.rgba(0, 0, 0, 0.3)
-
-    contentWidth: width
-    contentHeight: body.implicitHeight
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
-    ScrollBar.vertical: ScrollBar {}
 
     ProductsTabState {
         id: productsState
@@ -25,90 +18,90 @@ Flickable {
         scope: SessionScope
     }
 
-    PageBody {
-        id: body
+    ProductGrid {
+        objectName: "productGrid"
+        anchors.fill: parent
+        columns: Breakpoints.isLarge(Window.width) ? 2 : 1
+        products: productsState.products
+        onOpened: (row, exam) => productsState.open(row, exam)
 
-        width: tab.width
-        maxWidth: 1000
+        header: PageBody {
+            width: tab.width
+            maxWidth: 1000
+            // The cards follow closely; without them the last card is the end of the page.
+            bottomPadding: productsState.hasProducts ? 16 : padding
 
-        ColumnLayout {
-            spacing: 16
+            ColumnLayout {
+                spacing: 16
 
-            BrandHeroBackground {
-                Layout.fillWidth: true
-                imageUrl: SessionScope.session.heroImageUrl
-                overlayStrength: 0.70
+                BrandHeroBackground {
+                    objectName: "productsHero"
+                    Layout.fillWidth: true
+                    imageUrl: SessionScope.session.heroImageUrl
+                    overlayStrength: 0.70
 
-                Item {
-                    implicitHeight: greeting.implicitHeight + 2 * greeting.anchors.margins
+                    Item {
+                        implicitHeight: greeting.implicitHeight + 2 * greeting.anchors.margins
 
-                    ColumnLayout {
-                        id: greeting
+                        ColumnLayout {
+                            id: greeting
 
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.margins: tab.wide ? 28 : 20
-                        spacing: 6
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.margins: tab.wide ? 28 : 20
+                            spacing: 6
 
-                        DisplayText {
-                            objectName: "heading"
-                            Layout.fillWidth: true
-                            text: productsState.heading
-                            heading: true
-                            size: tab.wide ? 30 : 24
-                            color: "white"
-                            style: Text.Raised
-                            styleColor: tab.shadowColor
-                            wrapMode: Text.Wrap
+                            DisplayText {
+                                objectName: "heading"
+                                Layout.fillWidth: true
+                                text: productsState.heading
+                                heading: true
+                                size: tab.wide ? 30 : 24
+                                color: "white"
+                                style: Text.Raised
+                                styleColor: tab.shadowColor
+                                wrapMode: Text.Wrap
+                            }
+
+                            LeadText {
+                                Layout.fillWidth: true
+                                text: productsState.intro
+                                color: "white"
+                                style: Text.Raised
+                                styleColor: tab.shadowColor
+                                wrapMode: Text.Wrap
+                            }
                         }
 
-                        LeadText {
-                            Layout.fillWidth: true
-                            text: productsState.intro
-                            color: "white"
-                            style: Text.Raised
-                            styleColor: tab.shadowColor
-                            wrapMode: Text.Wrap
+                        RoundedCorners {
+                            anchors.fill: parent
                         }
-                    }
-
-                    RoundedCorners {
-                        anchors.fill: parent
                     }
                 }
-            }
 
-            OpenTestCard {
-                Layout.fillWidth: true
-            }
+                OpenTestCard {
+                    Layout.fillWidth: true
+                }
 
-            DemoBanner {
-                objectName: "demoBanner"
-                Layout.fillWidth: true
-                visible: productsState.demo
-                notice: productsState.demoNotice
-                orderLabel: productsState.orderLabel
-            }
+                DemoBanner {
+                    objectName: "demoBanner"
+                    Layout.fillWidth: true
+                    visible: productsState.demo
+                    notice: productsState.demoNotice
+                    orderLabel: productsState.orderLabel
+                }
 
-            ProductGrid {
-                objectName: "productGrid"
-                Layout.fillWidth: true
-                visible: productsState.hasProducts
-                columns: Breakpoints.isLarge(Window.width) ? 2 : 1
-                products: productsState.products
-                onOpened: (row, exam) => productsState.open(row, exam)
-            }
+                AppCard {
+                    objectName: "noProducts"
+                    Layout.fillWidth: true
+                    visible: !productsState.hasProducts
 
-            AppCard {
-                objectName: "noProducts"
-                Layout.fillWidth: true
-                visible: !productsState.hasProducts
-
-                BodyText {
-                    text: "Je hebt geen producten om mee te oefenen."
-                    color: Theme.textMuted
-                    wrapMode: Text.Wrap
+                    BodyText {
+                        text: "Je hebt geen producten om mee te oefenen."
+                        color: Theme.textMuted
+                        wrapMode: Text.Wrap
+                    }
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "screens/home/home_screen_state.h"
 
+#include "screens/property_snapshot.h"
 #include "state/detach.h"
 #include "state/open_tests.h"
 #include "state/session.h"
@@ -42,8 +43,9 @@ void HomeScreenState::chooseTab(int index)
         _openScores();
         return;
     }
+    const PropertySnapshot before(this);
     _tab = ProductsTab;
-    Q_EMIT tabChanged();
+    before.announce();
 }
 
 void HomeScreenState::signOut()
@@ -55,15 +57,15 @@ void HomeScreenState::signOut()
 void HomeScreenState::attach(Session &session)
 {
     connect(&session, &Session::userChanged, this, &HomeScreenState::signOutLabelChanged);
-    Q_EMIT signOutLabelChanged();
 }
 
 void HomeScreenState::_openScores()
 {
+    const PropertySnapshot before(this);
     _tab = ScoresTab;
     _scoresOpened = true;
     ++_scoresVersion;
-    Q_EMIT tabChanged();
+    before.announce();
 }
 
 QCoro::Task<> HomeScreenState::_askToSignOut()

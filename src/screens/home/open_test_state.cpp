@@ -16,6 +16,9 @@ const Confirmation throwingAway { QStringLiteral("Antwoorden weggooien?"),
     QStringLiteral("Je antwoorden op deze toets gaan verloren."), QStringLiteral("Annuleren"),
     QStringLiteral("Weggooien"), true };
 
+// A test that ended the program this often while it was shown is not shown again.
+constexpr int abnormalEndsBeforeNoResume = 2;
+
 } // namespace
 
 OpenTestState::OpenTestState(QObject *parent)
@@ -57,6 +60,19 @@ bool OpenTestState::timed() const
     return _kept && _kept->test.maxTimeSeconds > 0;
 }
 
+bool OpenTestState::resumable() const
+{
+    return _kept && _kept->abnormalEnds < abnormalEndsBeforeNoResume;
+}
+
+QString OpenTestState::notice() const
+{
+    return _kept && !resumable()
+        ? QStringLiteral("Deze toets liet het programma twee keer onverwacht stoppen. Je kunt "
+                         "hem inleveren of weggooien.")
+        : QString();
+}
+
 QString OpenTestState::resumeName() const
 {
     return _named(QStringLiteral("Verder"));
@@ -89,7 +105,7 @@ ConfirmationPrompt *OpenTestState::prompt()
 
 void OpenTestState::resume()
 {
-    if (_kept && !_busy && navigator())
+    if (resumable() && !_busy && navigator())
         detach(_resume(*_kept));
 }
 

@@ -24,6 +24,10 @@ class OpenTestState : public ScreenState
     Q_PROPERTY(QString productName READ productName NOTIFY keptChanged)
     Q_PROPERTY(QString answeredText READ answeredText NOTIFY keptChanged)
     Q_PROPERTY(bool timed READ timed NOTIFY keptChanged)
+    // "Verder" is offered, unless the test ended the program twice while it was shown; then
+    // the card says why, and offers only handing it in or throwing it away.
+    Q_PROPERTY(bool resumable READ resumable NOTIFY keptChanged)
+    Q_PROPERTY(QString notice READ notice NOTIFY keptChanged)
     // The buttons' accessible names: what each acts on.
     Q_PROPERTY(QString resumeName READ resumeName NOTIFY keptChanged)
     Q_PROPERTY(QString handInName READ handInName NOTIFY keptChanged)
@@ -42,6 +46,8 @@ public:
     QString productName() const;
     QString answeredText() const;
     bool timed() const;
+    bool resumable() const;
+    QString notice() const;
     QString resumeName() const;
     QString handInName() const;
     QString discardName() const;

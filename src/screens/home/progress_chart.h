@@ -24,6 +24,8 @@ public:
         bool exam = false;
         // The index of its product in lines().
         int line = 0;
+
+        bool operator==(const Point &) const = default;
     };
 
     static ProgressChart of(const QList<ResultSummary> &results);
@@ -41,6 +43,8 @@ public:
     QString textOf(int index) const;
     // The position of that result among the points; -1 when it is not there.
     int indexOf(qint64 userTestId) const;
+
+    bool operator==(const ProgressChart &) const = default;
 
 private:
     QList<Point> _points;

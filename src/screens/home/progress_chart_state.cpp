@@ -2,6 +2,7 @@
 
 #include "screens/home/progress_chart_layout.h"
 #include "screens/home/result_list_model.h"
+#include "screens/property_snapshot.h"
 
 #include <QAbstractItemModel>
 #include <QVariantMap>
@@ -99,10 +100,12 @@ bool ProgressChartState::moveHighlight(int key)
 void ProgressChartState::highlight(int index)
 {
     const int next = index >= 0 && index < _chart.points().size() ? index : -1;
+    // A pointer over the chart asks on every move: no snapshot for the point already shown.
     if (next == _highlighted)
         return;
+    const PropertySnapshot before(this);
     _highlighted = next;
-    Q_EMIT highlightChanged();
+    before.announce();
 }
 
 void ProgressChartState::_rebuild()
@@ -113,9 +116,9 @@ void ProgressChartState::_rebuild()
     }
     const qint64 highlightedId
         = _highlighted < 0 ? -1 : _chart.points().at(_highlighted).userTestId;
+    const PropertySnapshot before(this);
     _chart = ProgressChart::of(results);
     // The same result stays highlighted when it is still there.
     _highlighted = highlightedId < 0 ? -1 : _chart.indexOf(highlightedId);
-    Q_EMIT chartChanged();
-    Q_EMIT highlightChanged();
+    before.announce();
 }

@@ -17,6 +17,8 @@ class ProgressChartState : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The progress chart comes from ScoresTabState.")
+    // The chart as values, which the painter draws.
+    Q_PROPERTY(ProgressChart chart READ chart NOTIFY chartChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY chartChanged)
     Q_PROPERTY(QString trend READ trend NOTIFY chartChanged)
     // One map per product line, in the chart's order: "name" and "color".

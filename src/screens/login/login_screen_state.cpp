@@ -1,6 +1,7 @@
 #include "screens/login/login_screen_state.h"
 
 #include "brand/brand.h"
+#include "screens/property_snapshot.h"
 #include "state/detach.h"
 #include "state/session.h"
 
@@ -22,10 +23,9 @@ QString LoginScreenState::email() const
 
 void LoginScreenState::setEmail(const QString &email)
 {
-    if (_email == email)
-        return;
+    const PropertySnapshot before(this);
     _email = email;
-    Q_EMIT emailChanged();
+    before.announce();
 }
 
 QString LoginScreenState::password() const
@@ -35,10 +35,9 @@ QString LoginScreenState::password() const
 
 void LoginScreenState::setPassword(const QString &password)
 {
-    if (_password == password)
-        return;
+    const PropertySnapshot before(this);
     _password = password;
-    Q_EMIT passwordChanged();
+    before.announce();
 }
 
 QString LoginScreenState::emailError() const
@@ -127,16 +126,18 @@ bool LoginScreenState::demoEntryShown() const
 
 void LoginScreenState::togglePassword()
 {
+    const PropertySnapshot before(this);
     _passwordShown = !_passwordShown;
-    Q_EMIT passwordShownChanged();
+    before.announce();
 }
 
 void LoginScreenState::login()
 {
     if (!actionsEnabled() || !session())
         return;
+    const PropertySnapshot before(this);
     const bool valid = _validate();
-    Q_EMIT fieldErrorsChanged();
+    before.announce();
     if (!valid)
         return;
     _setError(QString(), QString());
@@ -164,11 +165,10 @@ void LoginScreenState::attach(Session &session)
 {
     setEmail(session.rememberedEmailText());
     _setError(session.autoLoginErrorText(), session.autoLoginErrorCodeText());
-    Q_EMIT demoEntryShownChanged();
-    connect(&session, &Session::rememberedEmailChanged, this, [this] {
-        Q_EMIT retryButtonShownChanged();
-        Q_EMIT demoEntryShownChanged();
-    });
+    connect(&session, &Session::rememberedEmailChanged, this,
+        &LoginScreenState::retryButtonShownChanged);
+    connect(
+        &session, &Session::rememberedEmailChanged, this, &LoginScreenState::demoEntryShownChanged);
 }
 
 bool LoginScreenState::_validate()
@@ -180,38 +180,38 @@ bool LoginScreenState::_validate()
 
 void LoginScreenState::_setBusy(bool busy)
 {
+    const PropertySnapshot before(this);
     _busy = busy;
-    Q_EMIT busyChanged();
+    before.announce();
 }
 
 void LoginScreenState::_setDemoBusy(bool busy)
 {
+    const PropertySnapshot before(this);
     _demoBusy = busy;
-    Q_EMIT busyChanged();
+    before.announce();
 }
 
 void LoginScreenState::_setRetrying(bool retrying)
 {
+    const PropertySnapshot before(this);
     _retrying = retrying;
-    Q_EMIT retryingChanged();
+    before.announce();
 }
 
 void LoginScreenState::_setError(const QString &message, const QString &code)
 {
-    if (_error == message && _errorCode == code)
-        return;
+    const PropertySnapshot before(this);
     _error = message;
     _errorCode = code;
-    Q_EMIT errorChanged();
-    Q_EMIT retryButtonShownChanged();
+    before.announce();
 }
 
 void LoginScreenState::_setDemoError(const QString &message)
 {
-    if (_demoError == message)
-        return;
+    const PropertySnapshot before(this);
     _demoError = message;
-    Q_EMIT demoErrorChanged();
+    before.announce();
 }
 
 QCoro::Task<> LoginScreenState::_signIn(QString email, QString password)

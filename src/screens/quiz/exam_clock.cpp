@@ -25,7 +25,8 @@ void ExamClock::start(qint64 limitSeconds, qint64 alreadyRun)
 {
     // Held to what the clock can count in milliseconds.
     _limit = int(std::clamp<qint64>(limitSeconds, 0, std::numeric_limits<int>::max() / 1000));
-    _openedAt = _clock->milliseconds() - std::max<qint64>(0, alreadyRun);
+    // No run has had more than its limit, however the journal came by a larger number.
+    _openedAt = _clock->milliseconds() - std::clamp<qint64>(alreadyRun, 0, qint64(_limit) * 1000);
     _counting = true;
     _up = false;
     _timer.start();

@@ -409,9 +409,10 @@ void QuizScreenState::_keep()
         return;
     _kept = kept;
     _owner = openTestOwner();
-    kept->hold(_test->testId);
+    // Begun first, so that its row is there when the hold marks it shown.
     if (!_keptSince)
         detach(kept->begin(_owner, *_test, _productName, QDateTime::currentDateTimeUtc()));
+    kept->hold(_test->testId);
     if (timed())
         connect(&_clock, &ExamClock::remainingChanged, this, [this] {
             if (_kept)

@@ -1,6 +1,7 @@
 #include "screens/review/review_screen_state.h"
 
 #include "api/api_client.h"
+#include "screens/property_snapshot.h"
 #include "state/detach.h"
 #include "state/session.h"
 
@@ -17,8 +18,9 @@ ResultDetail ReviewScreenState::detail() const
 
 void ReviewScreenState::setDetail(const ResultDetail &detail)
 {
+    const PropertySnapshot before(this);
     _detail = detail;
-    Q_EMIT detailChanged();
+    before.announce();
 }
 
 QString ReviewScreenState::subtitle() const
@@ -65,9 +67,9 @@ void ReviewScreenState::setFilter(const QString &key)
 {
     if (!ReviewFilterModel::isFilter(key) || key == _shown.filter())
         return;
+    const PropertySnapshot before(this);
     _shown.setFilter(key);
-    Q_EMIT filterChanged();
-    Q_EMIT selectionChanged();
+    before.announce();
 }
 
 ReviewFilterModel *ReviewScreenState::shown()
@@ -97,16 +99,16 @@ void ReviewScreenState::attach(Session &)
 
 void ReviewScreenState::_setLoading(bool loading)
 {
+    const PropertySnapshot before(this);
     _loading = loading;
-    Q_EMIT loadingChanged();
+    before.announce();
 }
 
 void ReviewScreenState::_setError(const QString &error)
 {
-    if (_error == error)
-        return;
+    const PropertySnapshot before(this);
     _error = error;
-    Q_EMIT errorChanged();
+    before.announce();
 }
 
 QCoro::Task<> ReviewScreenState::_load(qint64 userTestId)
@@ -121,8 +123,8 @@ QCoro::Task<> ReviewScreenState::_load(qint64 userTestId)
         _setError(outcome->failure->message);
         co_return;
     }
+    const PropertySnapshot before(this);
     _questions.setQuestions(*outcome->value);
     _ready = true;
-    Q_EMIT questionsChanged();
-    Q_EMIT selectionChanged();
+    before.announce();
 }

@@ -110,16 +110,20 @@ TestCase {
         compare(grid.columns, data.columns)
         const shown = cards(screen)
         compare(shown.length, data.demo ? 1 : 4)
+        // The cards take the width of the page body, as the greeting above them does.
+        const hero = part(screen, "productsHero")
         if (data.columns === 1) {
-            for (const card of shown)
-                compare(card.width, grid.width)
+            for (const card of shown) {
+                compare(place(card, grid).x, place(hero, grid).x)
+                compare(card.width, hero.width)
+            }
             verify(place(shown[1], grid).y > place(shown[0], grid).y)
             return
         }
         if (data.demo) {
             // The right cell of the only row stays empty.
-            compare(place(shown[0], grid).x, 0)
-            compare(shown[0].width, (grid.width - 16) / 2)
+            compare(place(shown[0], grid).x, place(hero, grid).x)
+            compare(shown[0].width, (hero.width - 16) / 2)
             return
         }
         for (let row = 0; row < 2; ++row) {
@@ -199,7 +203,7 @@ TestCase {
         compare(part(card, "resumeButton").accessibleName, "Verder: Proefexamen Brisko Examentraining")
         compare(part(card, "handInButton").accessibleName, "Inleveren: Proefexamen Brisko Examentraining")
         compare(part(card, "discardButton").accessibleName, "Weggooien: Proefexamen Brisko Examentraining")
-        verify(card.mapToItem(screen, 0, 0).y < part(screen, "productGrid").mapToItem(screen, 0, 0).y)
+        verify(card.mapToItem(screen, 0, 0).y < cards(screen)[0].mapToItem(screen, 0, 0).y)
 
         mouseClick(part(card, "discardButton"))
         const dialog = part(card, "discardDialog")

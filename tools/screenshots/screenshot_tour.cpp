@@ -2,7 +2,7 @@
 // before) and setup screens against the stand-in service and saves each at the narrow and the
 // wide width as a PNG, for a person to look at.
 //
-//     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/screenshot_tour OUTPUT_FOLDER
+//     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/screenshot_tour OUTPUT_FOLDER
 #include "api/api_client.h"
 #include "screens/screen_state.h"
 #include "screens/session_scope.h"

@@ -4,7 +4,8 @@
 // review under each filter. The sample questions all carry an explanation, so a review card
 // without one is shown on its own list above them.
 //
-//     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/result_screenshots OUTPUT_FOLDER
+//     xvfb-run -a -s "-screen 0 1400x1000x24" \
+//         build/tools/screenshots/result_screenshots OUTPUT_FOLDER
 #include "api/api_client.h"
 #include "screens/review/review_question_model.h"
 #include "screenshot_rig.h"

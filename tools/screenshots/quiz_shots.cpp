@@ -3,11 +3,12 @@
 // exercise after a wrong answer, the zoomed image, a timed exam with its question grid, the
 // clock in its last minute and the grid's bottom sheet.
 //
-//     xvfb-run -a -s "-screen 0 1400x1000x24" build/tests/app/quiz_shots OUTPUT_FOLDER
+//     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "screenshot_rig.h"
 #include "state/detach.h"
+#include "support/hand_clock.h"
 #include "support/task_outcome.h"
 #include "ui_driver.h"
 
@@ -19,20 +20,6 @@
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
 namespace {
-
-// The boot clock moved on by a fixed amount.
-class ShiftedClock : public ElapsedClock
-{
-public:
-    explicit ShiftedClock(qint64 shift)
-        : _shift(shift)
-    {
-    }
-    qint64 milliseconds() const override { return BootClock().milliseconds() + _shift; }
-
-private:
-    qint64 _shift;
-};
 
 QuizScreenState *openQuiz(ScreenshotRig &rig, const StartedTest &test, const QString &product)
 {
@@ -99,7 +86,8 @@ bool shootExam(ScreenshotRig &rig)
         QTest::keyClick(rig.window(), Qt::Key_Right);
     }
     rig.shootAtEveryWidth(QStringLiteral("quiz/exam-side-column"));
-    state->clock()->setClock(std::make_unique<ShiftedClock>((exam.maxTimeSeconds - 47) * 1000));
+    // Moved on to the last minute and held there, so every width shows the same second.
+    setHandClock(*state->clock(), BootClock().milliseconds() + (exam.maxTimeSeconds - 47) * 1000);
     state->clock()->tick();
     rig.shootAtEveryWidth(QStringLiteral("quiz/clock-last-minute"));
     rig.window()->resize(480, 900);

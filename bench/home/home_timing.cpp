@@ -1,0 +1,133 @@
+// One run of the home measurement (measure_home.py): signs in on the given service through the
+// automatic sign-in and waits for the home screen with its products. Prints, one per line:
+//   home-frame MS       from the start of the application to the first frame with a product card
+//   images N            product images shown once they have come in
+//   home-peak KIB       peak memory once they have
+//   signin-floor MS     the same sign-in request alone, its answer read whole, without any view
+//
+//     home_timing ORIGIN EMAIL PASSWORD
+#include "app/scene_graph_backend.h"
+#include "app/veltora_app.h"
+#include "state/memory_credential_store.h"
+#include "ui_driver.h"
+#include "widgets/fonts.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
+
+namespace {
+
+qint64 peakMemoryKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    static const QRegularExpression peak(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
+    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+}
+
+// Every item called `name` that was made under `root`, shown or not.
+QList<QQuickItem *> madeUnder(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(madeUnder(child, name));
+    }
+    return found;
+}
+
+// The product images that have come in; -1 while any card still waits for its own.
+int imagesIn(QQuickWindow *window)
+{
+    int shown = 0;
+    for (QQuickItem *card : madeUnder(window->contentItem(), QStringLiteral("productCard"))) {
+        const QQuickItem *image = madeUnder(card, QStringLiteral("image")).value(0);
+        const int status = image ? image->property("status").toInt() : -1;
+        if (status == 2) // Loading
+            return -1;
+        shown += status == 1 ? 1 : 0;
+    }
+    return shown;
+}
+
+// The stand-in service's own time for the sign-in answer (which grows with the products), and
+// the transfer: what no client could do without.
+double signInFloorMs(const QString &origin, const QString &email, const QString &password)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(origin + QStringLiteral("/api/auth/login")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QByteArray body = QJsonDocument(
+        QJsonObject { { QStringLiteral("email"), email }, { QStringLiteral("password"), password },
+            { QStringLiteral("siteCode"), QStringLiteral("ToviBrisko") } })
+                                .toJson(QJsonDocument::Compact);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QNetworkReply> reply(network.post(request, body));
+    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 60000))
+        return -1;
+    const qsizetype size = reply->readAll().size();
+    return size > 0 ? clock.nsecsElapsed() / 1e6 : -1;
+}
+
+int fail(const char *step)
+{
+    std::fprintf(stderr, "home_timing: %s\n", step);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    SceneGraphBackend::choose();
+    QGuiApplication application(argc, argv);
+    if (argc < 4)
+        return fail("usage: home_timing ORIGIN EMAIL PASSWORD");
+    QElapsedTimer clock;
+    clock.start();
+    registerFonts();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    auto store = std::make_unique<MemoryCredentialStore>();
+    store->setEntry(QStringLiteral("vt_email"), QString::fromLocal8Bit(argv[2]));
+    store->setEntry(QStringLiteral("vt_password"), QString::fromLocal8Bit(argv[3]));
+    VeltoraApp veltora(std::move(store), QString::fromLocal8Bit(argv[1]));
+    if (!veltora.start({ { QStringLiteral("width"), 1280 }, { QStringLiteral("height"), 900 } }))
+        return fail("the window did not load");
+    QQuickWindow *window = veltora.window();
+    qint64 shownAt = -1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (shownAt < 0 && named(window, QStringLiteral("productCard")))
+            shownAt = clock.nsecsElapsed();
+    });
+    if (!QTest::qWaitFor([&] { return shownAt >= 0; }, 120000))
+        return fail("the products never showed");
+    std::printf("home-frame %.1f\n", shownAt / 1e6);
+    if (!QTest::qWaitFor([&] { return imagesIn(window) >= 0; }, 60000))
+        return fail("the images never came in");
+    // What a late request would still bring.
+    QTest::qWait(1000);
+    std::printf("images %d\n", imagesIn(window));
+    std::printf("home-peak %lld\n", peakMemoryKib());
+    std::printf("signin-floor %.1f\n",
+        signInFloorMs(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+            QString::fromLocal8Bit(argv[3])));
+    return 0;
+}
