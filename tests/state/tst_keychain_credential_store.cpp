@@ -46,12 +46,14 @@ public:
     int asked = 0;
 
 protected:
-    void _start(QKeychain::Job &job) override
+    OnKeyringThread::Start _starter() override
     {
-        if (++asked == 1)
-            job.emitFinishedWithError(_answer, QStringLiteral("The prompt was dismissed"));
-        else
-            KeychainCredentialStore::_start(job);
+        return [this](QKeychain::Job &job) {
+            if (++asked == 1)
+                job.emitFinishedWithError(_answer, QStringLiteral("The prompt was dismissed"));
+            else
+                job.start();
+        };
     }
 
 private:
@@ -66,13 +68,15 @@ public:
     std::atomic<QThread *> startedOn = nullptr;
 
 protected:
-    void _start(QKeychain::Job &job) override
+    OnKeyringThread::Start _starter() override
     {
-        startedOn = QThread::currentThread();
-        QObject::connect(
-            &job, &QKeychain::Job::finished, &job, [this] { answered.release(); },
-            Qt::DirectConnection);
-        KeychainCredentialStore::_start(job);
+        return [this](QKeychain::Job &job) {
+            startedOn = QThread::currentThread();
+            QObject::connect(
+                &job, &QKeychain::Job::finished, &job, [this] { answered.release(); },
+                Qt::DirectConnection);
+            job.start();
+        };
     }
 };
 
