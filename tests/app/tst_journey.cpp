@@ -71,7 +71,8 @@ void JourneyTest::signInLookAroundAndSignOut()
     QCOMPARE(named(window, QStringLiteral("heading"))->property("text").toString(),
         QStringLiteral("Hoi Sanne"));
     QVERIFY(!session.products().isEmpty());
-    QCOMPARE(countNamed(window->contentItem(), QStringLiteral("productCard")),
+    // The grid lays its cards out on its next polish, after the heading.
+    QTRY_COMPARE(countNamed(window->contentItem(), QStringLiteral("productCard")),
         session.products().size());
     for (const Product &product : session.products())
         QVERIFY2(showingText(window->contentItem(), product.name), qPrintable(product.name));
