@@ -11,6 +11,7 @@
 #include "app/scene_graph_backend.h"
 #include "app/veltora_app.h"
 #include "screens/navigator.h"
+#include "screens/quiz/quiz_opener.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
@@ -126,7 +127,7 @@ QCoro::Task<> startAndOpen(Session &session, SessionScope &scope, qint64 product
     *arrived = clock.nsecsElapsed();
     if (test.questions.size() != questionCount)
         qFatal("expected %lld questions, got %lld", questionCount, qint64(test.questions.size()));
-    QCoro::Task<> quiz = scope.navigator()->openQuiz(test, productName);
+    QCoro::Task<> quiz = openQuiz(*scope.navigator(), test, productName);
     co_await std::move(quiz);
 }
 

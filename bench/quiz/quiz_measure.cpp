@@ -7,6 +7,7 @@
 
 #include "app/veltora_app.h"
 #include "quiz_samples.h"
+#include "screens/quiz/quiz_opener.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "state/memory_credential_store.h"
 #include "support/hand_clock.h"
@@ -67,7 +68,7 @@ QuizScreenState *openQuiz(VeltoraApp &app, const StartedTest &test, double *mill
     QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
     QElapsedTimer timer;
     timer.start();
-    app.scope().navigator()->openQuiz(test, QStringLiteral("Rijbewijs B"));
+    openQuiz(*app.scope().navigator(), test, QStringLiteral("Rijbewijs B"));
     QQuickItem *page = nullptr;
     while (!page || swapped.isEmpty()) {
         if (!page)
@@ -77,7 +78,7 @@ QuizScreenState *openQuiz(VeltoraApp &app, const StartedTest &test, double *mill
     }
     *milliseconds = timer.nsecsElapsed() / 1e6;
     page->forceActiveFocus();
-    return page->property("quiz").value<QuizScreenState *>();
+    return page->property("screenState").value<QuizScreenState *>();
 }
 
 void closeQuiz(VeltoraApp &app)

@@ -113,8 +113,8 @@ bool refresh(QQuickWindow *window)
     if (!scores)
         return false;
     scores->reload();
-    return scores->status() == ScoresTabState::Loading
-        && QTest::qWaitFor([&] { return scores->status() == ScoresTabState::Loaded; }, 30000)
+    return scores->loadState().loading()
+        && QTest::qWaitFor([&] { return scores->loadState().ready(); }, 30000)
         && awaitItem(window, QStringLiteral("scoresList"));
 }
 

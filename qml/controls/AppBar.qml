@@ -10,7 +10,7 @@ Rectangle {
     property alias actions: actionRow.data
 
     implicitHeight: 64
-    color: "white"
+    color: Theme.surface
 
     Item {
         id: titleSlot

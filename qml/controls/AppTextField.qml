@@ -32,7 +32,7 @@ FocusScope {
         width: parent.width
         height: 56
         radius: 14
-        color: "white"
+        color: Theme.surface
         border.width: input.activeFocus ? 2 : 1.5
         border.color: root.errorText !== "" ? Theme.errorRed
                                             : input.activeFocus ? Theme.brandRed : Theme.line
@@ -85,7 +85,7 @@ FocusScope {
             y: root.floating ? -height / 2 : (outline.height - height) / 2
             width: floatingLabel.implicitWidth + 8
             height: floatingLabel.implicitHeight
-            color: root.floating ? "white" : "transparent"
+            color: root.floating ? Theme.surface : "transparent"
 
             Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
             Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }

@@ -57,11 +57,11 @@ T.Dialog {
 
     background: Rectangle {
         radius: 28
-        color: "white"
+        color: Theme.surface
     }
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0.08, 0.09, 0.16, 0.45)
+        color: Theme.scrim
     }
 
     contentItem: ColumnLayout {

@@ -23,7 +23,7 @@ Item {
     property color labelColor: Theme.ink
     property color lineColor: "transparent"
     property real lineWidth: 0
-    property color rippleColor: Qt.rgba(0.08, 0.09, 0.16, 0.1)
+    property color rippleColor: Theme.ripple
     property int labelSize: 15
     property real buttonHeight: 48
     property real sidePadding: 24

@@ -14,7 +14,7 @@ Rectangle {
     signal activated(int index)
 
     implicitHeight: 80
-    color: "white"
+    color: Theme.surface
 
     RowLayout {
         anchors.fill: parent

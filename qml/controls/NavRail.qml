@@ -15,7 +15,7 @@ Rectangle {
     signal activated(int index)
 
     implicitWidth: 88
-    color: "white"
+    color: Theme.surface
 
     Column {
         anchors.top: parent.top

@@ -2,7 +2,7 @@ import Veltora
 
 // A secondary action: white with a thin grey outline and an ink label.
 KitButton {
-    fillColor: "white"
+    fillColor: Theme.surface
     labelColor: Theme.ink
     lineColor: Theme.line
     lineWidth: 1.5

@@ -69,7 +69,7 @@ Item {
         width: 40
         height: 40
         radius: 20
-        color: "white"
+        color: Theme.surface
         border.color: Theme.line
         visible: pull.progress > 0
         Accessible.ignored: true

@@ -55,7 +55,7 @@ Row {
                         height: parent.height
                         radius: height / 2
                         color: segment.selected ? Theme.redTint
-                                                : segment.hovered ? Theme.faintLine : "white"
+                                                : segment.hovered ? Theme.faintLine : Theme.surface
                         border.color: segment.visualFocus ? Theme.brandRed : Theme.line
                         border.width: segment.visualFocus ? 2 : 1
                     }

@@ -41,7 +41,7 @@ Item {
             anchors.leftMargin: 16
             anchors.rightMargin: 16
             text: host.snackbar.text
-            color: "white"
+            color: Theme.textOnColor
             wrapMode: Text.Wrap
             Accessible.role: Accessible.AlertMessage
         }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 
 // The base of every screen's page: what the page stack and the window ask of a page. Each page
-// also gets its state object as one required property of its own type, from the navigator.
+// opened by the navigator also gets its state object as its one required property,
+// `screenState`, of its own type.
 Page {
     // The height of the page's own bar along the bottom edge, which snack bars keep clear of.
     property real bottomBarHeight: 0

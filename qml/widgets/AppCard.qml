@@ -33,7 +33,7 @@ T.Control {
                 anchors.bottom: parent.bottom
                 height: frame.height
                 radius: 18
-                color: Qt.rgba(0.08, 0.09, 0.16, 0.04)
+                color: Theme.cardShadow
             }
 
             Rectangle {
@@ -43,14 +43,14 @@ T.Control {
                 anchors.bottomMargin: 2
                 height: frame.height
                 radius: 17
-                color: Qt.rgba(0.08, 0.09, 0.16, 0.04)
+                color: Theme.cardShadow
             }
         }
 
         Rectangle {
             anchors.fill: parent
             radius: 16
-            color: "white"
+            color: Theme.surface
             border.color: Theme.line
             border.width: 1
         }

@@ -55,7 +55,7 @@ T.Control {
             id: decoder
 
             visible: false
-            source: firstFrame.shown ? hero.imageUrl : ""
+            source: firstFrame.shown ? ServiceImages.source(hero.imageUrl) : ""
             sourceSize.width: ImageDecode.heroWidth(hero.Window.width, Screen.devicePixelRatio)
             // The same as the shown image's: the fill mode is part of the image cache's key.
             fillMode: Image.PreserveAspectCrop
@@ -76,7 +76,7 @@ T.Control {
 
             objectName: "heroImage"
             anchors.fill: parent
-            source: decodedWidth > 0 ? hero.imageUrl : ""
+            source: decodedWidth > 0 ? ServiceImages.source(hero.imageUrl) : ""
             sourceSize.width: decodedWidth
             fillMode: Image.PreserveAspectCrop
             asynchronous: true

@@ -34,7 +34,7 @@ Rectangle {
             text: BrandInfo.appTitle
             heading: true
             size: 24
-            color: "white"
+            color: Theme.textOnColor
         }
 
         ProgressCircle {
@@ -42,7 +42,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 4
             size: 36
-            color: "white"
+            color: Theme.textOnColor
             running: splash.waitNoticed
             opacity: splash.waitNoticed ? 1 : 0
 

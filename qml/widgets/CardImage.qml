@@ -8,12 +8,15 @@ import Veltora
 Image {
     id: image
 
+    // The address the service gave; the Image loads it through the program's image loader.
+    property string address
     property real maxHeight: 240
 
     Layout.fillWidth: true
     Layout.preferredHeight: status === Image.Ready && implicitWidth > 0
         ? Math.min(maxHeight, width * implicitHeight / implicitWidth) : 0
     visible: status === Image.Ready
+    source: ServiceImages.source(address)
     sourceSize.width: 1200
     fillMode: Image.PreserveAspectFit
     horizontalAlignment: Image.AlignLeft

@@ -16,7 +16,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
@@ -287,9 +286,14 @@ QCoro::Task<> ApiClient::deleteResult(qint64 userTestId)
 template <typename Record>
 QCoro::Task<Record> ApiClient::_record(QByteArray method, QString path, SendOptions options)
 {
-    const QJsonValue answer
-        = co_await _send(std::move(method), std::move(path), std::move(options));
-    co_return Record::fromJson(answerObject(answer));
+    Delivered delivered = co_await _deliver(method, std::move(path), std::move(options));
+    // Read on the pool: a student with thousands of products signs in with megabytes of them.
+    // Named, for GCC 12 (see below).
+    auto reading = offThread([method, body = std::move(delivered.body)] {
+        return Record::fromJson(answerObject(present(method, decodeAnswer(body))));
+    });
+    Record record = co_await reading;
+    co_return record;
 }
 
 template <typename Record>
@@ -380,10 +384,6 @@ QCoro::Task<ApiClient::HttpAnswer> ApiClient::_exchange(
                                 : _httpClient->sendCustomRequest(request, method);
     ReplyEnding ending(reply);
     CappedBody answerBody(reply, answerSizeCap);
-    const auto release = qScopeGuard([&ending] {
-        if (ending.reply())
-            ending.reply()->deleteLater();
-    });
     // The limit covers the whole exchange, not only silence on the line.
     QTimer::singleShot(_timeLimit, reply, &QNetworkReply::abort);
     if (!reply->isFinished())

@@ -1,6 +1,7 @@
 #include "api/content_crypto.h"
 
 #include "api/aes_gcm.h"
+#include "api/hmac_sha256.h"
 
 #include <veltora/build_settings.h>
 
@@ -13,13 +14,8 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
-#include <openssl/params.h>
-
 #include <array>
 #include <climits>
-#include <memory>
 #include <type_traits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,43 +41,12 @@ KeyCache &keyCache()
     return cache;
 }
 
-template <auto release> struct Release
-{
-    void operator()(auto *object) const { release(object); }
-};
-
-template <typename T, auto release> using Owned = std::unique_ptr<T, Release<release>>;
-
-EVP_MAC *_hmac()
-{
-    static const Owned<EVP_MAC, EVP_MAC_free> mac(EVP_MAC_fetch(nullptr, "HMAC", nullptr));
-    if (!mac)
-        throw ContentCryptoError("HMAC niet beschikbaar");
-    return mac.get();
-}
-
-const unsigned char *bytes(QByteArrayView view)
-{
-    return reinterpret_cast<const unsigned char *>(view.data());
-}
-
 QByteArray hmacSha256(QByteArrayView key, QByteArrayView message)
 {
-    const Owned<EVP_MAC_CTX, EVP_MAC_CTX_free> mac(EVP_MAC_CTX_new(_hmac()));
-    char digest[] = "SHA256";
-    const OSSL_PARAM params[] = {
-        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-        OSSL_PARAM_construct_end(),
-    };
-    QByteArray result(AesGcm::keySize, Qt::Uninitialized);
-    auto *out = reinterpret_cast<unsigned char *>(result.data());
-    size_t written = 0;
-    const bool done = mac && EVP_MAC_init(mac.get(), bytes(key), size_t(key.size()), params) == 1
-        && EVP_MAC_update(mac.get(), bytes(message), size_t(message.size())) == 1
-        && EVP_MAC_final(mac.get(), out, &written, size_t(AesGcm::keySize)) == 1;
-    if (!done || qsizetype(written) != AesGcm::keySize)
+    std::optional<QByteArray> mac = HmacSha256::of(key, message);
+    if (!mac)
         throw ContentCryptoError("sleutel niet af te leiden");
-    return result;
+    return std::move(*mac);
 }
 
 QString utf8Text(QByteArrayView bytes)

@@ -2,6 +2,9 @@
 
 #include "thread_handover.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include <openssl/crypto.h>
 
 #include <coroutine>
@@ -9,6 +12,23 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+// Waits for the work still on the pool and resumes what awaits it. Run as the application ends
+// (one of its post routines, while it is still whole): a resumption still queued when the
+// application object goes is never delivered, and the coroutines waiting for it (an image
+// being decoded as the window closes) would never end or be freed.
+inline void finishWorkOffThread()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(&applicationDesk(), 0);
+}
+
+inline void finishWorkOffThreadAtTheEnd()
+{
+    // The desk first: post routines run the last added first, so it goes after this one.
+    static const bool asked = (applicationDesk(), qAddPostRoutine(&finishWorkOffThread), true);
+    Q_UNUSED(asked);
+}
 
 // `co_await offThread(work)` runs `work` on Qt's thread pool and resumes the awaiting coroutine
 // on the application's thread with what `work` returned, or throws there what it threw: work too
@@ -28,6 +48,7 @@ public:
 
     void await_suspend(std::coroutine_handle<> waiting)
     {
+        finishWorkOffThreadAtTheEnd();
         // The awaiting frame, and so this awaiter, waits until the resumption below.
         handOverToPool([this, waiting] {
             try {

@@ -9,6 +9,12 @@ ReplyEnding::ReplyEnding(QNetworkReply *reply)
     connect(reply, &QObject::destroyed, this, &ReplyEnding::ended);
 }
 
+ReplyEnding::~ReplyEnding()
+{
+    if (_reply)
+        _reply->deleteLater();
+}
+
 QNetworkReply *ReplyEnding::reply() const
 {
     return _reply;

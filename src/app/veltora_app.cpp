@@ -9,12 +9,12 @@
 VeltoraApp::VeltoraApp(
     std::unique_ptr<CredentialStore> store, QString origin, QString journalFolder, QObject *parent)
     : QObject(parent)
-    , _session(std::move(store), std::move(origin))
+    , _session(std::move(store), origin)
     , _scope(&_session)
     , _engine(std::make_unique<QQmlApplicationEngine>())
 {
     if (!journalFolder.isEmpty()) {
-        _openTests = std::make_unique<OpenTests>(_session.credentialStore(), journalFolder);
+        _openTests = std::make_unique<OpenTests>(_session.credentialStore(), journalFolder, origin);
         _scope.setOpenTests(_openTests.get());
     }
     connect(&_session, &Session::signedOut, _scope.navigator(), &Navigator::popToFirst);

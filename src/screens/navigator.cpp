@@ -1,9 +1,6 @@
 #include "screens/navigator.h"
 
-#include "screens/quiz/quiz_screen_state.h"
-#include "screens/result/result_screen_state.h"
-#include "screens/review/review_screen_state.h"
-#include "screens/setup/setup_screen_state.h"
+#include "screens/screen_state.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -13,73 +10,6 @@
 Navigator::Navigator(SessionScope *scope)
     : _scope(scope)
 {
-}
-
-QCoro::Task<> Navigator::openSetup(Product product, bool openAsExam)
-{
-    auto *setup = new SetupScreenState;
-    setup->setProduct(product);
-    setup->setOpenAsExam(openAsExam);
-    return _open(Placement::OnTop, "setup/SetupScreen.qml", "setup", setup);
-}
-
-QCoro::Task<> Navigator::openSetupWithSubject(Product product, qint64 subjectId)
-{
-    auto *setup = new SetupScreenState;
-    setup->setProduct(product);
-    setup->setPreselectedSubject(subjectId);
-    return _open(Placement::OnTop, "setup/SetupScreen.qml", "setup", setup);
-}
-
-QCoro::Task<> Navigator::openQuiz(StartedTest test, QString productName)
-{
-    auto *quiz = new QuizScreenState;
-    quiz->setTest(test);
-    quiz->setProductName(productName);
-    return _open(Placement::OnTop, "quiz/QuizScreen.qml", "quiz", quiz);
-}
-
-QCoro::Task<> Navigator::resumeQuiz(KeptTest kept)
-{
-    auto *quiz = new QuizScreenState;
-    quiz->setKept(kept);
-    return _open(Placement::OnTop, "quiz/QuizScreen.qml", "quiz", quiz);
-}
-
-QCoro::Task<> Navigator::openRedo(QList<Question> questions, QString productName)
-{
-    auto *quiz = new QuizScreenState;
-    quiz->setRedo(questions);
-    quiz->setProductName(productName);
-    return _open(Placement::OnTop, "quiz/QuizScreen.qml", "quiz", quiz);
-}
-
-QCoro::Task<> Navigator::showResult(ResultDetail detail)
-{
-    auto *result = new ResultScreenState;
-    result->setDetail(detail);
-    return _open(Placement::InPlace, "result/ResultScreen.qml", "result", result);
-}
-
-QCoro::Task<> Navigator::openResult(qint64 resultId)
-{
-    auto *result = new ResultScreenState;
-    result->setResultId(resultId);
-    return _open(Placement::OnTop, "result/ResultScreen.qml", "result", result);
-}
-
-QCoro::Task<> Navigator::openResult(ResultDetail detail)
-{
-    auto *result = new ResultScreenState;
-    result->setDetail(detail);
-    return _open(Placement::OnTop, "result/ResultScreen.qml", "result", result);
-}
-
-QCoro::Task<> Navigator::openReview(ResultDetail detail)
-{
-    auto *review = new ReviewScreenState;
-    review->setDetail(detail);
-    return _open(Placement::OnTop, "review/ReviewScreen.qml", "review", review);
 }
 
 Navigator::~Navigator()
@@ -92,6 +22,22 @@ Navigator::~Navigator()
         if (open)
             QCoreApplication::sendPostedEvents(page, QEvent::MetaCall);
     }
+}
+
+QCoro::Task<> Navigator::open(Screen screen, ScreenState *state, Placement placement)
+{
+    // Kept by the navigator until its page has gone, so that no binding of the page outlives it.
+    state->setParent(this);
+    QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
+    state->setScope(_scope);
+    const QUrl page = pageOf(screen);
+    const QVariantMap properties { { QStringLiteral("screenState"), QVariant::fromValue(state) } };
+    QCoro::Task<> opening
+        = placement == Placement::OnTop ? push(page, properties) : replace(page, properties);
+    const QPointer<ScreenState> opened(state);
+    co_await std::move(opening);
+    if (opened)
+        opened->deleteLater();
 }
 
 void Navigator::pop()
@@ -122,23 +68,6 @@ void Navigator::pageOpened(int request, QObject *page)
 {
     if (page)
         _openedPages.insert(request, new OpenPage(page, this));
-}
-
-QCoro::Task<> Navigator::_open(
-    Placement placement, const char *page, const char *name, ScreenState *state)
-{
-    // Kept by the navigator until its page has gone, so that no binding of the page outlives it.
-    state->setParent(this);
-    QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
-    state->setScope(_scope);
-    const QUrl url(QStringLiteral("qrc:/Veltora/screens/") + QLatin1String(page));
-    const QVariantMap properties { { QLatin1String(name), QVariant::fromValue(state) } };
-    QCoro::Task<> open
-        = placement == Placement::OnTop ? push(url, properties) : replace(url, properties);
-    const QPointer<ScreenState> opened(state);
-    co_await std::move(open);
-    if (opened)
-        opened->deleteLater();
 }
 
 QCoro::Task<> Navigator::_untilClosed(int request)

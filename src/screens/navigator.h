@@ -1,10 +1,7 @@
 #pragma once
 
-#include "api/account_records.h"
-#include "api/practice_records.h"
-#include "api/result_records.h"
 #include "screens/open_page.h"
-#include "state/open_tests.h"
+#include "screens/screen_route.h"
 
 #include <QHash>
 #include <QObject>
@@ -18,11 +15,11 @@
 class ScreenState;
 class SessionScope;
 
-// Typed requests to the page stack above the root switch. State objects call them; the QML
-// page stack (PageStack.qml) carries them out and reports each page it opened, so that an
-// opener can wait until its page is closed. A screen that can be opened gets one method here
-// that names its arguments: it makes the screen's state object with them and hands it to the
-// page as the page's one required property.
+// Requests to the page stack above the root switch. State objects make them through their
+// screens' openers (`openQuiz` in quiz/quiz_opener.h, ...), which make the screen's state
+// object and open its page with it here; the QML page stack (PageStack.qml) carries them out and
+// reports each page it opened, so that an opener can wait until its page is closed. It knows no
+// screen: which page a screen has, the table of routes says (screen_route.h).
 class Navigator : public QObject
 {
     Q_OBJECT
@@ -30,27 +27,16 @@ class Navigator : public QObject
     QML_UNCREATABLE("The application's one navigator comes with SessionScope.")
 
 public:
-    // The scope handed to every state object it makes.
+    // The scope handed to every state object it opens.
     explicit Navigator(SessionScope *scope);
     ~Navigator() override;
 
-    // The screens that can be opened. Each task ends when its page has left the stack.
-    QCoro::Task<> openSetup(Product product, bool openAsExam);
-    // The setup of an exercise with one subject ticked; with nothing ticked when the product no
-    // longer has that subject.
-    QCoro::Task<> openSetupWithSubject(Product product, qint64 subjectId);
-    QCoro::Task<> openQuiz(StartedTest test, QString productName);
-    // A kept open test, taken up where it was left.
-    QCoro::Task<> resumeQuiz(KeptTest kept);
-    // A redo of wrongly answered questions, scored on the client.
-    QCoro::Task<> openRedo(QList<Question> questions, QString productName);
-    // In the place of the quiz that was handed in.
-    QCoro::Task<> showResult(ResultDetail detail);
-    // An earlier result, loaded by the screen.
-    QCoro::Task<> openResult(qint64 resultId);
-    // The result of a test handed in from elsewhere than its quiz.
-    QCoro::Task<> openResult(ResultDetail detail);
-    QCoro::Task<> openReview(ResultDetail detail);
+    enum class Placement { OnTop, InPlace };
+
+    // Opens `screen`'s page with `state` as its state object, on top of the current page or in
+    // its place. The navigator keeps the state until the page has left the stack; the task ends
+    // then (at once if the page never came).
+    QCoro::Task<> open(Screen screen, ScreenState *state, Placement placement = Placement::OnTop);
 
     // Pops the top page; a page that closes itself calls this.
     Q_INVOKABLE void pop();
@@ -72,12 +58,6 @@ Q_SIGNALS:
     void popToFirstRequested();
 
 private:
-    enum class Placement { OnTop, InPlace };
-
-    // Opens the screen at `page` (under qml/screens/) with `state` as its property `name`;
-    // the state object lives as long as the page.
-    QCoro::Task<> _open(
-        Placement placement, const char *page, const char *name, ScreenState *state);
     QCoro::Task<> _untilClosed(int request);
 
     SessionScope *_scope;

@@ -1,9 +1,9 @@
 #include "screens/screen_state.h"
 
 #include "brand/brand.h"
-#include "screens/property_snapshot.h"
 #include "screens/snackbar.h"
 #include "state/open_tests.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 SessionScope *ScreenState::scope() const
@@ -51,6 +51,12 @@ OpenTests *ScreenState::openTests() const
 QString ScreenState::openTestOwner() const
 {
     return session() ? openTestOwnerOf(*session()) : QString();
+}
+
+void ScreenState::back()
+{
+    if (Navigator *pages = navigator())
+        pages->pop();
 }
 
 QString openTestOwnerOf(const Session &session)

@@ -41,6 +41,10 @@ public:
     OpenTests *openTests() const;
     QString openTestOwner() const;
 
+    // The back button of a page that lets the student go without asking: closes the page on
+    // top. A page that may ask first has a way of its own (the quiz's confirmQuit).
+    Q_INVOKABLE void back();
+
     void classBegin() override;
     void componentComplete() override;
 

@@ -1,5 +1,7 @@
 #include "state/journal_database.h"
 
+#include "state/journal_row_mac.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -104,14 +106,16 @@ JournalDatabase::JournalDatabase(QString folder)
     , _path(QDir(_folder).filePath(fileName))
     , _connection(connectionName())
 {
-    _settle(_start());
+    _applyOutcome(_start());
 }
 
 JournalDatabase::~JournalDatabase()
 {
     // The program ends normally: no test is shown any more.
-    if (usable())
-        _exec(u"UPDATE progress SET shown = 0 WHERE shown = 1"_s);
+    for (auto test = _signed.begin(); test != _signed.end(); ++test) {
+        if (std::exchange(test->shown, false))
+            _writeProgress(test.key(), *test);
+    }
     _close();
 }
 
@@ -120,46 +124,87 @@ bool JournalDatabase::usable() const
     return _state == State::Ready;
 }
 
-void JournalDatabase::open(const JournalRecord &record)
+void JournalDatabase::open(const JournalRecord &record, const QByteArray &rowKey)
 {
-    if (usable() && !_openTest(record))
+    if (!usable())
+        return;
+    _signed.removeIf([&record](const auto &test) {
+        return test.key() == record.testId || test.value().owner == record.owner;
+    });
+    const Signed test { .owner = record.owner,
+        .key = rowKey,
+        .index = record.index,
+        .ranMilliseconds = record.ranMilliseconds };
+    if (_openTest(record, test))
+        _signed.insert(record.testId, test);
+    else
         _recover();
 }
 
 void JournalDatabase::choose(qint64 testId, qint64 questionId, qint64 answerId)
 {
-    _write(_choose, { questionId, answerId, testId });
+    if (const Signed *test = _signedTest(testId))
+        _write(_choose,
+            { questionId, answerId,
+                JournalRowMac::ofChoice(test->key, test->owner, testId, questionId, answerId),
+                testId, test->owner });
 }
 
 void JournalDatabase::moveTo(qint64 testId, int index)
 {
-    _write(_moveTo, { index, testId });
+    if (Signed *test = _signedTest(testId)) {
+        test->index = index;
+        _writeProgress(testId, *test);
+    }
 }
 
 void JournalDatabase::ranFor(qint64 testId, qint64 milliseconds)
 {
-    _write(_ranFor, { milliseconds, testId });
+    if (Signed *test = _signedTest(testId)) {
+        test->ranMilliseconds = milliseconds;
+        _writeProgress(testId, *test);
+    }
 }
 
 void JournalDatabase::show(qint64 testId, bool shown)
 {
-    _write(_show, { shown ? 1 : 0, testId });
+    if (Signed *test = _signedTest(testId)) {
+        test->shown = shown;
+        _writeProgress(testId, *test);
+    }
 }
 
 void JournalDatabase::forget(const QString &owner, std::optional<qint64> testId)
 {
-    if (usable() && !_forget(owner, testId))
+    if (!usable())
+        return;
+    _signed.removeIf([&owner, testId](const auto &test) {
+        return test.value().owner == owner && (!testId || test.key() == *testId);
+    });
+    if (!_forget(owner, testId))
         _recover();
 }
 
-std::optional<JournalRecord> JournalDatabase::find(const QString &owner)
+std::optional<JournalRecord> JournalDatabase::find(
+    const QString &owner, const std::optional<RowKey> &rowKey)
 {
     if (!usable())
         return std::nullopt;
     _error = QSqlError();
-    std::optional<JournalRecord> record = _find(owner);
-    if (_error.isValid())
+    std::optional<JournalRecord> record;
+    if (rowKey) {
+        record = _verified(owner, *rowKey);
+    } else {
+        _inTransaction([this, &owner, &record] {
+            if (std::optional<Stored> stored = _read(owner))
+                record = std::move(stored->record);
+            return !_error.isValid();
+        });
+    }
+    if (_error.isValid()) {
         _recover();
+        return std::nullopt;
+    }
     return record;
 }
 
@@ -219,21 +264,20 @@ JournalDatabase::State JournalDatabase::_prepare()
     if (!query.next() || query.value(0).toString() != u"ok"_s)
         return State::Damaged;
     query.finish();
-    if ((version == 0 && !_createSchema()) || (version == 1 && !_addShownMark())
-        || !_countAbnormalEnds() || !_checkpoint())
+    if ((version == 0 && !_createSchema())
+        || (version > 0 && version < schemaVersion && !_upgrade(version)) || !_checkpoint())
         return _failure();
     _choose.emplace(_database());
-    _moveTo.emplace(_database());
-    _ranFor.emplace(_database());
-    _show.emplace(_database());
+    _progress.emplace(_database());
     const bool prepared = _prepared(*_choose,
-                              u"INSERT INTO choices (test_id, question_id, answer_id) "
-                              "SELECT test_id, ?, ? FROM open_tests WHERE test_id = ? "
+                              u"INSERT INTO choices (test_id, question_id, answer_id, mac) "
+                              "SELECT test_id, ?, ?, ? FROM open_tests "
+                              "WHERE test_id = ? AND owner = ? "
                               "ON CONFLICT (test_id, question_id) "
-                              "DO UPDATE SET answer_id = excluded.answer_id"_s)
-        && _prepared(*_moveTo, u"UPDATE progress SET question_index = ? WHERE test_id = ?"_s)
-        && _prepared(*_ranFor, u"UPDATE progress SET ran_ms = ? WHERE test_id = ?"_s)
-        && _prepared(*_show, u"UPDATE progress SET shown = ? WHERE test_id = ?"_s);
+                              "DO UPDATE SET answer_id = excluded.answer_id, mac = excluded.mac"_s)
+        && _prepared(*_progress,
+            u"UPDATE progress SET question_index = ?, ran_ms = ?, shown = ?, abnormal_ends = ?, "
+            "mac = ? WHERE test_id = ?"_s);
     return prepared ? State::Ready : _failure();
 }
 
@@ -248,7 +292,8 @@ bool JournalDatabase::_createSchema()
                      "question_count INTEGER NOT NULL, "
                      "time_limit_seconds INTEGER NOT NULL, "
                      "opened_at_ms INTEGER NOT NULL, "
-                     "sealed_test BLOB NOT NULL)"_s)
+                     "sealed_test BLOB NOT NULL, "
+                     "mac BLOB NOT NULL)"_s)
             // Apart from the test, so that a move rewrites a small row and not the sealed test.
             && _exec(u"CREATE TABLE progress ("
                      "test_id INTEGER PRIMARY KEY "
@@ -256,31 +301,36 @@ bool JournalDatabase::_createSchema()
                      "question_index INTEGER NOT NULL, "
                      "ran_ms INTEGER NOT NULL, "
                      "shown INTEGER NOT NULL DEFAULT 0, "
-                     "abnormal_ends INTEGER NOT NULL DEFAULT 0)"_s)
+                     "abnormal_ends INTEGER NOT NULL DEFAULT 0, "
+                     "mac BLOB NOT NULL)"_s)
             && _exec(u"CREATE TABLE choices ("
                      "test_id INTEGER NOT NULL "
                      "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
                      "question_id INTEGER NOT NULL, "
                      "answer_id INTEGER NOT NULL, "
+                     "mac BLOB NOT NULL, "
                      "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s)
             && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
     });
 }
 
-bool JournalDatabase::_addShownMark()
+// Rows from before have no MAC (an empty one, which matches nothing): only a key that signs
+// unsigned rows takes them up.
+bool JournalDatabase::_upgrade(int version)
 {
-    return _inTransaction([this] {
-        return _exec(u"ALTER TABLE progress ADD COLUMN shown INTEGER NOT NULL DEFAULT 0"_s)
-            && _exec(u"ALTER TABLE progress ADD COLUMN abnormal_ends INTEGER NOT NULL DEFAULT 0"_s)
+    return _inTransaction([this, version] {
+        return (version >= 2
+                   || (_exec(u"ALTER TABLE progress ADD COLUMN shown INTEGER NOT NULL DEFAULT 0"_s)
+                       && _exec(u"ALTER TABLE progress "
+                                "ADD COLUMN abnormal_ends INTEGER NOT NULL DEFAULT 0"_s)))
+            // The program before counted a mark still set at its start as an abnormal end.
+            && _exec(u"UPDATE progress SET abnormal_ends = abnormal_ends + 1, shown = 0 "
+                     "WHERE shown = 1"_s)
+            && _exec(u"ALTER TABLE open_tests ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
+            && _exec(u"ALTER TABLE progress ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
+            && _exec(u"ALTER TABLE choices ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
             && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
     });
-}
-
-bool JournalDatabase::_countAbnormalEnds()
-{
-    // A mark still set at the start is a run that ended while the test was shown.
-    return _exec(u"UPDATE progress SET abnormal_ends = abnormal_ends + 1, shown = 0 "
-                 "WHERE shown = 1"_s);
 }
 
 bool JournalDatabase::_checkpoint()
@@ -288,9 +338,9 @@ bool JournalDatabase::_checkpoint()
     return _exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
 }
 
-bool JournalDatabase::_openTest(const JournalRecord &record)
+bool JournalDatabase::_openTest(const JournalRecord &record, const Signed &test)
 {
-    return _checkpoint() && _inTransaction([this, &record] {
+    return _checkpoint() && _inTransaction([this, &record, &test] {
         QSqlQuery query(_database());
         if (!_prepared(query, u"DELETE FROM open_tests WHERE owner = ? OR test_id = ?"_s))
             return false;
@@ -299,21 +349,18 @@ bool JournalDatabase::_openTest(const JournalRecord &record)
         if (!_exec(query)
             || !_prepared(query,
                 u"INSERT INTO open_tests (owner, test_id, type, product_name, question_count, "
-                "time_limit_seconds, opened_at_ms, sealed_test) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s))
+                "time_limit_seconds, opened_at_ms, sealed_test, mac) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s)
+            || !_execWith(query,
+                { record.owner, record.testId, textValue(record.type),
+                    textValue(record.productName), record.questionCount, record.timeLimitSeconds,
+                    record.openedAtMilliseconds, record.sealedTest,
+                    JournalRowMac::ofTest(test.key, record) }))
             return false;
-        for (const QVariant &value : { QVariant(record.owner), QVariant(record.testId),
-                 textValue(record.type), textValue(record.productName),
-                 QVariant(record.questionCount), QVariant(record.timeLimitSeconds),
-                 QVariant(record.openedAtMilliseconds), QVariant(record.sealedTest) })
-            query.addBindValue(value);
-        if (!_exec(query)
-            || !_prepared(query,
-                u"INSERT INTO progress (test_id, question_index, ran_ms) VALUES (?, ?, ?)"_s))
-            return false;
-        query.addBindValue(record.testId);
-        query.addBindValue(record.index);
-        query.addBindValue(record.ranMilliseconds);
-        return _exec(query);
+        return _prepared(query,
+                   u"INSERT INTO progress (question_index, ran_ms, shown, abnormal_ends, mac, "
+                   "test_id) VALUES (?, ?, ?, ?, ?, ?)"_s)
+            && _execWith(query, _progressValues(record.testId, test));
     });
 }
 
@@ -334,58 +381,153 @@ bool JournalDatabase::_forget(const QString &owner, std::optional<qint64> testId
     return _checkpoint();
 }
 
-std::optional<JournalRecord> JournalDatabase::_find(const QString &owner)
+std::optional<JournalDatabase::Stored> JournalDatabase::_read(const QString &owner)
 {
-    std::optional<JournalRecord> found;
-    // One read transaction, so that the test and its choices are of the same moment.
-    _inTransaction([this, &owner, &found] {
-        QSqlQuery query(_database());
-        query.setForwardOnly(true);
-        if (!_prepared(query,
-                u"SELECT o.test_id, o.type, o.product_name, o.question_count, "
-                "o.time_limit_seconds, o.opened_at_ms, o.sealed_test, p.question_index, p.ran_ms, "
-                "p.abnormal_ends "
-                "FROM open_tests o JOIN progress p ON p.test_id = o.test_id WHERE o.owner = ?"_s))
-            return false;
-        query.addBindValue(owner);
-        if (!_exec(query))
-            return false;
-        if (!query.next())
-            return query.lastError().type() == QSqlError::NoError || _failed(query);
-        JournalRecord record { .owner = owner,
-            .testId = query.value(0).toLongLong(),
-            .type = query.value(1).toString(),
-            .productName = query.value(2).toString(),
-            .questionCount = query.value(3).toLongLong(),
-            .timeLimitSeconds = query.value(4).toLongLong(),
-            .sealedTest = query.value(6).toByteArray(),
-            .openedAtMilliseconds = query.value(5).toLongLong(),
-            .ranMilliseconds = query.value(8).toLongLong(),
-            .index = query.value(7).toInt(),
-            .abnormalEnds = query.value(9).toInt() };
-        if (!_prepared(query, u"SELECT question_id, answer_id FROM choices WHERE test_id = ?"_s))
-            return false;
-        query.addBindValue(record.testId);
-        if (!_exec(query))
-            return false;
-        while (query.next())
-            record.answers.insert(query.value(0).toLongLong(), query.value(1).toLongLong());
+    QSqlQuery query(_database());
+    query.setForwardOnly(true);
+    if (!_prepared(query,
+            u"SELECT o.test_id, o.type, o.product_name, o.question_count, "
+            "o.time_limit_seconds, o.opened_at_ms, o.sealed_test, p.question_index, p.ran_ms, "
+            "p.abnormal_ends, p.shown, o.mac, p.mac "
+            "FROM open_tests o JOIN progress p ON p.test_id = o.test_id WHERE o.owner = ?"_s))
+        return std::nullopt;
+    query.addBindValue(owner);
+    if (!_exec(query))
+        return std::nullopt;
+    if (!query.next()) {
         if (query.lastError().type() != QSqlError::NoError)
-            return _failed(query);
-        found = std::move(record);
+            _failed(query);
+        return std::nullopt;
+    }
+    Stored stored { .record { .owner = owner,
+                        .testId = query.value(0).toLongLong(),
+                        .type = query.value(1).toString(),
+                        .productName = query.value(2).toString(),
+                        .questionCount = query.value(3).toLongLong(),
+                        .timeLimitSeconds = query.value(4).toLongLong(),
+                        .sealedTest = query.value(6).toByteArray(),
+                        .openedAtMilliseconds = query.value(5).toLongLong(),
+                        .ranMilliseconds = query.value(8).toLongLong(),
+                        .index = query.value(7).toInt(),
+                        .abnormalEnds = query.value(9).toInt() },
+        .shown = query.value(10).toLongLong() != 0,
+        .testMac = query.value(11).toByteArray(),
+        .progressMac = query.value(12).toByteArray() };
+    if (!_prepared(query, u"SELECT question_id, answer_id, mac FROM choices WHERE test_id = ?"_s))
+        return std::nullopt;
+    query.addBindValue(stored.record.testId);
+    if (!_exec(query))
+        return std::nullopt;
+    while (query.next()) {
+        const qint64 questionId = query.value(0).toLongLong();
+        stored.record.answers.insert(questionId, query.value(1).toLongLong());
+        stored.choiceMacs.insert(questionId, query.value(2).toByteArray());
+    }
+    if (query.lastError().type() != QSqlError::NoError) {
+        _failed(query);
+        return std::nullopt;
+    }
+    return stored;
+}
+
+std::optional<JournalRecord> JournalDatabase::_verified(const QString &owner, const RowKey &rowKey)
+{
+    std::optional<JournalRecord> verified;
+    // Read and signed in one transaction, so that nothing written between is signed unread.
+    _inTransaction([this, &owner, &rowKey, &verified] {
+        std::optional<Stored> stored = _read(owner);
+        if (!stored || (!rowKey.signsUnsignedRows && !_authentic(*stored, rowKey.bytes)))
+            return !_error.isValid();
+        JournalRecord &record = stored->record;
+        const Signed *before = _signedTest(record.testId);
+        const bool shownHere = before && before->owner == owner && before->shown;
+        // A mark this run did not set was left by a run that ended while the test was shown.
+        const bool endedWhileShown = stored->shown && !shownHere;
+        record.abnormalEnds += endedWhileShown ? 1 : 0;
+        const Signed test { .owner = owner,
+            .key = rowKey.bytes,
+            .index = record.index,
+            .ranMilliseconds = record.ranMilliseconds,
+            .shown = shownHere,
+            .abnormalEnds = record.abnormalEnds };
+        if (rowKey.signsUnsignedRows
+                ? !_signAll(record, test)
+                : endedWhileShown && !_execWith(*_progress, _progressValues(record.testId, test)))
+            return false;
+        _signed.insert(record.testId, test);
+        verified = std::move(record);
         return true;
     });
-    return _error.isValid() ? std::nullopt : found;
+    return _error.isValid() ? std::nullopt : verified;
+}
+
+bool JournalDatabase::_authentic(const Stored &stored, const QByteArray &key)
+{
+    const JournalRecord &record = stored.record;
+    if (!JournalRowMac::matches(JournalRowMac::ofTest(key, record), stored.testMac)
+        || !JournalRowMac::matches(
+            JournalRowMac::ofProgress(key, record.owner, record.testId, record.index,
+                record.ranMilliseconds, stored.shown, record.abnormalEnds),
+            stored.progressMac))
+        return false;
+    for (auto choice = record.answers.cbegin(); choice != record.answers.cend(); ++choice) {
+        if (!JournalRowMac::matches(JournalRowMac::ofChoice(key, record.owner, record.testId,
+                                        choice.key(), choice.value()),
+                stored.choiceMacs.value(choice.key())))
+            return false;
+    }
+    return true;
+}
+
+bool JournalDatabase::_signAll(const JournalRecord &record, const Signed &test)
+{
+    QSqlQuery query(_database());
+    if (!_prepared(query, u"UPDATE open_tests SET mac = ? WHERE test_id = ?"_s)
+        || !_execWith(query, { JournalRowMac::ofTest(test.key, record), record.testId })
+        || !_execWith(*_progress, _progressValues(record.testId, test))
+        || !_prepared(query, u"UPDATE choices SET mac = ? WHERE test_id = ? AND question_id = ?"_s))
+        return false;
+    for (auto choice = record.answers.cbegin(); choice != record.answers.cend(); ++choice) {
+        if (!_execWith(query,
+                { JournalRowMac::ofChoice(
+                      test.key, record.owner, record.testId, choice.key(), choice.value()),
+                    record.testId, choice.key() }))
+            return false;
+    }
+    return true;
+}
+
+JournalDatabase::Signed *JournalDatabase::_signedTest(qint64 testId)
+{
+    const auto found = _signed.find(testId);
+    return found == _signed.end() ? nullptr : &*found;
+}
+
+// In the order of the _progress statement.
+QVariantList JournalDatabase::_progressValues(qint64 testId, const Signed &test) const
+{
+    return { test.index, test.ranMilliseconds, test.shown ? 1 : 0, test.abnormalEnds,
+        JournalRowMac::ofProgress(test.key, test.owner, testId, test.index, test.ranMilliseconds,
+            test.shown, test.abnormalEnds),
+        testId };
+}
+
+void JournalDatabase::_writeProgress(qint64 testId, const Signed &test)
+{
+    _write(_progress, _progressValues(testId, test));
 }
 
 void JournalDatabase::_write(std::optional<QSqlQuery> &statement, const QVariantList &values)
 {
-    if (!usable())
-        return;
-    for (int at = 0; at < values.size(); ++at)
-        statement->bindValue(at, values[at]);
-    if (!_exec(*statement))
+    if (usable() && !_execWith(*statement, values))
         _recover();
+}
+
+bool JournalDatabase::_execWith(QSqlQuery &query, const QVariantList &values)
+{
+    for (int at = 0; at < values.size(); ++at)
+        query.bindValue(at, values[at]);
+    return _exec(query);
 }
 
 bool JournalDatabase::_prepared(QSqlQuery &query, const QString &statement)
@@ -435,12 +577,12 @@ JournalDatabase::State JournalDatabase::_failure() const
 
 void JournalDatabase::_recover()
 {
-    _settle(_failure());
+    _applyOutcome(_failure());
 }
 
-void JournalDatabase::_settle(State state)
+void JournalDatabase::_applyOutcome(State outcome)
 {
-    _state = state == State::Damaged && _setAside() ? _start() : state;
+    _state = outcome == State::Damaged && _setAside() ? _start() : outcome;
     if (_state != State::Ready) {
         _close();
         _state = State::Refused;
@@ -461,9 +603,7 @@ bool JournalDatabase::_setAside()
 void JournalDatabase::_close()
 {
     _choose.reset();
-    _moveTo.reset();
-    _ranFor.reset();
-    _show.reset();
+    _progress.reset();
     if (!QSqlDatabase::contains(_connection))
         return;
     _database().close();

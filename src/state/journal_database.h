@@ -2,6 +2,7 @@
 
 #include "state/journal_record.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -14,10 +15,12 @@
 // synchronous and its own transaction. A file it cannot read is set aside and a fresh one begun;
 // once the disk refuses a write it is unusable, and every call does nothing. Only a folder and
 // files of the user's own are used: a link, or anything else in the file's place, is set aside.
+// Every row is signed under its test's row key (JournalRowMac), which the journal holds only in
+// memory, from the test's open or its verified find on: a write for a test without one is dropped.
 class JournalDatabase
 {
 public:
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
     static const QString fileName;
 
     explicit JournalDatabase(QString folder);
@@ -28,34 +31,65 @@ public:
     bool usable() const;
 
     // Replaces what the owner kept before, and any row of the same test.
-    void open(const JournalRecord &record);
+    void open(const JournalRecord &record, const QByteArray &rowKey);
     // Dropped when the test is not open.
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
     void ranFor(qint64 testId, qint64 milliseconds);
-    // The test is on screen now, or no longer. A mark still set when a run starts is counted
-    // as an abnormal end (see JournalRecord::abnormalEnds); a normal end clears every mark.
+    // The test is on screen now, or no longer. A mark found set that this run did not set is
+    // counted as an abnormal end (see JournalRecord::abnormalEnds); a normal end clears the
+    // marks of this run.
     void show(qint64 testId, bool shown);
     // With a test id, only while that is still the owner's test.
     void forget(const QString &owner, std::optional<qint64> testId);
-    std::optional<JournalRecord> find(const QString &owner);
+    // Without a row key, the owner's test as it stands. With one, only if every row of it is
+    // signed under that key, and from then on its rows are written under it.
+    std::optional<JournalRecord> find(
+        const QString &owner, const std::optional<RowKey> &rowKey = std::nullopt);
 
 private:
     enum class State { Ready, Damaged, Refused };
+
+    // A test whose row key this run holds, with its progress row as this run wrote it.
+    struct Signed
+    {
+        QString owner;
+        QByteArray key;
+        int index = 0;
+        qint64 ranMilliseconds = 0;
+        bool shown = false;
+        int abnormalEnds = 0;
+    };
+    // A test as read, with the MACs its rows carry.
+    struct Stored
+    {
+        JournalRecord record;
+        bool shown = false;
+        QByteArray testMac;
+        QByteArray progressMac;
+        QHash<qint64, QByteArray> choiceMacs; // question id -> MAC
+    };
 
     State _start();
     State _connect();
     State _prepare();
     bool _createSchema();
-    bool _addShownMark();
-    bool _countAbnormalEnds();
+    bool _upgrade(int version);
     bool _checkpoint();
-    bool _openTest(const JournalRecord &record);
+    bool _openTest(const JournalRecord &record, const Signed &test);
     bool _forget(const QString &owner, std::optional<qint64> testId);
-    std::optional<JournalRecord> _find(const QString &owner);
+    // Within a transaction, so that the test and its choices are of the same moment.
+    std::optional<Stored> _read(const QString &owner);
+    std::optional<JournalRecord> _verified(const QString &owner, const RowKey &rowKey);
+    static bool _authentic(const Stored &stored, const QByteArray &key);
+    bool _signAll(const JournalRecord &record, const Signed &test);
+    Signed *_signedTest(qint64 testId);
+    QVariantList _progressValues(qint64 testId, const Signed &test) const;
+    void _writeProgress(qint64 testId, const Signed &test);
     // One prepared statement, committed on its own.
     void _write(std::optional<QSqlQuery> &statement, const QVariantList &values);
     bool _prepared(QSqlQuery &query, const QString &statement);
+    bool _execWith(QSqlQuery &query, const QVariantList &values);
     bool _exec(QSqlQuery &query);
     bool _exec(QSqlQuery &query, const QString &statement);
     bool _exec(const QString &statement);
@@ -65,8 +99,9 @@ private:
     State _failure() const;
     // After a failed call: a damaged file is set aside and a fresh one begun.
     void _recover();
-    // Damaged is set aside and begun afresh once; whatever is not ready then is refused.
-    void _settle(State state);
+    // Takes the outcome of a start or a failed call: damaged is set aside and begun afresh
+    // once; whatever is not ready then is refused.
+    void _applyOutcome(State outcome);
     bool _setAside();
     void _close();
     QSqlDatabase _database() const;
@@ -77,7 +112,6 @@ private:
     State _state = State::Refused;
     QSqlError _error;
     std::optional<QSqlQuery> _choose;
-    std::optional<QSqlQuery> _moveTo;
-    std::optional<QSqlQuery> _ranFor;
-    std::optional<QSqlQuery> _show;
+    std::optional<QSqlQuery> _progress;
+    QHash<qint64, Signed> _signed; // by test id
 };

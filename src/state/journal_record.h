@@ -22,3 +22,12 @@ struct JournalRecord
     int abnormalEnds = 0;
     QHash<qint64, qint64> answers; // question id -> answer id
 };
+
+// The key a test's journal rows are signed under (a random key of the test's own, kept beside
+// the key that seals it). A test kept before rows were signed has none: a fresh key then takes
+// its rows as they stand, once, and signs them.
+struct RowKey
+{
+    QByteArray bytes;
+    bool signsUnsignedRows = false;
+};

@@ -1,9 +1,7 @@
 #include "state/keychain_credential_store.h"
 
 #include "state/keyring_thread.h"
-
-#include <QHostAddress>
-#include <QUrl>
+#include "state/loopback_origin.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -12,19 +10,13 @@ namespace {
 // What every build used before the entries had a service of their own.
 const QString earlierService = QStringLiteral("veltora");
 
-bool isLoopback(const QString &origin)
-{
-    const QString host = QUrl(origin).host();
-    return host == u"localhost" || QHostAddress(host).isLoopback();
-}
-
 } // namespace
 
 KeychainCredentialStore::KeychainCredentialStore(const QString &origin, const QString &brandKey)
     : _service(QStringLiteral("veltora/%1/%2").arg(brandKey, origin))
     // Anyone on this machine can listen on a loopback port: what the student stored for the
     // real service must not go there.
-    , _takesOverEarlierEntries(!isLoopback(origin))
+    , _takesOverEarlierEntries(!isLoopbackOrigin(origin))
 {
 }
 

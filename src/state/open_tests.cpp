@@ -2,7 +2,9 @@
 
 #include "api/aes_gcm.h"
 #include "api/json_reading.h"
+#include "api/off_thread.h"
 #include "state/credential_store.h"
+#include "state/loopback_origin.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,29 +19,43 @@ namespace {
 
 const QString tokenName = u"attemptToken"_s;
 const QString keyName = u"key"_s;
+const QString rowKeyName = u"rowKey"_s;
 
-// What opens a kept test: its key and the attempt token, which stay out of the database.
+// What opens a kept test: its key, the key its rows are signed under and the attempt token,
+// which stay out of the database. An entry written before rows were signed has no row key.
 struct Entry
 {
     QString attemptToken;
     QByteArray key;
+    std::optional<QByteArray> rowKey;
 };
 
 QString entryText(const Entry &entry)
 {
-    const QJsonObject json { { tokenName, entry.attemptToken },
+    QJsonObject json { { tokenName, entry.attemptToken },
         { keyName, QString::fromLatin1(entry.key.toBase64()) } };
+    if (entry.rowKey)
+        json.insert(rowKeyName, QString::fromLatin1(entry.rowKey->toBase64()));
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QByteArray> keyFrom(const QJsonValue &value)
+{
+    QByteArray::FromBase64Result key = QByteArray::fromBase64Encoding(
+        value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!value.isString() || !key || key.decoded.size() != AesGcm::keySize)
+        return std::nullopt;
+    return std::move(key.decoded);
 }
 
 std::optional<Entry> entryFrom(const QString &text)
 {
     const QJsonObject json = QJsonDocument::fromJson(text.toUtf8()).object();
-    QByteArray::FromBase64Result key = QByteArray::fromBase64Encoding(
-        json.value(keyName).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!json.value(tokenName).isString() || !key || key.decoded.size() != AesGcm::keySize)
+    std::optional<QByteArray> key = keyFrom(json.value(keyName));
+    std::optional<QByteArray> rowKey = keyFrom(json.value(rowKeyName));
+    if (!json.value(tokenName).isString() || !key || (json.contains(rowKeyName) && !rowKey))
         return std::nullopt;
-    return Entry { json.value(tokenName).toString(), std::move(key.decoded) };
+    return Entry { json.value(tokenName).toString(), std::move(*key), std::move(rowKey) };
 }
 
 QByteArray sealedWithoutToken(const StartedTest &test, const QByteArray &key)
@@ -49,7 +65,8 @@ QByteArray sealedWithoutToken(const StartedTest &test, const QByteArray &key)
     return AesGcm::seal(key, QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
 
-std::optional<StartedTest> opened(QByteArray sealed, const Entry &entry)
+// Cleaned again, as a journal of before kept the markup as it came.
+std::optional<StartedTest> opened(QByteArray sealed, const Entry &entry, const QUrl &origin)
 {
     const std::optional<QByteArrayView> plain = AesGcm::openInPlace(entry.key, sealed);
     if (!plain)
@@ -57,6 +74,7 @@ std::optional<StartedTest> opened(QByteArray sealed, const Entry &entry)
     try {
         StartedTest test = StartedTest::fromJson(
             JsonReading::answerObject(JsonReading::parse(plain->toByteArray())));
+        test.cleanMarkup(origin);
         test.attemptToken = entry.attemptToken;
         return test;
     } catch (const std::exception &) {
@@ -66,7 +84,7 @@ std::optional<StartedTest> opened(QByteArray sealed, const Entry &entry)
 
 } // namespace
 
-qint64 timeHad(const KeptTest &kept, const QDateTime &now)
+qint64 timeRunBy(const KeptTest &kept, const QDateTime &now)
 {
     return std::max(kept.openedAt.msecsTo(now), kept.ranMilliseconds);
 }
@@ -88,9 +106,12 @@ KeptTest heldToBounds(KeptTest kept, const QDateTime &now)
 
 } // namespace
 
-OpenTests::OpenTests(CredentialStore &store, QString folder, QObject *parent)
+OpenTests::OpenTests(CredentialStore &store, QString folder, const QString &origin, QObject *parent)
     : QObject(parent)
     , _store(store)
+    , _origin(origin)
+    // Owners without a scope are the real service's, as all were before.
+    , _ownerScope(isLoopbackOrigin(origin) ? u'@' + origin : QString())
     , _journal(std::move(folder))
 {
     connect(&_journal, &TestJournal::stored, this, &OpenTests::stored, Qt::DirectConnection);
@@ -112,17 +133,18 @@ QCoro::Task<> OpenTests::begin(
         co_return;
     const QPointer<OpenTests> self(this);
     ++_beginning[owner];
-    const Entry entry { test.attemptToken, AesGcm::randomKey() };
+    const Entry entry { test.attemptToken, AesGcm::randomKey(), AesGcm::randomKey() };
     const qint64 testId = test.testId;
     // Queued before the first wait, so that choices made right away land after the row.
-    _journal.open({ .owner = owner,
-        .testId = testId,
-        .type = test.type,
-        .productName = std::move(productName),
-        .questionCount = test.numberOfQuestions,
-        .timeLimitSeconds = test.maxTimeSeconds,
-        .sealedTest = sealedWithoutToken(test, entry.key),
-        .openedAtMilliseconds = openedAt.toMSecsSinceEpoch() });
+    _journal.open({ .owner = _keptAs(owner),
+                      .testId = testId,
+                      .type = test.type,
+                      .productName = std::move(productName),
+                      .questionCount = test.numberOfQuestions,
+                      .timeLimitSeconds = test.maxTimeSeconds,
+                      .sealedTest = sealedWithoutToken(test, entry.key),
+                      .openedAtMilliseconds = openedAt.toMSecsSinceEpoch() },
+        *entry.rowKey);
     const QString key = _entryKey(owner);
     const QString value = entryText(entry);
     try {
@@ -130,7 +152,7 @@ QCoro::Task<> OpenTests::begin(
     } catch (const CredentialStoreError &) {
         // Rows that nothing could open are no journal.
         if (self)
-            _journal.forget(owner, testId);
+            _journal.forget(_keptAs(owner), testId);
     }
     if (!self)
         co_return;
@@ -170,9 +192,10 @@ QCoro::Task<std::optional<KeptTest>> OpenTests::find(QString owner)
     if (_beginning.contains(owner))
         co_return std::nullopt;
     const QPointer<OpenTests> self(this);
-    const std::optional<JournalRecord> record = co_await _journal.find(owner);
+    const QString keptAs = _keptAs(owner);
+    const std::optional<JournalRecord> found = co_await _journal.find(keptAs);
     // The keyring is asked only when there is something to open.
-    if (!self || !record)
+    if (!self || !found)
         co_return std::nullopt;
     const QString key = _entryKey(owner);
     std::optional<QString> text;
@@ -184,12 +207,42 @@ QCoro::Task<std::optional<KeptTest>> OpenTests::find(QString owner)
     }
     if (!self)
         co_return std::nullopt;
-    const std::optional<Entry> entry = text ? entryFrom(*text) : std::nullopt;
-    std::optional<StartedTest> test
-        = entry ? opened(record->sealedTest, *entry) : std::optional<StartedTest>();
+    std::optional<Entry> entry = text ? entryFrom(*text) : std::nullopt;
+    // Rows kept before they were signed are taken as they stand, this once, and signed.
+    const bool signsUnsignedRows = entry && !entry->rowKey;
+    if (signsUnsignedRows)
+        entry->rowKey = AesGcm::randomKey();
+    std::optional<JournalRecord> record;
+    if (entry) {
+        // Named, as GCC 12 frees a temporary of a co_await's operand one time too many.
+        QCoro::Task<std::optional<JournalRecord>> verifying
+            = _journal.find(keptAs, RowKey { *entry->rowKey, signsUnsignedRows });
+        record = co_await verifying;
+        if (!self)
+            co_return std::nullopt;
+    }
+    std::optional<StartedTest> test;
+    if (record) {
+        // Named, as GCC 12 frees a temporary awaiter while the worker still writes into it.
+        auto opening = offThread([sealed = record->sealedTest, entry = *entry, origin = _origin] {
+            return opened(sealed, entry, origin);
+        });
+        test = co_await opening;
+        if (!self)
+            co_return std::nullopt;
+    }
     if (!test) {
-        co_await _forget(owner, record->testId);
+        co_await _forget(owner, found->testId);
         co_return std::nullopt;
+    }
+    if (signsUnsignedRows) {
+        try {
+            co_await _store.write(key, entryText(*entry));
+        } catch (const CredentialStoreError &) {
+            // Without the row key, the rows are taken as they stand once more next time.
+        }
+        if (!self)
+            co_return std::nullopt;
     }
     co_return heldToBounds(
         KeptTest { .test = std::move(*test),
@@ -246,9 +299,14 @@ QString OpenTests::_entryKey(const QString &owner)
     return u"open-test/"_s + owner;
 }
 
+QString OpenTests::_keptAs(const QString &owner) const
+{
+    return owner + _ownerScope;
+}
+
 QCoro::Task<> OpenTests::_forget(QString owner, std::optional<qint64> testId)
 {
-    _journal.forget(owner, testId);
+    _journal.forget(_keptAs(owner), testId);
     const QString key = _entryKey(owner);
     try {
         co_await _store.remove(key);

@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QUrl>
+
+#include <veltora/build_settings.h>
 
 #include <qcoro/qcorotask.h>
 
@@ -29,19 +32,24 @@ struct KeptTest
     int abnormalEnds = 0;
 };
 
-// The time a kept run has had by `now`: by the wall clock since it opened, never less than it
+// The time a kept run has run by `now`: by the wall clock since it opened, never less than it
 // had at its last save (a wall clock set back tells less).
-qint64 timeHad(const KeptTest &kept, const QDateTime &now);
+qint64 timeRunBy(const KeptTest &kept, const QDateTime &now);
 
 // Keeps the open test of each owner (an account on a site) on disk while it is taken, so that
 // a crash, a killed process or a closed window loses no answer. Without a usable journal or
-// keyring it keeps nothing; that it keeps nothing of a test taken, it says once a run.
+// keyring it keeps nothing; that it keeps nothing of a test taken, it says once a run. Tests of
+// one service origin only: a build against a loopback service keeps its owners apart in the
+// journal (its keyring entries are apart already), so that it neither finds nor drops what a
+// build against the real service keeps there, which keeps the owner names of before.
 class OpenTests : public QObject
 {
     Q_OBJECT
 
 public:
-    OpenTests(CredentialStore &store, QString folder, QObject *parent = nullptr);
+    OpenTests(CredentialStore &store, QString folder,
+        const QString &origin = QString::fromUtf8(veltora::build::serviceOrigin),
+        QObject *parent = nullptr);
 
     bool available() const;
     // Keeps `test` as `owner`'s open test from now on (replacing one kept before).
@@ -51,7 +59,9 @@ public:
     void ranFor(qint64 testId, qint64 milliseconds);
     // Forgets the owner's open test: its rows and its keyring entry.
     QCoro::Task<> end(QString owner);
-    // The owner's open test, if one is kept and can be read; none otherwise.
+    // The owner's open test, if one is kept and can be read, its markup cleaned again for this
+    // origin (a journal of before kept it as the service sent it); none otherwise. A test whose
+    // rows are not as this program wrote them is dropped, as one that cannot be opened.
     QCoro::Task<std::optional<KeptTest>> find(QString owner);
     // A quiz holds the test it is taking: the test is then its alone, shown and handed in by no
     // one else, until the quiz lets it go. The journal notes that it is shown, so that a run
@@ -75,10 +85,14 @@ Q_SIGNALS:
 
 private:
     static QString _entryKey(const QString &owner);
+    QString _keptAs(const QString &owner) const;
     QCoro::Task<> _forget(QString owner, std::optional<qint64> testId);
     void _tellNotKeeping();
 
     CredentialStore &_store;
+    const QUrl _origin;
+    // Appended to each owner in the journal.
+    const QString _ownerScope;
     TestJournal _journal;
     QSet<qint64> _held;
     bool _toldNotKeeping = false;

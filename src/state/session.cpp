@@ -13,9 +13,8 @@
 
 namespace {
 
-const QString emailKey = QStringLiteral("vt_email");
-const QString tokenKey = QStringLiteral("vt_token");
-const QString passwordKey = QStringLiteral("vt_password");
+using SignInEntry = SignInStore::Entry;
+
 const QString invalidCredentials = QStringLiteral("invalid_credentials");
 const QString network = QStringLiteral("network");
 
@@ -24,8 +23,10 @@ const QString network = QStringLiteral("network");
 Session::Session(std::unique_ptr<CredentialStore> store, QString baseUrl, QObject *parent)
     : QObject(parent)
     , _store(std::move(store))
+    , _signIn(*_store)
     , _api(new ApiClient(
           std::move(baseUrl), Brand::current().siteCode, nullptr, std::chrono::seconds(30), this))
+    , _announced(this)
 {
     _api->onUnauthorized = [this] { return _reauthenticate(); };
 }
@@ -132,8 +133,8 @@ QCoro::Task<> Session::restore()
     const QPointer<Session> self(this);
     detach(_loadSite());
     // Both reads go out at once; what they change still happens in this order.
-    QCoro::Task<std::optional<QString>> readingEmail = _read(emailKey);
-    QCoro::Task<std::optional<QString>> readingToken = _read(tokenKey);
+    QCoro::Task<std::optional<QString>> readingEmail = _signIn.read(SignInEntry::Email);
+    QCoro::Task<std::optional<QString>> readingToken = _signIn.read(SignInEntry::Token);
     const std::optional<QString> email = co_await readingEmail;
     if (!self)
         co_return;
@@ -209,11 +210,11 @@ QCoro::Task<> Session::logout()
     const QPointer<Session> self(this);
     // From here on, no sign-in that is still on its way may take hold.
     _heldTurn = _beginTurn();
-    co_await _remove(passwordKey);
+    co_await _signIn.remove(SignInEntry::Password);
     if (!self)
         co_return;
     if (!_isDemo) {
-        co_await _remove(emailKey);
+        co_await _signIn.remove(SignInEntry::Email);
         if (!self)
             co_return;
         _rememberedEmail.reset();
@@ -230,8 +231,8 @@ QCoro::Task<Session::Renewal> Session::_signInAgain()
 {
     const QPointer<Session> self(this);
     const quint64 turn = _beginTurn();
-    QCoro::Task<std::optional<QString>> readingEmail = _read(emailKey);
-    QCoro::Task<std::optional<QString>> readingPassword = _read(passwordKey);
+    QCoro::Task<std::optional<QString>> readingEmail = _signIn.read(SignInEntry::Email);
+    QCoro::Task<std::optional<QString>> readingPassword = _signIn.read(SignInEntry::Password);
     const std::optional<QString> email = co_await readingEmail;
     if (!self)
         co_return Renewal::Superseded;
@@ -254,7 +255,7 @@ QCoro::Task<Session::Renewal> Session::_signInAgain()
     if (refusal) {
         _noteAutoLoginRefusal(*refusal);
         if (refusal->code() == invalidCredentials)
-            co_await _remove(passwordKey);
+            co_await _signIn.remove(SignInEntry::Password);
         co_return refusal->code() == network ? Renewal::Unreachable : Renewal::Refused;
     }
     if (malformed) {
@@ -368,43 +369,16 @@ void Session::_set(AppUser user, const QList<Product> &products, bool isDemo)
 QCoro::Task<> Session::_storeToken(QString token)
 {
     _api->setAccessToken(token);
-    co_await _write(tokenKey, token);
+    co_await _signIn.write(SignInEntry::Token, token);
 }
 
 QCoro::Task<> Session::_remember(QString email, QString password)
 {
     const QPointer<Session> self(this);
     _rememberedEmail = email;
-    co_await _write(emailKey, email);
+    co_await _signIn.write(SignInEntry::Email, email);
     if (self)
-        co_await _write(passwordKey, password);
-}
-
-QCoro::Task<std::optional<QString>> Session::_read(QString key)
-{
-    try {
-        co_return co_await _store->read(key);
-    } catch (const CredentialStoreError &) {
-        co_return std::nullopt;
-    }
-}
-
-QCoro::Task<> Session::_write(QString key, QString value)
-{
-    try {
-        co_await _store->write(key, value);
-    } catch (const CredentialStoreError &) {
-        // The value in memory serves all the same.
-    }
-}
-
-QCoro::Task<> Session::_remove(QString key)
-{
-    try {
-        co_await _store->remove(key);
-    } catch (const CredentialStoreError &) {
-        // The operation that removes completes in memory regardless.
-    }
+        co_await _signIn.write(SignInEntry::Password, password);
 }
 
 QCoro::Task<> Session::_loadSite()
@@ -446,7 +420,7 @@ QCoro::Task<> Session::_signOut()
     _user.reset();
     _products.clear();
     _isDemo = false;
-    co_await _remove(tokenKey);
+    co_await _signIn.remove(SignInEntry::Token);
     if (!self)
         co_return;
     _announce();
@@ -455,18 +429,33 @@ QCoro::Task<> Session::_signOut()
 
 void Session::_announce()
 {
-    const Announced now { _restoring, _userVersion, _rememberedEmail, _autoLoginError,
-        _autoLoginErrorCode, _siteVersion };
-    const Announced before = std::exchange(_announced, now);
-    if (now.restoring != before.restoring)
-        Q_EMIT restoringChanged();
-    if (now.userVersion != before.userVersion)
-        Q_EMIT userChanged();
-    if (now.rememberedEmail != before.rememberedEmail)
-        Q_EMIT rememberedEmailChanged();
-    if (now.autoLoginError != before.autoLoginError
-        || now.autoLoginErrorCode != before.autoLoginErrorCode)
-        Q_EMIT autoLoginErrorChanged();
-    if (now.siteVersion != before.siteVersion)
-        Q_EMIT siteChanged();
+    // The next one is taken first, so that what a receiver changes goes out with the next
+    // announcement.
+    const PropertySnapshot last = std::exchange(_announced, PropertySnapshot(this));
+    last.announce();
+}
+
+int Session::_userVersionNow() const
+{
+    return _userVersion;
+}
+
+int Session::_siteVersionNow() const
+{
+    return _siteVersion;
+}
+
+bool Session::_remembersEmail() const
+{
+    return _rememberedEmail.has_value();
+}
+
+bool Session::_hasAutoLoginError() const
+{
+    return _autoLoginError.has_value();
+}
+
+bool Session::_hasAutoLoginErrorCode() const
+{
+    return _autoLoginErrorCode.has_value();
 }

@@ -2,7 +2,9 @@
 
 #include "api/account_records.h"
 #include "state/credential_store.h"
+#include "state/property_snapshot.h"
 #include "state/result_details.h"
+#include "state/sign_in_store.h"
 
 #include <QList>
 #include <QObject>
@@ -18,9 +20,9 @@ class ApiClient;
 class ApiException;
 
 // The login state of the program: token, user, products, site information and the outcome of
-// the last automatic sign-in. The only owner of the secure-store entries. Each announcement
-// emits the change signals of just those properties that differ from the last one, so a
-// binding re-runs only when its own input changed.
+// the last automatic sign-in. The only owner of the sign-in's secure-store entries. Each
+// announcement emits the change signals of just those properties that differ from the last
+// one, so a binding re-runs only when its own input changed.
 class Session : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,14 @@ class Session : public QObject
     Q_PROPERTY(QString autoLoginError READ autoLoginErrorText NOTIFY autoLoginErrorChanged)
     Q_PROPERTY(QString autoLoginErrorCode READ autoLoginErrorCodeText NOTIFY autoLoginErrorChanged)
     Q_PROPERTY(QString heroImageUrl READ heroImageUrl NOTIFY siteChanged)
+    // Not for views: what the signals stand for beyond the values above, so that they are
+    // announced too: a user (with new products) or site information replaced by one that reads
+    // the same, and a value that is there but empty.
+    Q_PROPERTY(int userVersion READ _userVersionNow NOTIFY userChanged)
+    Q_PROPERTY(int siteVersion READ _siteVersionNow NOTIFY siteChanged)
+    Q_PROPERTY(bool remembersEmail READ _remembersEmail NOTIFY rememberedEmailChanged)
+    Q_PROPERTY(bool hasAutoLoginError READ _hasAutoLoginError NOTIFY autoLoginErrorChanged)
+    Q_PROPERTY(bool hasAutoLoginErrorCode READ _hasAutoLoginErrorCode NOTIFY autoLoginErrorChanged)
 
 public:
     explicit Session(std::unique_ptr<CredentialStore> store,
@@ -96,15 +106,18 @@ private:
     void _set(AppUser user, const QList<Product> &products, bool isDemo);
     QCoro::Task<> _storeToken(QString token);
     QCoro::Task<> _remember(QString email, QString password);
-    QCoro::Task<std::optional<QString>> _read(QString key);
-    QCoro::Task<> _write(QString key, QString value);
-    QCoro::Task<> _remove(QString key);
     QCoro::Task<> _loadSite();
     QCoro::Task<> _refreshInBackground();
     QCoro::Task<> _signOut();
     void _announce();
+    int _userVersionNow() const;
+    int _siteVersionNow() const;
+    bool _remembersEmail() const;
+    bool _hasAutoLoginError() const;
+    bool _hasAutoLoginErrorCode() const;
 
     std::unique_ptr<CredentialStore> _store;
+    SignInStore _signIn;
     ApiClient *_api;
     bool _restoring = true;
     bool _isDemo = false;
@@ -119,21 +132,13 @@ private:
     int _userVersion = 0;
     int _siteVersion = 0;
 
-    // What the last announcement told, to find what changed since.
-    struct Announced
-    {
-        bool restoring = true;
-        int userVersion = 0;
-        std::optional<QString> rememberedEmail;
-        std::optional<QString> autoLoginError;
-        std::optional<QString> autoLoginErrorCode;
-        int siteVersion = 0;
-    };
-    Announced _announced;
-
     // Sign-ins and sign-outs take turns in the order they start. A sign-in's answer counts
     // only while no later turn has taken hold, so a late answer never undoes a sign-out or
     // replaces a newer sign-in.
     quint64 _turns = 0;
     quint64 _heldTurn = 0;
+
+    // What the last announcement told, to find what changed since. Last, so that it reads the
+    // others once they are made.
+    PropertySnapshot _announced;
 };

@@ -61,9 +61,9 @@ quint64 TestJournal::asked() const
     return _asked;
 }
 
-void TestJournal::open(JournalRecord record)
+void TestJournal::open(JournalRecord record, QByteArray rowKey)
 {
-    _queue(std::move(record));
+    _queue(Open { std::move(record), std::move(rowKey) });
 }
 
 void TestJournal::choose(qint64 testId, qint64 questionId, qint64 answerId)
@@ -91,14 +91,15 @@ void TestJournal::forget(QString owner, std::optional<qint64> testId)
     _queue(Forget { std::move(owner), testId });
 }
 
-QCoro::Task<std::optional<JournalRecord>> TestJournal::find(QString owner)
+QCoro::Task<std::optional<JournalRecord>> TestJournal::find(
+    QString owner, std::optional<RowKey> rowKey)
 {
     if (!usable())
         co_return std::nullopt;
     auto found = std::make_shared<QPromise<std::optional<JournalRecord>>>();
     QFuture<std::optional<JournalRecord>> future = found->future();
     found->start();
-    _queue(Find { std::move(owner), std::move(found) });
+    _queue(Find { std::move(owner), std::move(rowKey), std::move(found) });
     co_return co_await future;
 }
 
@@ -148,7 +149,7 @@ void TestJournal::_run()
         JournalDatabase &database = *opened;
 
         std::visit(Overloaded {
-                       [&](const JournalRecord &record) { database.open(record); },
+                       [&](const Open &open) { database.open(open.record, open.rowKey); },
                        [&](const Choice &choice) {
                            database.choose(choice.testId, choice.questionId, choice.answerId);
                        },
@@ -157,7 +158,8 @@ void TestJournal::_run()
                        [&](const Show &show) { database.show(show.testId, show.shown); },
                        [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },
                        [&](Find &find) {
-                           const std::optional<JournalRecord> record = database.find(find.owner);
+                           const std::optional<JournalRecord> record
+                               = database.find(find.owner, find.rowKey);
                            _note(database.usable());
                            // Answered on the application's thread, where the caller waits: the
                            // promise is handed over whole, to be freed there too.

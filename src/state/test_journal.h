@@ -39,8 +39,8 @@ public:
     // The number of the last call queued; each call gets the next.
     quint64 asked() const;
 
-    // Replaces what the owner kept before.
-    void open(JournalRecord record);
+    // Replaces what the owner kept before; its rows are signed under `rowKey`.
+    void open(JournalRecord record, QByteArray rowKey);
     // Dropped unless the test is open.
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
@@ -48,7 +48,9 @@ public:
     void show(qint64 testId, bool shown);
     // With a test id, only while that is still the owner's test.
     void forget(QString owner, std::optional<qint64> testId = std::nullopt);
-    QCoro::Task<std::optional<JournalRecord>> find(QString owner);
+    // With a row key, only a test whose rows are signed under it (JournalDatabase::find).
+    QCoro::Task<std::optional<JournalRecord>> find(
+        QString owner, std::optional<RowKey> rowKey = std::nullopt);
     // Finishes once everything asked before it is on disk.
     QCoro::Task<> written();
 
@@ -59,6 +61,11 @@ Q_SIGNALS:
     void refused();
 
 private:
+    struct Open
+    {
+        JournalRecord record;
+        QByteArray rowKey;
+    };
     struct Choice
     {
         qint64 testId;
@@ -88,13 +95,14 @@ private:
     struct Find
     {
         QString owner;
+        std::optional<RowKey> rowKey;
         std::shared_ptr<QPromise<std::optional<JournalRecord>>> found;
     };
     struct Mark
     {
         std::shared_ptr<QPromise<void>> reached;
     };
-    using Call = std::variant<JournalRecord, Choice, Move, Ran, Show, Forget, Find, Mark>;
+    using Call = std::variant<Open, Choice, Move, Ran, Show, Forget, Find, Mark>;
 
     void _queue(Call call);
     void _run();

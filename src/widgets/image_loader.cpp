@@ -2,6 +2,7 @@
 
 #include "api/capped_body.h"
 #include "api/off_thread.h"
+#include "api/reply_ending.h"
 #include "widgets/image_address.h"
 
 #include <veltora/build_settings.h>
@@ -13,10 +14,9 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QScopeGuard>
 #include <QTimer>
 
-#include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcorosignal.h>
 
 #include <algorithm>
 
@@ -97,17 +97,29 @@ ImageLoader::~ImageLoader()
 
 QCoro::Task<QImage> ImageLoader::load(QUrl source, int width, std::function<bool()> wanted)
 {
-    QByteArray bytes;
-    if (source.isLocalFile() || source.scheme() == u"qrc") {
-        bytes = co_await _read(source);
-    } else {
-        if (!isAcceptedImageAddress(source, _serviceOrigin))
-            co_return QImage();
-        if (!co_await TurnAwaiter(this, std::move(wanted)))
-            co_return QImage();
-        const TurnHolder turn(this);
-        bytes = co_await _fetch(source);
+    if (!source.isLocalFile() && source.scheme() != u"qrc") {
+        QImage image = co_await fetch(std::move(source), width, std::move(wanted));
+        co_return image;
     }
+    const QByteArray bytes = co_await _read(source);
+    QImage image = co_await _decode(bytes, width);
+    co_return image;
+}
+
+QCoro::Task<QImage> ImageLoader::fetch(QUrl source, int width, std::function<bool()> wanted)
+{
+    if (!isAcceptedImageAddress(source, _serviceOrigin))
+        co_return QImage();
+    if (!co_await TurnAwaiter(this, std::move(wanted)))
+        co_return QImage();
+    const TurnHolder turn(this);
+    const QByteArray bytes = co_await _fetch(source);
+    QImage image = co_await _decode(bytes, width);
+    co_return image;
+}
+
+QCoro::Task<QImage> ImageLoader::_decode(QByteArray bytes, int width)
+{
     if (bytes.isEmpty())
         co_return QImage();
     // Named, and a std::function: GCC 12 frees a temporary awaiter of `co_return co_await`
@@ -137,10 +149,10 @@ QCoro::Task<QByteArray> ImageLoader::_fetch(QUrl source)
     // Every hop of a redirect must be an address the first one could have been.
     request.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    // Deleted later: the reply's end can resume this coroutine from inside one of its own
-    // signals (an abort for the size), which must not return into a deleted reply.
     QNetworkReply *const fetch = _network->get(request);
-    const auto release = qScopeGuard([fetch] { fetch->deleteLater(); });
+    // Not the reply itself: one destroyed with the engine before it finished would hold this
+    // load, and every coroutine above it, for good.
+    ReplyEnding ending(fetch);
     const QUrl origin = _serviceOrigin;
     connect(fetch, &QNetworkReply::redirected, fetch, [fetch, origin](const QUrl &target) {
         if (isAcceptedImageAddress(target, origin))
@@ -151,7 +163,10 @@ QCoro::Task<QByteArray> ImageLoader::_fetch(QUrl source)
     CappedBody body(fetch, _byteCap);
     // A whole time for the load: a body that comes a byte at a time ends too.
     QTimer::singleShot(_timeLimit, fetch, [fetch] { fetch->abort(); });
-    co_await fetch;
+    if (!fetch->isFinished())
+        co_await qCoro(&ending, &ReplyEnding::ended);
+    if (!ending.reply())
+        co_return QByteArray();
     if (fetch->error() != QNetworkReply::NoError || body.overCap())
         co_return QByteArray();
     co_return body.take();

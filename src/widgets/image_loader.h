@@ -47,6 +47,8 @@ public:
     // The image at `source`, no wider than `width` pixels; null when it is refused, fails or is
     // no image. `wanted` is asked when its turn comes: a load no longer wanted drops out unseen.
     QCoro::Task<QImage> load(QUrl source, int width, std::function<bool()> wanted);
+    // The same for an address from the service alone: local files and resources are refused.
+    QCoro::Task<QImage> fetch(QUrl source, int width, std::function<bool()> wanted);
 
     // Reads `bytes` as an image no wider than `width` pixels; null when they are no image or
     // declare more than `maximumPixels`.
@@ -64,6 +66,7 @@ private:
 
     QCoro::Task<QByteArray> _read(QUrl source);
     QCoro::Task<QByteArray> _fetch(QUrl source);
+    static QCoro::Task<QImage> _decode(QByteArray bytes, int width);
     void _release();
 
     QNetworkAccessManager *_network;

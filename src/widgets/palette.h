@@ -18,6 +18,10 @@ inline constexpr QRgb textMuted = 0x8A8FA8;
 inline constexpr QRgb line = 0xE4E6F0;
 inline constexpr QRgb faintLine = 0xEFF0F7;
 inline constexpr QRgb pageBackground = 0xF1F3F9;
+// Cards, bars, fields and dialogs on the page.
+inline constexpr QRgb surface = 0xFFFFFF;
+// Text and icons on a coloured ground: a filled button, the brand photo, a dark bubble.
+inline constexpr QRgb textOnColor = 0xFFFFFF;
 inline constexpr QRgb green = 0x1A8A5C;
 inline constexpr QRgb lightGreen = 0xE4F4EC;
 inline constexpr QRgb errorRed = 0xD23F32;

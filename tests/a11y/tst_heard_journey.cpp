@@ -221,7 +221,7 @@ void HeardJourneyTest::press(Qt::Key key)
 Qt::Key HeardJourneyTest::wrongKey()
 {
     const auto *quiz = named(window(), QStringLiteral("quizScreen"))
-                           ->property("quiz")
+                           ->property("screenState")
                            .value<QuizScreenState *>();
     const Question &question = quiz->run().current();
     for (int position = 0; position < question.answers.size(); ++position) {
@@ -244,7 +244,7 @@ void HeardJourneyTest::answerAndGoOn()
 void HeardJourneyTest::noteTheQuestion()
 {
     const QObject *quiz
-        = named(window(), QStringLiteral("quizScreen"))->property("quiz").value<QObject *>();
+        = named(window(), QStringLiteral("quizScreen"))->property("screenState").value<QObject *>();
     QVERIFY(quiz);
     // A question in markup is heard in its plain form.
     _facts.insert(QStringLiteral("question"),
@@ -262,7 +262,7 @@ void HeardJourneyTest::noteTheQuestion()
 void HeardJourneyTest::noteTheAnswers()
 {
     const auto *quiz = named(window(), QStringLiteral("quizScreen"))
-                           ->property("quiz")
+                           ->property("screenState")
                            .value<QuizScreenState *>();
     const Question &question = quiz->run().current();
     const int given = int(wrongKey() - Qt::Key_A);

@@ -8,6 +8,7 @@
 //     -> "READY <testId> <index> <questionId>:<answerId> ..."
 #include "api/api_client.h"
 #include "app/veltora_app.h"
+#include "screens/quiz/quiz_opener.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "state/keychain_credential_store.h"
 #include "state/open_tests.h"
@@ -65,7 +66,7 @@ int resume(VeltoraApp &app, QGuiApplication &application)
     QQuickItem *page = await(app.window(), QStringLiteral("quizScreen"));
     if (!page)
         return fail("no quiz");
-    auto *quiz = page->property("quiz").value<QuizScreenState *>();
+    auto *quiz = page->property("screenState").value<QuizScreenState *>();
     waitForValue(app.scope().openTests()->written());
     std::printf("READY %lld %d\n", quiz->test().testId, quiz->index());
     std::fflush(stdout);
@@ -92,11 +93,11 @@ int main(int argc, char **argv)
     if (qstrcmp(argv[4], "resume") == 0)
         return resume(app, application);
     const StartedTest test = waitForValue(session.api()->startExam(102, std::nullopt, true));
-    app.scope().navigator()->openQuiz(test, QStringLiteral("Brisko Examentraining"));
+    openQuiz(*app.scope().navigator(), test, QStringLiteral("Brisko Examentraining"));
     QQuickItem *page = await(app.window(), QStringLiteral("quizScreen"));
     if (!page)
         return fail("no quiz");
-    auto *quiz = page->property("quiz").value<QuizScreenState *>();
+    auto *quiz = page->property("screenState").value<QuizScreenState *>();
     page->forceActiveFocus();
     const int count = QString::fromLocal8Bit(argv[3]).toInt();
     for (int question = 0; question < count; ++question) {

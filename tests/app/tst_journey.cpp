@@ -71,7 +71,7 @@ void JourneyTest::signInLookAroundAndSignOut()
     QCOMPARE(named(window, QStringLiteral("heading"))->property("text").toString(),
         QStringLiteral("Hoi Sanne"));
     QVERIFY(!session.products().isEmpty());
-    // The grid lays its cards out on its next polish, after the heading.
+    // The grid makes its cards as it lays out, a frame after the products came.
     QTRY_COMPARE(countNamed(window->contentItem(), QStringLiteral("productCard")),
         session.products().size());
     for (const Product &product : session.products())

@@ -148,7 +148,7 @@ void KeptTestTest::killedProgramLosesNoAnswer()
 
     QVERIFY(click(named(card, QStringLiteral("resumeButton"))));
     QQuickItem *page = waitFor(window, QStringLiteral("quizScreen"));
-    auto *quiz = page->property("quiz").value<QuizScreenState *>();
+    auto *quiz = page->property("screenState").value<QuizScreenState *>();
     QCOMPARE(quiz->test().testId, said->testId);
     QCOMPARE(quiz->index(), said->index);
     // The clock ran on while the program was gone, by the wall clock.
@@ -161,7 +161,7 @@ void KeptTestTest::killedProgramLosesNoAnswer()
     quiz->prompt()->answer(true);
     QQuickItem *resultPage = waitFor(window, QStringLiteral("resultScreen"));
     const ResultDetail detail
-        = resultPage->property("result").value<ResultScreenState *>()->detail();
+        = resultPage->property("screenState").value<ResultScreenState *>()->detail();
     const QList<Question> handedIn = waitForValue(app.session().api()->review(detail.userTestId));
     QHash<qint64, qint64> given;
     for (const Question &question : handedIn) {

@@ -1,6 +1,7 @@
 #include "api/account_records.h"
 #include "api/practice_records.h"
 #include "app/veltora_app.h"
+#include "screens/quiz/quiz_opener.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "state/memory_credential_store.h"
 #include "support/service_process.h"
@@ -155,10 +156,10 @@ void NavigationTest::aScreensStateLivesAsLongAsItsPage()
     QQuickItem *pageStack = named(veltora.window(), QStringLiteral("pageStack"));
 
     const auto open = tracked(
-        veltora.scope().navigator()->openQuiz(sampleTest(), QStringLiteral("Brisko Basis")));
+        openQuiz(*veltora.scope().navigator(), sampleTest(), QStringLiteral("Brisko Basis")));
     QTRY_VERIFY(named(veltora.window(), QStringLiteral("quizScreen")));
     auto *page = pageStack->property("currentItem").value<QQuickItem *>();
-    const QPointer<QuizScreenState> quiz = page->property("quiz").value<QuizScreenState *>();
+    const QPointer<QuizScreenState> quiz = page->property("screenState").value<QuizScreenState *>();
     QVERIFY(quiz);
     QCOMPARE(quiz->test(), sampleTest());
     QCOMPARE(quiz->productName(), QStringLiteral("Brisko Basis"));

@@ -1,5 +1,6 @@
 #include "api/api_client.h"
 #include "app/veltora_app.h"
+#include "screens/quiz/quiz_opener.h"
 #include "screens/result/result_screen_state.h"
 #include "state/memory_credential_store.h"
 #include "support/opened_screen.h"
@@ -38,7 +39,7 @@ struct SignedInApp
     // Opens the quiz for `test` as the setup screen does and waits until it shows.
     QQuickItem *openQuiz(const StartedTest &test)
     {
-        veltora.scope().navigator()->openQuiz(test, QStringLiteral("Rijbewijs B"));
+        ::openQuiz(*veltora.scope().navigator(), test, QStringLiteral("Rijbewijs B"));
         QQuickItem *quiz = nullptr;
         [&] { QTRY_VERIFY((quiz = named(window(), QStringLiteral("quizScreen")))); }();
         if (quiz)

@@ -110,7 +110,7 @@ void WholeJourneyTest::pressKey(Qt::Key key)
 QuizScreenState *WholeJourneyTest::quizState()
 {
     QQuickItem *quiz = waitForPage(QStringLiteral("quizScreen"));
-    return quiz ? quiz->property("quiz").value<QuizScreenState *>() : nullptr;
+    return quiz ? quiz->property("screenState").value<QuizScreenState *>() : nullptr;
 }
 
 // Answers `questions` in order by their letter keys, going on with Enter; after the last
@@ -223,7 +223,7 @@ void WholeJourneyTest::setUpAnExercise()
 
     QQuickItem *setup = waitForPage(QStringLiteral("setupScreen"));
     QVERIFY(setup);
-    const auto *setupState = setup->property("setup").value<SetupScreenState *>();
+    const auto *setupState = setup->property("screenState").value<SetupScreenState *>();
     QVERIFY(setupState);
     QCOMPARE(setupState->product().name, product);
     QVERIFY2(!setupState->openAsExam(), "an exercise, not an exam");

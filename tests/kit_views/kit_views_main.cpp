@@ -2,7 +2,11 @@
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/session.h"
+#include "support/scripted_server.h"
+#include "widgets/brand_info.h"
 #include "widgets/fonts.h"
+
+#include <QFile>
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -51,6 +55,30 @@ private:
     QVariantList _answers;
 };
 
+// The brand's mark served over loopback http, as the service serves its images: the hero loads
+// only what the service could give.
+class ServedImages : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mark READ mark CONSTANT)
+
+public:
+    ServedImages()
+    {
+        QFile mark(QLatin1Char(':') + BrandInfo().markSource().path());
+        mark.open(QIODevice::ReadOnly);
+        ScriptedResponse response;
+        response.headers = { { "Content-Type", "image/png" } };
+        response.body = mark.readAll();
+        _server.on(QStringLiteral("/mark.png"), response);
+    }
+
+    QString mark() const { return _server.origin() + QStringLiteral("/mark.png"); }
+
+private:
+    ScriptedServer _server;
+};
+
 // The program's fonts and style, the module from its resources, and a scope whose session
 // is never signed in (the kit's views need only its snack bar and shop page opener).
 class KitViewsSetup : public QObject
@@ -67,6 +95,8 @@ public Q_SLOTS:
         _scope = std::make_unique<SessionScope>(_session.get());
         SessionScope::provide(_scope.get());
         qmlRegisterSingletonInstance("Veltora.Testing", 1, 0, "PromptProbe", &_probe);
+        _images = std::make_unique<ServedImages>();
+        qmlRegisterSingletonInstance("Veltora.Testing", 1, 0, "ServedImages", _images.get());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
@@ -75,6 +105,7 @@ private:
     std::unique_ptr<Session> _session;
     std::unique_ptr<SessionScope> _scope;
     PromptProbe _probe;
+    std::unique_ptr<ServedImages> _images;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(kit_views, KitViewsSetup)

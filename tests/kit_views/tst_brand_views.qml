@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Veltora
+import Veltora.Testing
 
 TestCase {
     id: testCase
@@ -101,7 +102,7 @@ TestCase {
     }
 
     function test_heroImageFadesInOnceLoaded() {
-        const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: BrandInfo.markSource });
+        const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: ServedImages.mark });
         const image = heroImageOf(hero);
         compare(image.opacity, 0, "transparent until the first frame");
         compare(image.status, Image.Null, "nothing decoded before a frame shows the backdrop");
@@ -112,7 +113,7 @@ TestCase {
     }
 
     function test_heroKeepsItsFrameAcrossDecodeSteps() {
-        const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: BrandInfo.markSource });
+        const hero = createTemporaryObject(heroComponent, testCase, { imageUrl: ServedImages.mark });
         const image = heroImageOf(hero);
         tryCompare(image, "opacity", 1, 3000);
         const window = testCase.Window.window;

@@ -45,8 +45,8 @@ std::unique_ptr<SetupScreenState> ScriptedPractice::open(bool openAsExam, bool l
     state->setOpenAsExam(openAsExam);
     state->setScope(&scope);
     // Callers check what the load ended in, which also shows a load that never ended.
-    static_cast<void>(
-        QTest::qWaitFor([&state] { return state->loaded() || !state->loadError().isEmpty(); }));
+    static_cast<void>(QTest::qWaitFor(
+        [&state] { return state->loadState().ready() || !state->loadState().error.isEmpty(); }));
     return state;
 }
 

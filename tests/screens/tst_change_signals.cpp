@@ -136,7 +136,7 @@ struct Screens
             mainSubject(10, { 25, 25 }) + "," + mainSubject(20, { 6 })));
         setup = practice->open(name == u"setup exam");
         if (name == u"setup with a subject")
-            setup->toggleSub(11, true);
+            setup->setSubjectChosen(11, true);
         return setup.get();
     }
 };
@@ -213,12 +213,16 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << Set {};
     QTest::newRow("a result handed to the result screen")
         << "result" << Action([](Screens &s) { s.result.setDetail(ResultDetail()); })
-        << Set { "resultChanged" };
+        << Set { "loadChanged" };
     QTest::newRow("a result id handed to the result screen")
         << "result" << Action([](Screens &s) { s.result.setResultId(5); })
         << Set { "resultIdChanged" };
     QTest::newRow("a retry on the result screen without a failure")
         << "result" << Action([](Screens &s) { s.result.retry(); }) << Set {};
+    QTest::newRow("a retry on the review without a failure")
+        << "review" << Action([](Screens &s) { s.review.retry(); }) << Set {};
+    QTest::newRow("a retry on the setup without a failure")
+        << "setup" << Action([](Screens &s) { s.setup->retry(); }) << Set {};
     QTest::newRow("a result handed to the review") << "review" << Action([](Screens &s) {
         ResultDetail detail;
         detail.userTestId = 5;
@@ -258,7 +262,7 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("site information to the scores tab")
         << "scores" << Action([](Screens &s) { Q_EMIT s.session.siteChanged(); }) << Set {};
     QTest::newRow("choosing a subject")
-        << "setup" << Action([](Screens &s) { s.setup->toggleSub(11, true); })
+        << "setup" << Action([](Screens &s) { s.setup->setSubjectChosen(11, true); })
         << Set { "selectionChanged", "questionCountChanged", "summaryTextChanged",
                "canStartChanged", "startEnabledChanged" };
     QTest::newRow("switching to the exam")
@@ -281,7 +285,7 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << "setup exam" << Action([](Screens &s) { s.setup->setWithTimer(false); })
         << Set { "withTimerChanged", "summaryTextChanged" };
     QTest::newRow("a subject while the exam is chosen")
-        << "setup exam" << Action([](Screens &s) { s.setup->toggleSub(11, true); })
+        << "setup exam" << Action([](Screens &s) { s.setup->setSubjectChosen(11, true); })
         << Set { "selectionChanged", "questionCountChanged" };
     QTest::newRow("a first answer")
         << "quiz" << Action([](Screens &s) { s.quiz.choose(12); })

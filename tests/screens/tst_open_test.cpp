@@ -349,10 +349,10 @@ void OpenTestTest::onlyTheOwnersTestShows()
         QStringLiteral("Brisko Examentraining"), QDateTime::currentDateTimeUtc()));
 
     auto card = journaled.card();
-    // The journal answers in order: once a later question is answered, the card's is too.
+    // The journal answers in order: once a later look found nothing, the card's did too; a test
+    // found is opened on a pool thread, and may come a moment after.
     waitForValue(journaled.openTests.find(own));
-    QCoreApplication::processEvents();
-    QCOMPARE(card->shown(), shown);
+    QTRY_COMPARE(card->shown(), shown);
 }
 
 void OpenTestTest::endsOfTheQuiz_data()
@@ -540,7 +540,7 @@ void OpenTestTest::aNewTestAsksToThrowTheOpenOneAway()
     SetupScreenState setup;
     setup.setProduct(product);
     setup.setScope(&journaled.signedIn.scope);
-    QTRY_VERIFY(setup.loaded());
+    QTRY_VERIFY(setup.loadState().ready());
     setup.toggleMain(
         setup.mainSubjects()->index(0).data(MainSubjectListModel::SubjectIdRole).toLongLong());
     QVERIFY(setup.startEnabled());

@@ -44,7 +44,7 @@ ResultDetail withMainSubjects(const QJsonArray &mainSubjects)
 // come back to no one.
 void destroyWhileInFlight(std::unique_ptr<ResultScreenState> state, const QString &target)
 {
-    QVERIFY(state->loading() || state->redoing());
+    QVERIFY(state->loadState().loading() || state->redoing());
     const ClientTraffic traffic(state->scope()->session()->api());
     state.reset();
     QTRY_COMPARE(traffic.arrived(target), 1);
@@ -183,7 +183,7 @@ void ResultScreenStateTest::derivedTexts()
 
     ResultScreenState state;
     state.setDetail(detailFrom(json));
-    QVERIFY(state.ready());
+    QVERIFY(state.loadState().ready());
     QCOMPARE(state.title(), title);
     QCOMPARE(state.subtitle(), subtitle);
     QCOMPARE(state.scoreLine(), score);
@@ -314,14 +314,14 @@ void ResultScreenStateTest::loadsByIdOnce()
     const ResultSummary earlier = signedIn.results().constFirst();
     ResultScreenState state;
     state.setResultId(earlier.userTestId);
-    QVERIFY(!state.loading());
-    QSignalSpy loads(&state, &ResultScreenState::loadingChanged);
+    QVERIFY(!state.loadState().ready());
+    QSignalSpy loads(&state, &ResultScreenState::loadChanged);
 
     state.setScope(&signedIn.scope);
-    QVERIFY(state.loading());
-    QTRY_VERIFY(state.ready());
-    QVERIFY(!state.loading());
-    QVERIFY(state.error().isEmpty());
+    QVERIFY(state.loadState().loading());
+    QTRY_VERIFY(state.loadState().ready());
+    QVERIFY(!state.loadState().loading());
+    QVERIFY(state.loadState().error.isEmpty());
     QCOMPARE(state.detail().userTestId, earlier.userTestId);
     QCOMPARE(state.scoreLine(),
         QStringLiteral("%1 van de %2 goed").arg(earlier.correct).arg(earlier.total));
@@ -332,7 +332,8 @@ void ResultScreenStateTest::loadsByIdOnce()
     state.setScope(nullptr);
     state.setScope(&signedIn.scope);
     QTest::qWait(100);
-    QCOMPARE(loads.size(), 2);
+    // The state begins as loading: only the end of the one load announces.
+    QCOMPARE(loads.size(), 1);
 }
 
 void ResultScreenStateTest::failedLoadRetries()
@@ -344,14 +345,14 @@ void ResultScreenStateTest::failedLoadRetries()
     ResultScreenState state;
     state.setResultId(id);
     state.setScope(&signedIn.scope);
-    QTRY_VERIFY(!state.loading());
-    QVERIFY(!state.error().isEmpty());
-    QVERIFY(!state.ready());
+    QTRY_VERIFY(!state.loadState().loading());
+    QVERIFY(!state.loadState().error.isEmpty());
+    QVERIFY(!state.loadState().ready());
 
     state.retry();
-    QVERIFY(state.loading());
-    QVERIFY(state.error().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(state.ready(), 10000);
+    QVERIFY(state.loadState().loading());
+    QVERIFY(state.loadState().error.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(state.loadState().ready(), 10000);
     QCOMPARE(state.detail().userTestId, id);
 }
 

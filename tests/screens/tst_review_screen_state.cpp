@@ -238,10 +238,10 @@ void ReviewScreenStateTest::loadsOnceAndFilters()
         state.shown(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     // Counts as the service reported them, whatever the list holds.
     state.setDetail(detailOf(earlier.userTestId, 99, 100));
-    QSignalSpy loads(&state, &ReviewScreenState::loadingChanged);
+    QSignalSpy loads(&state, &ReviewScreenState::loadChanged);
     state.setScope(&signedIn.scope);
-    QVERIFY(state.loading());
-    QTRY_VERIFY(state.ready());
+    QVERIFY(state.loadState().loading());
+    QTRY_VERIFY(state.loadState().ready());
     QCOMPARE(state.subtitle(), QStringLiteral("99 van de 100 goed"));
 
     const qint64 wrong = earlier.total - earlier.correct;
@@ -267,7 +267,8 @@ void ReviewScreenStateTest::loadsOnceAndFilters()
 
     state.retry();
     QTest::qWait(100);
-    QCOMPARE(loads.size(), 2);
+    // The state begins as loading: only the end of the one load announces.
+    QCOMPARE(loads.size(), 1);
     QVERIFY(!state.selectionEmpty());
 }
 
@@ -280,14 +281,14 @@ void ReviewScreenStateTest::failedLoadRetriesWithTheChosenFilter()
     ReviewScreenState state;
     state.setDetail(detailOf(earlier.userTestId, earlier.correct, earlier.total));
     state.setScope(&signedIn.scope);
-    QTRY_VERIFY(!state.loading());
-    QVERIFY(!state.error().isEmpty());
-    QVERIFY(!state.ready());
+    QTRY_VERIFY(!state.loadState().loading());
+    QVERIFY(!state.loadState().error.isEmpty());
+    QVERIFY(!state.loadState().ready());
     state.setFilter(QStringLiteral("all"));
 
     state.retry();
-    QVERIFY(state.error().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(state.ready(), 10000);
+    QVERIFY(state.loadState().error.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(state.loadState().ready(), 10000);
     QCOMPARE(state.filter(), QStringLiteral("all"));
     QCOMPARE(state.shown()->rowCount(), earlier.total);
 }
@@ -300,7 +301,7 @@ void ReviewScreenStateTest::closedWhileLoading()
     auto state = std::make_unique<ReviewScreenState>();
     state->setDetail(detailOf(id, 1, 2));
     state->setScope(&signedIn.scope);
-    QVERIFY(state->loading());
+    QVERIFY(state->loadState().loading());
     state.reset();
     QTRY_COMPARE(traffic.arrived(QStringLiteral("/api/results/%1/review").arg(id)), 1);
     ClientTraffic::finishArrived();

@@ -37,7 +37,7 @@ struct ScoresFixture : SignedIn
         tab->setScope(&scope);
     }
 
-    bool loaded() const { return tab->status() == ScoresTabState::Loaded; }
+    bool loaded() const { return tab->loadState().ready(); }
 
     QList<qint64> ids() const
     {
@@ -364,7 +364,7 @@ void ScoresTabStateTest::bothSitesJoinedNewestFirst()
 {
     ScoresFixture fixture(_service->origin());
     QCOMPARE(fixture.session.siteIds(), (QList<qint64> { 1, 2 }));
-    QCOMPARE(fixture.tab->status(), ScoresTabState::Loading);
+    QCOMPARE(fixture.tab->loadState().phase, LoadState::Phase::Loading);
     QTRY_VERIFY(fixture.loaded());
 
     // The sample history, 5, 26, 50, 75, 100, 150 and 200 hours old, starts by alternating
@@ -377,7 +377,7 @@ void ScoresTabStateTest::bothSitesJoinedNewestFirst()
             "Calmira Topografie", "Brisko Basis", "Brisko Basis", "Brisko Basis" }));
     QCOMPARE(fixture.tab->countText(), QStringLiteral("7"));
     QCOMPARE(fixture.tab->examsText(), QStringLiteral("3 / 4"));
-    QVERIFY(fixture.tab->error().isEmpty());
+    QVERIFY(fixture.tab->loadState().error.isEmpty());
     QVERIFY(!fixture.tab->empty());
 }
 
@@ -425,14 +425,14 @@ void ScoresTabStateTest::failingSiteFailsTheLoadAndRetryRecovers()
     ServiceProcess service({ "--fail", "/api/results=503", "--faults-for", "2" });
     ScoresFixture fixture(service.origin());
     fixture.tab->chooseFilter(QStringLiteral("exam"));
-    QTRY_COMPARE(fixture.tab->status(), ScoresTabState::Failed);
-    QCOMPARE(fixture.tab->error(), serverError);
+    QTRY_COMPARE(fixture.tab->loadState().phase, LoadState::Phase::Failed);
+    QCOMPARE(fixture.tab->loadState().error, serverError);
     QCOMPARE(fixture.tab->results()->rowCount(), 0);
 
     fixture.tab->reload();
-    QCOMPARE(fixture.tab->status(), ScoresTabState::Loading);
+    QCOMPARE(fixture.tab->loadState().phase, LoadState::Phase::Loading);
     QTRY_VERIFY(fixture.loaded());
-    QVERIFY(fixture.tab->error().isEmpty());
+    QVERIFY(fixture.tab->loadState().error.isEmpty());
     QCOMPARE(fixture.tab->filter(), QStringLiteral("exam"));
     QCOMPARE(fixture.tab->results()->rowCount(), 4);
     QCOMPARE(fixture.tab->countText(), QStringLiteral("7"));
@@ -454,13 +454,13 @@ void ScoresTabStateTest::deleteReloadsWithoutTheRow()
     QCOMPARE(asked.confirmText, QStringLiteral("Verwijderen"));
     QVERIFY(asked.destructive);
 
-    QList<ScoresTabState::Status> statuses;
+    QList<LoadState::Phase> statuses;
     connect(fixture.tab.get(), &ScoresTabState::loadChanged, fixture.tab.get(),
-        [&] { statuses << fixture.tab->status(); });
+        [&] { statuses << fixture.tab->loadState().phase; });
     fixture.tab->prompt()->answer(true);
     QVERIFY(!fixture.tab->prompt()->showing());
-    QTRY_COMPARE(statuses,
-        (QList<ScoresTabState::Status> { ScoresTabState::Loading, ScoresTabState::Loaded }));
+    QTRY_COMPARE(
+        statuses, (QList<LoadState::Phase> { LoadState::Phase::Loading, LoadState::Phase::Ready }));
     QCOMPARE(fixture.ids().size(), 6);
     QVERIFY(!fixture.ids().contains(newest));
     QCOMPARE(fixture.tab->countText(), QStringLiteral("6"));
@@ -572,10 +572,10 @@ void ScoresTabStateTest::olderLoadFinishingLateChangesNothing()
     });
     ScoresTabState tab;
     tab.setScope(&practice.scope);
-    QTRY_COMPARE(tab.status(), ScoresTabState::Loaded);
-    QList<std::pair<ScoresTabState::Status, int>> seen;
+    QTRY_COMPARE(tab.loadState().phase, LoadState::Phase::Ready);
+    QList<std::pair<LoadState::Phase, int>> seen;
     connect(&tab, &ScoresTabState::loadChanged, &tab, [&] {
-        seen << std::pair { tab.status(), int(tab.results()->rowCount()) };
+        seen << std::pair { tab.loadState().phase, int(tab.results()->rowCount()) };
     });
     const ClientTraffic traffic(practice.session.api());
 
@@ -589,8 +589,8 @@ void ScoresTabStateTest::olderLoadFinishingLateChangesNothing()
     QCoreApplication::processEvents();
 
     QCOMPARE(seen,
-        (QList<std::pair<ScoresTabState::Status, int>> {
-            { ScoresTabState::Loading, 3 }, { ScoresTabState::Loaded, 1 } }));
+        (QList<std::pair<LoadState::Phase, int>> {
+            { LoadState::Phase::Loading, 3 }, { LoadState::Phase::Ready, 1 } }));
 }
 
 void ScoresTabStateTest::closedWhileRequestsRun()

@@ -1,8 +1,8 @@
 #include "screens/confirmation_prompt.h"
 #include "screens/home/progress_chart_state.h"
 #include "screens/login/login_screen_state.h"
-#include "screens/property_snapshot.h"
 #include "screens/screen_state.h"
+#include "state/property_snapshot.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>

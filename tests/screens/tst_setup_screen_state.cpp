@@ -1,5 +1,6 @@
 #include "screens/navigator.h"
 #include "screens/quiz/quiz_screen_state.h"
+#include "screens/setup/setup_opener.h"
 #include "screens/setup/setup_screen_state.h"
 #include "scripted_practice.h"
 #include "signed_in_fixture.h"
@@ -53,7 +54,6 @@ private Q_SLOTS:
     void initTestCase();
     void exerciseSize_data();
     void exerciseSize();
-    void choosingASubjectResetsTheCount();
     void mainSubjectBox();
     void subjectsThatCannotBeChosen();
     void examSize_data();
@@ -125,36 +125,17 @@ void SetupScreenStateTest::exerciseSize()
     const auto state = practice.open(false);
 
     for (int i = 0; i < chosen; ++i)
-        state->toggleSub(11 + i, true);
+        state->setSubjectChosen(11 + i, true);
 
     QCOMPARE(state->maxQuestions(), maximum);
     QCOMPARE(state->questionCount(), count);
     QCOMPARE(state->sliderShown(), slider);
     QCOMPARE(state->summaryText(), summary);
-    QCOMPARE(state->subjectsTrailing(), QStringLiteral("%1 gekozen").arg(chosen));
-    QCOMPARE(
-        state->numberTrailing(), maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString());
+    QCOMPARE(state->chosenSubjectsText(), QStringLiteral("%1 gekozen").arg(chosen));
+    QCOMPARE(state->maxQuestionsText(),
+        maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString());
     QCOMPARE(state->canStart(), maximum >= 1);
     QCOMPARE(state->startEnabled(), maximum >= 1);
-}
-
-void SetupScreenStateTest::choosingASubjectResetsTheCount()
-{
-    ScriptedPractice practice(subjectTree(roomyLimits, mainSubject(10, { 25, 25, 25 })));
-    const auto state = practice.open(false);
-    state->toggleSub(11, true);
-    state->chooseCount(7);
-    QCOMPARE(state->questionCount(), 7);
-    QCOMPARE(state->summaryText(), QStringLiteral("7 vragen · 1 onderwerp"));
-
-    state->toggleSub(12, true);
-    QCOMPARE(state->questionCount(), 10);
-    state->chooseCount(17);
-    state->toggleSub(11, false);
-    QCOMPARE(state->questionCount(), 5);
-    state->chooseCount(3);
-    state->toggleMain(10);
-    QCOMPARE(state->questionCount(), 15);
 }
 
 void SetupScreenStateTest::mainSubjectBox()
@@ -168,14 +149,14 @@ void SetupScreenStateTest::mainSubjectBox()
         return Qt::CheckState(main.data(MainSubjectListModel::CheckStateRole).toInt());
     };
 
-    state->toggleSub(13, true);
+    state->setSubjectChosen(13, true);
     QCOMPARE(checkState(), Qt::PartiallyChecked);
     QVERIFY(main.data(MainSubjectListModel::PickedRole).toBool());
 
     // Partly chosen: the box chooses every subject with questions, after those already chosen.
     state->toggleMain(10);
     QCOMPARE(checkState(), Qt::Checked);
-    QCOMPARE(state->subjectsTrailing(), QStringLiteral("3 gekozen"));
+    QCOMPARE(state->chosenSubjectsText(), QStringLiteral("3 gekozen"));
     state->start();
     QTRY_VERIFY(!practice.lastStart().isEmpty());
     QCOMPARE(practice.lastStart().value(QLatin1String("subjectIds")).toArray(),
@@ -185,7 +166,7 @@ void SetupScreenStateTest::mainSubjectBox()
     state->toggleMain(10);
     QCOMPARE(checkState(), Qt::Unchecked);
     QVERIFY(!main.data(MainSubjectListModel::PickedRole).toBool());
-    QCOMPARE(state->subjectsTrailing(), QStringLiteral("0 gekozen"));
+    QCOMPARE(state->chosenSubjectsText(), QStringLiteral("0 gekozen"));
 }
 
 void SetupScreenStateTest::subjectsThatCannotBeChosen()
@@ -201,11 +182,11 @@ void SetupScreenStateTest::subjectsThatCannotBeChosen()
     QVERIFY(rows.at(0).value(QStringLiteral("checkable")).toBool());
     QVERIFY(!rows.at(1).value(QStringLiteral("checkable")).toBool());
 
-    state->toggleSub(11, true);
-    state->toggleSub(21, true);
+    state->setSubjectChosen(11, true);
+    state->setSubjectChosen(21, true);
     state->toggleMain(20);
-    state->toggleSub(99, true);
-    QCOMPARE(state->subjectsTrailing(), QStringLiteral("0 gekozen"));
+    state->setSubjectChosen(99, true);
+    QCOMPARE(state->chosenSubjectsText(), QStringLiteral("0 gekozen"));
 
     const auto *subjects = rows.at(0).value(QStringLiteral("subjects")).value<SubjectListModel *>();
     QVERIFY(subjects);
@@ -349,8 +330,8 @@ void SetupScreenStateTest::startSendsTheChoice()
     const auto state = practice.open(exam);
     PageStackStandIn stack(practice.scope.navigator());
     // Choices of the other mode stay, and do not go along.
-    state->toggleSub(21, true);
-    state->toggleSub(11, true);
+    state->setSubjectChosen(21, true);
+    state->setSubjectChosen(11, true);
     state->chooseExamMain(20);
     state->setWithTimer(withTimer);
 
@@ -384,7 +365,7 @@ void SetupScreenStateTest::startedTestWithoutQuestions()
     practice.answerStarts(ScriptedResponse::json(200, startedTest(0)));
     const auto state = practice.open(false);
     PageStackStandIn stack(practice.scope.navigator());
-    state->toggleSub(11, true);
+    state->setSubjectChosen(11, true);
     QSignalSpy startingChanges(state.get(), &SetupScreenState::startingChanged);
 
     state->start();
@@ -394,7 +375,7 @@ void SetupScreenStateTest::startedTestWithoutQuestions()
     QVERIFY(stack.opened.isEmpty());
     QCOMPARE(
         practice.scope.snackbar()->text(), QStringLiteral("Er zijn geen vragen voor deze keuze."));
-    QCOMPARE(state->subjectsTrailing(), QStringLiteral("1 gekozen"));
+    QCOMPARE(state->chosenSubjectsText(), QStringLiteral("1 gekozen"));
 }
 
 void SetupScreenStateTest::startRefused()
@@ -404,7 +385,7 @@ void SetupScreenStateTest::startRefused()
         R"({"code":"invalid_selection","message":"Kies minstens één onderwerp met vragen."})"));
     const auto state = practice.open(false);
     PageStackStandIn stack(practice.scope.navigator());
-    state->toggleSub(11, true);
+    state->setSubjectChosen(11, true);
     state->chooseCount(3);
 
     state->start();
@@ -429,12 +410,12 @@ void SetupScreenStateTest::firstLoadFailsThenRetries()
         });
 
     const auto state = practice.open(false);
-    QVERIFY(!state->loaded());
-    QVERIFY(!state->loadError().isEmpty());
+    QVERIFY(!state->loadState().ready());
+    QVERIFY(!state->loadState().error.isEmpty());
 
     state->retry();
-    QCOMPARE(state->loadError(), QString());
-    QTRY_VERIFY(state->loaded());
+    QCOMPARE(state->loadState().error, QString());
+    QTRY_VERIFY(state->loadState().ready());
     QCOMPARE(loads, 2);
     QCOMPARE(state->mainSubjects()->rowCount(), 1);
     // Loaded once is loaded for good.
@@ -451,7 +432,7 @@ void SetupScreenStateTest::sampleProductThroughTheQuiz()
     state.setProduct(signedIn.session.products().constFirst());
     state.setOpenAsExam(false);
     state.setScope(&signedIn.scope);
-    QTRY_VERIFY(state.loaded());
+    QTRY_VERIFY(state.loadState().ready());
     QCOMPARE(state.productName(), QStringLiteral("Brisko Basis"));
     QVERIFY(state.examChoiceOffered());
 
@@ -476,7 +457,7 @@ void SetupScreenStateTest::demoHasNoExam()
     state.setProduct(demo.session.products().constFirst());
     state.setOpenAsExam(true);
     state.setScope(&demo.scope);
-    QTRY_VERIFY(state.loaded());
+    QTRY_VERIFY(state.loadState().ready());
 
     QVERIFY(!state.exam());
     QVERIFY(!state.examAvailable());
@@ -505,13 +486,13 @@ void SetupScreenStateTest::opensWithASubjectItStillHas()
     SignedIn signedIn(_service->origin());
     PageStackStandIn stack(signedIn.scope.navigator());
 
-    detach(signedIn.scope.navigator()->openSetupWithSubject(
-        signedIn.session.products().constFirst(), subjectId));
+    detach(openSetupWithSubject(
+        *signedIn.scope.navigator(), signedIn.session.products().constFirst(), subjectId));
     SetupScreenState *setup = stack.screen<SetupScreenState>();
     QVERIFY(setup);
-    QTRY_VERIFY(setup->loaded());
+    QTRY_VERIFY(setup->loadState().ready());
     QCOMPARE(tickedAndOpened(*setup), std::pair(ticked, opened));
-    QCOMPARE(setup->subjectsTrailing(), QStringLiteral("%1 gekozen").arg(ticked.size()));
+    QCOMPARE(setup->chosenSubjectsText(), QStringLiteral("%1 gekozen").arg(ticked.size()));
     QVERIFY(!setup->exam());
     QVERIFY(signedIn.scope.snackbar()->text().isEmpty());
 }
@@ -536,7 +517,7 @@ void SetupScreenStateTest::closedWhileWaiting()
     state->setProduct(signedIn.session.products().constFirst());
     state->setScope(&signedIn.scope);
     if (starting) {
-        QTRY_VERIFY(state->loaded());
+        QTRY_VERIFY(state->loadState().ready());
         state->toggleMain(idOfRow(*state->mainSubjects(), 0));
         state->start();
     }

@@ -86,7 +86,7 @@ struct WeakestFixture : SignedIn
         tab->setScope(&scope);
     }
 
-    bool loaded() const { return tab->status() == ScoresTabState::Loaded; }
+    bool loaded() const { return tab->loadState().ready(); }
     WeakestSubjectState &weakest() const { return *tab->weakest(); }
 
     // The result ids of the list, newest first.
@@ -250,7 +250,7 @@ void WeakestSubjectTest::failedDetailsAreSilentAndAskedAgainLater()
         QStringLiteral("Landschap (Aardrijkskunde van Nederland): 2 van de 4 goed in je laatste "
                        "toetsen"));
     QVERIFY(fixture.loaded());
-    QVERIFY(fixture.tab->error().isEmpty());
+    QVERIFY(fixture.tab->loadState().error.isEmpty());
     QVERIFY(fixture.scope.snackbar()->text().isEmpty());
 
     const QList<qsizetype> failedOneAgain { 1, 1, 1, 1, 2, 0, 0 };
@@ -299,10 +299,10 @@ void WeakestSubjectTest::practiseOpensTheSetupWithTheSubjectTicked()
     QCOMPARE(stack.opened.size(), 1);
     SetupScreenState *setup = stack.screen<SetupScreenState>();
     QVERIFY(setup);
-    QTRY_VERIFY(setup->loaded());
+    QTRY_VERIFY(setup->loadState().ready());
     QCOMPARE(setup->productName(), QStringLiteral("Brisko Basis"));
     QVERIFY(!setup->exam());
-    QCOMPARE(setup->subjectsTrailing(), QStringLiteral("1 gekozen"));
+    QCOMPARE(setup->chosenSubjectsText(), QStringLiteral("1 gekozen"));
 
     // The exercise it starts asks only questions of that subject.
     setup->start();

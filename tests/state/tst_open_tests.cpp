@@ -1,4 +1,5 @@
 #include "journal_samples.h"
+#include "markup/rich_text_cleaner.h"
 #include "state/keychain_credential_store.h"
 #include "state/memory_credential_store.h"
 #include "state/open_tests.h"
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <limits>
 #include <memory>
 
 using namespace JournalSamples;
@@ -39,6 +42,14 @@ private Q_SLOTS:
     void unopenableTestIsDropped_data();
     void unopenableTestIsDropped();
     void lockedKeyringKeepsTheRows();
+    void editedRowsAreNotTakenUp_data();
+    void editedRowsAreNotTakenUp();
+    void rowsSwappedBetweenOwnersAreNotTakenUp();
+    void rowsFromBeforeAreTakenUpOnce();
+    void valuesReadBackAreHeldToBounds_data();
+    void valuesReadBackAreHeldToBounds();
+    void markupIsCleanedAgain();
+    void originsKeepTheirOwn();
     void nothingSecretOnDisk();
     void aRunWithoutTestsTouchesNoDisk();
     void defaultFolder_data();
@@ -107,6 +118,23 @@ int rowsIn(const QString &folder, const QString &table)
     }
     QSqlDatabase::removeDatabase(table);
     return rows;
+}
+
+// Runs statements on the journal's file through a connection of its own, as sqlite3 would.
+void edit(const QString &folder, const QStringList &statements)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "edit");
+        database.setDatabaseName(QDir(folder).filePath(QStringLiteral("journal.sqlite")));
+        if (!database.open())
+            qFatal("cannot open the journal");
+        for (const QString &statement : statements) {
+            QSqlQuery query(database);
+            if (!query.exec(statement))
+                qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit"));
 }
 
 QFile::Permissions modeOf(const QString &path)
@@ -450,6 +478,258 @@ void TestOpenTests::defaultFolder()
     else
         qunsetenv("XDG_STATE_HOME");
     QCOMPARE(found, folder);
+}
+
+void TestOpenTests::editedRowsAreNotTakenUp_data()
+{
+    QTest::addColumn<QString>("statement");
+
+    QTest::newRow("nothing edited") << QString();
+    QTest::newRow("opened_at_ms") << "UPDATE open_tests SET opened_at_ms = opened_at_ms + 600000";
+    QTest::newRow("time_limit_seconds") << "UPDATE open_tests SET time_limit_seconds = 7200";
+    QTest::newRow("question_count") << "UPDATE open_tests SET question_count = 4";
+    QTest::newRow("type") << "UPDATE open_tests SET type = 'exercise'";
+    QTest::newRow("product_name") << "UPDATE open_tests SET product_name = 'Motor theorie'";
+    QTest::newRow("sealed_test") << "UPDATE open_tests SET sealed_test = "
+                                    "substr(sealed_test, 1, 12) || substr(sealed_test, 14)";
+    QTest::newRow("ran_ms") << "UPDATE progress SET ran_ms = 1000";
+    QTest::newRow("question_index") << "UPDATE progress SET question_index = 1";
+    QTest::newRow("shown") << "UPDATE progress SET shown = 1";
+    QTest::newRow("abnormal_ends") << "UPDATE progress SET abnormal_ends = 1";
+    QTest::newRow("answer_id") << "UPDATE choices SET answer_id = answer_id + 1 "
+                                  "WHERE question_id = (SELECT min(question_id) FROM choices)";
+    QTest::newRow("question_id") << "UPDATE choices SET question_id = question_id + 1 "
+                                    "WHERE question_id = (SELECT min(question_id) FROM choices)";
+    QTest::newRow("a choice added")
+        << "INSERT INTO choices SELECT test_id, question_id + 1, answer_id, mac FROM choices "
+           "WHERE question_id = (SELECT max(question_id) FROM choices)";
+    QTest::newRow("a MAC emptied") << "UPDATE progress SET mac = x''";
+}
+
+// A row edited by hand (with sqlite3, say, to give a timed exam more time) is damage: the test is
+// not taken up, and goes as one that cannot be opened.
+void TestOpenTests::editedRowsAreNotTakenUp()
+{
+    QFETCH(QString, statement);
+    MemoryCredentialStore store;
+    const StartedTest test = startedTest(101, 5);
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, test, product, openedAt));
+        tests.choose(101, test.questions[0].questionId, largeId + 1);
+        tests.choose(101, test.questions[2].questionId, largeId + 2);
+        tests.moveTo(101, 3);
+        tests.ranFor(101, 61'250);
+        tests.hold(101);
+        tests.release(101);
+        waitForValue(tests.written());
+    }
+    if (!statement.isEmpty())
+        edit(_folder, { statement });
+
+    const std::optional<KeptTest> resumed = kept(store, _folder, kim);
+    if (statement.isEmpty()) {
+        QVERIFY(resumed);
+        QCOMPARE(resumed->test, test);
+        QCOMPARE(resumed->index, 3);
+        QCOMPARE(resumed->ranMilliseconds, qint64(61'250));
+        QCOMPARE(resumed->openedAt, openedAt);
+        QCOMPARE(resumed->answers.size(), 2);
+        QCOMPARE(resumed->abnormalEnds, 0);
+        return;
+    }
+    QCOMPARE(resumed, std::nullopt);
+    QCOMPARE(rowsIn(_folder, QStringLiteral("open_tests")), 0);
+    QCOMPARE(store.entry(entryKey(kim)), std::nullopt);
+}
+
+// Each test's rows hold only for that test: swapped between two owners' tests, neither is taken.
+void TestOpenTests::rowsSwappedBetweenOwnersAreNotTakenUp()
+{
+    MemoryCredentialStore store;
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, startedTest(101, 3), product, openedAt));
+        waitForValue(tests.begin(noor, startedTest(202, 3), product, openedAt));
+        tests.moveTo(101, 1);
+        tests.ranFor(101, 5'000);
+        tests.moveTo(202, 2);
+        tests.ranFor(202, 900'000);
+        waitForValue(tests.written());
+    }
+    edit(_folder,
+        { QStringLiteral("UPDATE progress SET test_id = -1 WHERE test_id = 101"),
+            QStringLiteral("UPDATE progress SET test_id = 101 WHERE test_id = 202"),
+            QStringLiteral("UPDATE progress SET test_id = 202 WHERE test_id = -1") });
+
+    QCOMPARE(kept(store, _folder, kim), std::nullopt);
+    QCOMPARE(kept(store, _folder, noor), std::nullopt);
+    QCOMPARE(rowsIn(_folder, QStringLiteral("open_tests")), 0);
+}
+
+// A journal of before signed no row, and its keyring entry holds no row key: its test is taken
+// up as it stands, once, and signed; an edit after that is caught like any other.
+void TestOpenTests::rowsFromBeforeAreTakenUpOnce()
+{
+    MemoryCredentialStore store;
+    const StartedTest test = startedTest(101, 3);
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, test, product, openedAt));
+        tests.choose(101, test.questions[1].questionId, largeId + 2);
+        tests.ranFor(101, 7'000);
+        tests.hold(101);
+        waitForValue(tests.written());
+        // As the program before left it: no MACs, version 2, and a run that ended while shown.
+        edit(_folder,
+            { QStringLiteral("ALTER TABLE open_tests DROP COLUMN mac"),
+                QStringLiteral("ALTER TABLE progress DROP COLUMN mac"),
+                QStringLiteral("ALTER TABLE choices DROP COLUMN mac"),
+                QStringLiteral("PRAGMA user_version = 2") });
+    }
+    QJsonObject entry = QJsonDocument::fromJson(store.entry(entryKey(kim))->toUtf8()).object();
+    QVERIFY(entry.contains("rowKey"));
+    entry.remove("rowKey");
+    store.setEntry(entryKey(kim), QString::fromUtf8(QJsonDocument(entry).toJson()));
+
+    const std::optional<KeptTest> upgraded = kept(store, _folder, kim);
+    QVERIFY(upgraded);
+    QCOMPARE(upgraded->test, test);
+    QCOMPARE(upgraded->ranMilliseconds, qint64(7'000));
+    QCOMPARE(upgraded->answers.size(), 1);
+    QCOMPARE(upgraded->abnormalEnds, 1);
+    QVERIFY(store.entry(entryKey(kim))->contains("rowKey"));
+    QCOMPARE(kept(store, _folder, kim)->ranMilliseconds, qint64(7'000));
+
+    edit(_folder, { QStringLiteral("UPDATE progress SET ran_ms = 0") });
+    QCOMPARE(kept(store, _folder, kim), std::nullopt);
+}
+
+void TestOpenTests::valuesReadBackAreHeldToBounds_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<qint64>("ran");
+    QTest::addColumn<qint64>("openedAgo");
+    QTest::addColumn<int>("heldIndex");
+    QTest::addColumn<qint64>("heldRan");
+
+    constexpr qint64 limit = 1800 * 1000;
+    QTest::newRow("within") << 2 << qint64(60'000) << qint64(90'000) << 2 << qint64(60'000);
+    QTest::newRow("past the last question") << 1000 << qint64(0) << qint64(0) << 4 << qint64(0);
+    QTest::newRow("before the first") << -5 << qint64(0) << qint64(0) << 0 << qint64(0);
+    QTest::newRow("past the limit")
+        << 0 << std::numeric_limits<qint64>::max() << qint64(0) << 0 << limit;
+    QTest::newRow("less than nothing") << 0 << qint64(-1) << qint64(0) << 0 << qint64(0);
+    QTest::newRow("opened in the future") << 0 << qint64(0) << qint64(-3'600'000) << 0 << qint64(0);
+}
+
+// What the program wrote itself, signed, is still held to what can be.
+void TestOpenTests::valuesReadBackAreHeldToBounds()
+{
+    QFETCH(int, index);
+    QFETCH(qint64, ran);
+    QFETCH(qint64, openedAgo);
+    QFETCH(int, heldIndex);
+    QFETCH(qint64, heldRan);
+    MemoryCredentialStore store;
+    const QDateTime opened = QDateTime::currentDateTimeUtc().addMSecs(-openedAgo);
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, startedTest(101, 5), product, opened));
+        tests.moveTo(101, index);
+        tests.ranFor(101, ran);
+        waitForValue(tests.written());
+    }
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const std::optional<KeptTest> resumed = kept(store, _folder, kim);
+    QVERIFY(resumed);
+    QCOMPARE(resumed->index, heldIndex);
+    QCOMPARE(resumed->ranMilliseconds, heldRan);
+    if (openedAgo >= 0)
+        QCOMPARE(resumed->openedAt, opened);
+    else
+        QVERIFY(
+            resumed->openedAt >= before && resumed->openedAt <= QDateTime::currentDateTimeUtc());
+}
+
+// A journal of before kept the markup as the service sent it: it is cleaned again as the test is
+// taken up, so that a font of 60,000 px never comes back to crash the renderer.
+void TestOpenTests::markupIsCleanedAgain()
+{
+    const QString origin = QStringLiteral("https://oefenen.brisko.example");
+    const QString hostile = QStringLiteral("<p style=\"font-size:60000px\">W</p>"
+                                           "<table width=\"90000\"><tr><td>x</td></tr></table>");
+    MemoryCredentialStore store;
+    StartedTest test = startedTest(101, 3);
+    for (Question &question : test.questions) {
+        question.text = hostile;
+        question.feedback = hostile;
+        for (Answer &answer : question.answers)
+            answer.text = hostile;
+    }
+    const QString cleaned = RichTextCleaner::clean(hostile, QUrl(origin));
+    QVERIFY(!cleaned.contains(QStringLiteral("60000")));
+    QVERIFY(!cleaned.contains(QStringLiteral("90000")));
+    {
+        OpenTests tests(store, _folder, origin);
+        waitForValue(tests.begin(kim, test, product, openedAt));
+        waitForValue(tests.written());
+    }
+
+    OpenTests tests(store, _folder, origin);
+    const std::optional<KeptTest> resumed = waitForValue(tests.find(kim));
+    QVERIFY(resumed);
+    for (const Question &question : resumed->test.questions) {
+        QCOMPARE(question.text, cleaned);
+        QCOMPARE(question.feedback, cleaned);
+        for (const Answer &answer : question.answers)
+            QCOMPARE(answer.text, cleaned);
+    }
+}
+
+// A build against the real service and one against a loopback service, on one journal and one
+// keyring: neither finds, nor drops, what the other keeps; the real service's owner is named as
+// before, so that a test kept before the upgrade is found.
+void TestOpenTests::originsKeepTheirOwn()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        QSKIP("No D-Bus session: run under dbus-run-session with tests/state/with_keyring.sh");
+    const QString real = QStringLiteral("https://oefenen.brisko.example");
+    const QString loopback = QStringLiteral("http://127.0.0.1:8787");
+    KeychainCredentialStore realStore(real);
+    KeychainCredentialStore loopbackStore(loopback);
+    OpenTests realTests(realStore, _folder, real);
+    OpenTests loopbackTests(loopbackStore, _folder, loopback);
+    const StartedTest realTest = startedTest(101, 3);
+    const StartedTest loopbackTest = startedTest(202, 2);
+
+    waitForValue(realTests.begin(kim, realTest, product, openedAt));
+    QCOMPARE(waitForValue(loopbackTests.find(kim)), std::nullopt);
+    waitForValue(loopbackTests.written());
+    const std::optional<KeptTest> realKept = waitForValue(realTests.find(kim));
+    QVERIFY(realKept);
+    QCOMPARE(realKept->test, realTest);
+
+    waitForValue(loopbackTests.begin(kim, loopbackTest, product, openedAt));
+    QCOMPARE(waitForValue(realTests.find(kim))->test, realTest);
+    QCOMPARE(waitForValue(loopbackTests.find(kim))->test, loopbackTest);
+    waitForValue(realTests.written());
+    waitForValue(loopbackTests.written());
+    QCOMPARE(rowsIn(_folder, QStringLiteral("open_tests")), 2);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "owner");
+        database.setDatabaseName(QDir(_folder).filePath(QStringLiteral("journal.sqlite")));
+        QVERIFY(database.open());
+        QSqlQuery query(
+            QStringLiteral("SELECT owner FROM open_tests WHERE test_id = 101"), database);
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), kim);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("owner"));
+
+    waitForValue(loopbackTests.end(kim));
+    QCOMPARE(waitForValue(realTests.find(kim))->test, realTest);
+    waitForValue(realTests.end(kim));
 }
 
 QTEST_GUILESS_MAIN(TestOpenTests)

@@ -15,6 +15,8 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include <functional>
+
 namespace {
 
 const QString emailKey = QStringLiteral("vt_email");
@@ -199,6 +201,9 @@ struct Announcements
     QSignalSpy site;
 };
 
+// A step of a test on the fixture, before or while its announcements are counted.
+using Step = std::function<void(SessionFixture &)>;
+
 void addAccountAndDemoRows()
 {
     QTest::addColumn<bool>("demo");
@@ -211,6 +216,7 @@ void addAccountAndDemoRows()
 
 Q_DECLARE_METATYPE(ScriptedResponse)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(Step)
 
 class TestSession : public QObject
 {
@@ -240,6 +246,8 @@ private Q_SLOTS:
     void failedRenewalSignsOut();
     void retryAutoLoginAnnounces_data();
     void retryAutoLoginAnnounces();
+    void announcesWhatNoTextShows_data();
+    void announcesWhatNoTextShows();
     void failingReadsCountAsAbsent();
     void failingWritesStillSignIn();
     void failingRemovalsStillSignOut();
@@ -667,6 +675,62 @@ void TestSession::retryAutoLoginAnnounces()
     QCOMPARE(changes.autoLoginError.size(), signedIn ? 0 : 1);
     QCOMPARE(fixture.session->autoLoginErrorCodeText(),
         signedIn ? QString() : QStringLiteral("invalid_credentials"));
+}
+
+void TestSession::announcesWhatNoTextShows_data()
+{
+    QTest::addColumn<Step>("prepare");
+    QTest::addColumn<Step>("act");
+    // restoring, user, remembered e-mail, automatic sign-in error, site
+    QTest::addColumn<QList<qsizetype>>("announced");
+
+    using Counts = QList<qsizetype>;
+    const Step restore = [](SessionFixture &fixture) { QVERIFY(fixture.restoreAndSettle()); };
+    const Step signInAndLoseTheToken = [](SessionFixture &fixture) {
+        QVERIFY(fixture.signInAs(false));
+        fixture.refuseCurrentToken();
+    };
+    const Step askWhoIsSignedIn
+        = [](SessionFixture &fixture) { waitForSuccess(fixture.session->api()->me()); };
+    const Step siteWithoutImage = [](SessionFixture &fixture) {
+        fixture.server.on(sitePath, ScriptedResponse::json(200, "{}"));
+    };
+    const Step emptyAddress
+        = [](SessionFixture &fixture) { fixture.store->setEntry(emailKey, QString()); };
+    const Step refusalWithoutWords = [](SessionFixture &fixture) {
+        fixture.remember(QStringLiteral("anna@example.com"), goodPassword);
+        fixture.server.on(loginPath, ScriptedResponse::json(401, R"({"code":"","message":""})"));
+    };
+
+    // Its products may have changed.
+    QTest::newRow("the same user signed in again")
+        << signInAndLoseTheToken << askWhoIsSignedIn << Counts { 0, 1, 0, 0, 0 };
+    QTest::newRow("site information without a hero image")
+        << siteWithoutImage << restore << Counts { 1, 0, 0, 0, 1 };
+    // The login page offers the demo only while no address is remembered.
+    QTest::newRow("an empty remembered address")
+        << emptyAddress << restore << Counts { 1, 0, 1, 0, 1 };
+    QTest::newRow("a refusal with an empty code and message")
+        << refusalWithoutWords << restore << Counts { 1, 0, 1, 1, 1 };
+}
+
+// Each signal also stands for what its texts cannot show.
+void TestSession::announcesWhatNoTextShows()
+{
+    QFETCH(Step, prepare);
+    QFETCH(Step, act);
+    QFETCH(QList<qsizetype>, announced);
+    SessionFixture fixture;
+    prepare(fixture);
+    QVERIFY(!QTest::currentTestFailed());
+    Announcements changes(fixture.session.get());
+
+    act(fixture);
+
+    QCOMPARE(
+        (QList<qsizetype> { changes.restoring.size(), changes.user.size(),
+            changes.rememberedEmail.size(), changes.autoLoginError.size(), changes.site.size() }),
+        announced);
 }
 
 void TestSession::failingReadsCountAsAbsent()

@@ -1,9 +1,13 @@
 #include "test_screens.h"
 
+#include "screens/quiz/quiz_opener.h"
 #include "screens/quiz/quiz_screen_state.h"
+#include "screens/result/result_opener.h"
 #include "screens/result/result_screen_state.h"
+#include "screens/review/review_opener.h"
 #include "screens/review/review_screen_state.h"
 #include "screens/session_scope.h"
+#include "screens/setup/setup_opener.h"
 #include "screens/setup/setup_screen_state.h"
 
 #include <QQmlEngine>
@@ -17,18 +21,12 @@ void TestScreens::setScope(SessionScope *scope)
 
 QObject *TestScreens::setup(const QVariant &product, bool openAsExam)
 {
-    auto *setup = new SetupScreenState;
-    setup->setProduct(product.value<Product>());
-    setup->setOpenAsExam(openAsExam);
-    return _made(setup);
+    return _made(newSetupState(product.value<Product>(), openAsExam));
 }
 
 QObject *TestScreens::quiz(const QVariant &test, const QString &productName)
 {
-    auto *quiz = new QuizScreenState;
-    quiz->setTest(test.value<StartedTest>());
-    quiz->setProductName(productName);
-    return _made(quiz);
+    return _made(newQuizState(test.value<StartedTest>(), productName));
 }
 
 QObject *TestScreens::redo(const QVariant &questions, const QString &productName)
@@ -37,31 +35,22 @@ QObject *TestScreens::redo(const QVariant &questions, const QString &productName
     QList<Question> redone;
     for (const QVariant &question : questions.toList())
         redone << question.value<Question>();
-    auto *quiz = new QuizScreenState;
-    quiz->setRedo(redone);
-    quiz->setProductName(productName);
-    return _made(quiz);
+    return _made(newRedoState(redone, productName));
 }
 
 QObject *TestScreens::result(const QVariant &detail)
 {
-    auto *result = new ResultScreenState;
-    result->setDetail(detail.value<ResultDetail>());
-    return _made(result);
+    return _made(newResultState(detail.value<ResultDetail>()));
 }
 
 QObject *TestScreens::resultById(qint64 resultId)
 {
-    auto *result = new ResultScreenState;
-    result->setResultId(resultId);
-    return _made(result);
+    return _made(newResultState(resultId));
 }
 
 QObject *TestScreens::review(const QVariant &detail)
 {
-    auto *review = new ReviewScreenState;
-    review->setDetail(detail.value<ResultDetail>());
-    return _made(review);
+    return _made(newReviewState(detail.value<ResultDetail>()));
 }
 
 QObject *TestScreens::_made(ScreenState *state)

@@ -7,9 +7,10 @@
 class ScreenState;
 class SessionScope;
 
-// Makes the state objects of the pages that the navigator opens, as the navigator does (typed
-// inputs, then the application's scope), for view tests that show such a page by itself. The
-// records come as the QVariants that the other test helpers give.
+// Makes the state objects of the pages that the navigator opens with the functions the screens'
+// openers make them with (newQuizState in quiz_opener.h, ...), then hands them the
+// application's scope, for view tests that show such a page by itself. The records come as the
+// QVariants that the other test helpers give.
 class TestScreens : public QObject
 {
     Q_OBJECT

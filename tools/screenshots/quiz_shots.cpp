@@ -5,6 +5,7 @@
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
+#include "screens/quiz/quiz_opener.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "screenshot_rig.h"
 #include "state/detach.h"
@@ -23,14 +24,14 @@ namespace {
 
 QuizScreenState *openQuiz(ScreenshotRig &rig, const StartedTest &test, const QString &product)
 {
-    detach(rig.app().scope().navigator()->openQuiz(test, product));
+    detach(::openQuiz(*rig.app().scope().navigator(), test, product));
     QQuickItem *page = rig.await(QStringLiteral("quizScreen"));
     if (!page)
         return nullptr;
     // Keys go to the quiz once its arrival has ended.
     QTest::qWait(800);
     page->forceActiveFocus();
-    return page->property("quiz").value<QuizScreenState *>();
+    return page->property("screenState").value<QuizScreenState *>();
 }
 
 // Scrolls the question to its end, where the verdict and the explanation stand.

@@ -7,6 +7,7 @@
 //     xvfb-run -a -s "-screen 0 1400x1000x24" \
 //         build/tools/screenshots/result_screenshots OUTPUT_FOLDER
 #include "api/api_client.h"
+#include "screens/result/result_opener.h"
 #include "screens/review/review_question_model.h"
 #include "screenshot_rig.h"
 #include "state/detach.h"
@@ -46,7 +47,7 @@ std::optional<ResultSummary> firstResult(Session &session, bool exam, bool passe
 
 bool shootResult(ScreenshotRig &rig, const ResultSummary &result, const QString &name)
 {
-    detach(rig.app().scope().navigator()->openResult(result.userTestId));
+    detach(openResult(*rig.app().scope().navigator(), result.userTestId));
     if (!rig.await(QStringLiteral("scoreCard")))
         return false;
     // Clicks land where the page is once its arrival has ended.

@@ -22,7 +22,7 @@ ScreenPage {
     }
 
     HomeScreenState {
-        id: homeState
+        id: screenState
 
         objectName: "homeState"
         scope: SessionScope
@@ -45,8 +45,8 @@ ScreenPage {
             IconToolButton {
                 objectName: "signOutButton"
                 iconName: "logout"
-                tooltip: homeState.signOutLabel
-                onClicked: homeState.signOut()
+                tooltip: screenState.signOutLabel
+                onClicked: screenState.signOut()
             }
         ]
     }
@@ -60,8 +60,8 @@ ScreenPage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         model: screen.destinations
-        currentIndex: homeState.tab
-        onActivated: index => homeState.chooseTab(index)
+        currentIndex: screenState.tab
+        onActivated: index => screenState.chooseTab(index)
     }
 
     NavRail {
@@ -73,16 +73,16 @@ ScreenPage {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         model: screen.destinations
-        currentIndex: homeState.tab
-        onActivated: index => homeState.chooseTab(index)
+        currentIndex: screenState.tab
+        onActivated: index => screenState.chooseTab(index)
         header: BrandMark {
             size: 48
         }
         footer: IconToolButton {
             objectName: "railSignOutButton"
             iconName: "logout"
-            tooltip: homeState.signOutLabel
-            onClicked: homeState.signOut()
+            tooltip: screenState.signOutLabel
+            onClicked: screenState.signOut()
         }
     }
 
@@ -108,24 +108,24 @@ ScreenPage {
         ProductsTab {
             objectName: "productsTab"
             anchors.fill: parent
-            visible: homeState.tab === HomeScreenState.ProductsTab
+            visible: screenState.tab === HomeScreenState.ProductsTab
         }
 
         // A new generation replaces the scores tab, which then loads afresh.
         Repeater {
-            model: homeState.scoresTabs
+            model: screenState.scoresTabs
 
             ScoresTab {
                 objectName: "scoresTab"
                 width: tabArea.width
                 height: tabArea.height
-                visible: homeState.tab === HomeScreenState.ScoresTab
+                visible: screenState.tab === HomeScreenState.ScoresTab
             }
         }
     }
 
     ConfirmDialog {
         objectName: "signOutDialog"
-        prompt: homeState.prompt
+        prompt: screenState.prompt
     }
 }

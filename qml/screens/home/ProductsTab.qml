@@ -9,10 +9,10 @@ Item {
 
     readonly property bool wide: Breakpoints.isWide(Window.width)
     // A soft dark edge under the white texts, for the bright parts of the hero image.
-    readonly property color shadowColor: Qt.rgba(0, 0, 0, 0.3)
+    readonly property color shadowColor: Theme.textShadow
 
     ProductsTabState {
-        id: productsState
+        id: screenState
 
         objectName: "productsState"
         scope: SessionScope
@@ -22,14 +22,14 @@ Item {
         objectName: "productGrid"
         anchors.fill: parent
         columns: Breakpoints.isLarge(Window.width) ? 2 : 1
-        products: productsState.products
-        onOpened: (row, exam) => productsState.open(row, exam)
+        products: screenState.products
+        onOpened: (row, exam) => screenState.open(row, exam)
 
         header: PageBody {
             width: tab.width
             maxWidth: 1000
             // The cards follow closely; without them the last card is the end of the page.
-            bottomPadding: productsState.hasProducts ? 16 : padding
+            bottomPadding: screenState.hasProducts ? 16 : padding
 
             ColumnLayout {
                 spacing: 16
@@ -55,10 +55,10 @@ Item {
                             DisplayText {
                                 objectName: "heading"
                                 Layout.fillWidth: true
-                                text: productsState.heading
+                                text: screenState.heading
                                 heading: true
                                 size: tab.wide ? 30 : 24
-                                color: "white"
+                                color: Theme.textOnColor
                                 style: Text.Raised
                                 styleColor: tab.shadowColor
                                 wrapMode: Text.Wrap
@@ -66,8 +66,8 @@ Item {
 
                             LeadText {
                                 Layout.fillWidth: true
-                                text: productsState.intro
-                                color: "white"
+                                text: screenState.intro
+                                color: Theme.textOnColor
                                 style: Text.Raised
                                 styleColor: tab.shadowColor
                                 wrapMode: Text.Wrap
@@ -87,15 +87,15 @@ Item {
                 DemoBanner {
                     objectName: "demoBanner"
                     Layout.fillWidth: true
-                    visible: productsState.demo
-                    notice: productsState.demoNotice
-                    orderLabel: productsState.orderLabel
+                    visible: screenState.demo
+                    notice: screenState.demoNotice
+                    orderLabel: screenState.orderLabel
                 }
 
                 AppCard {
                     objectName: "noProducts"
                     Layout.fillWidth: true
-                    visible: !productsState.hasProducts
+                    visible: !screenState.hasProducts
 
                     BodyText {
                         text: "Je hebt geen producten om mee te oefenen."

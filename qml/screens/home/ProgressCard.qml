@@ -99,7 +99,7 @@ AppCard {
                     anchors.leftMargin: 8
                     anchors.rightMargin: 8
                     text: card.chart.highlightText
-                    color: "white"
+                    color: Theme.textOnColor
                     wrapMode: Text.Wrap
                     // The chart says it already.
                     Accessible.ignored: true

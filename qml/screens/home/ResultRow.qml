@@ -14,8 +14,8 @@ Item {
     required property var userTestId
     required property string productName
     required property string badge
-    required property bool isExam
-    required property bool passed
+    // ResultRowColors.
+    required property var colors
     required property string percentText
     required property string detail
     required property string spokenText
@@ -44,7 +44,7 @@ Item {
             width: parent.width
             height: parent.height + (row.index === 0 ? 0 : 20) + (row.isLast ? 0 : 20)
             radius: 16
-            color: "white"
+            color: Theme.surface
             border.color: Theme.line
             border.width: 1
         }
@@ -78,7 +78,7 @@ Item {
                 pressed: button.pressed
                 anchor: button
                 active: button.down || button.visualFocus || button.hovered
-                color: Qt.rgba(0.08, 0.09, 0.16, 0.08)
+                color: Theme.rowRipple
             }
         }
         Accessible.name: row.spokenText
@@ -102,13 +102,13 @@ Item {
                 implicitWidth: 58
                 implicitHeight: 58
                 radius: 14
-                color: row.passed ? Theme.lightGreen : Theme.lightErrorRed
+                color: row.colors.scoreFill
 
                 DisplayText {
                     anchors.centerIn: parent
                     text: row.percentText
                     size: 19
-                    color: row.passed ? Theme.green : Theme.errorRed
+                    color: row.colors.score
                     Accessible.ignored: true
                 }
             }
@@ -132,8 +132,8 @@ Item {
 
                     Pill {
                         label: row.badge
-                        color: row.isExam ? Theme.amber : Theme.deepRed
-                        background: row.isExam ? Theme.lightAmber : Theme.redTint
+                        color: row.colors.badge
+                        background: row.colors.badgeFill
                         Accessible.ignored: true
                     }
 

@@ -15,14 +15,14 @@ Item {
 
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
-        enabled: tab.visible && !scoresState.demo && !scoresState.prompt.showing
-        onActivated: scoresState.reload()
+        enabled: tab.visible && !screenState.demo && !screenState.prompt.showing
+        onActivated: screenState.reload()
     }
 
     // Only the demo shows it, so only the demo makes it.
     Loader {
         anchors.fill: parent
-        active: scoresState.demo
+        active: screenState.demo
 
         sourceComponent: Flickable {
             objectName: "demoScores"
@@ -50,7 +50,7 @@ Item {
 
                         BodyText {
                             objectName: "demoNotice"
-                            text: scoresState.demoNotice
+                            text: screenState.demoNotice
                             wrapMode: Text.Wrap
                         }
                     }
@@ -63,23 +63,23 @@ Item {
         objectName: "scoresProgress"
         anchors.centerIn: parent
         size: 36
-        visible: !scoresState.demo && scoresState.status === ScoresTabState.Loading
+        visible: !screenState.demo && screenState.loadState.loading
     }
 
     ErrorView {
         objectName: "scoresError"
         anchors.fill: parent
-        visible: !scoresState.demo && scoresState.status === ScoresTabState.Failed
-        message: scoresState.error
-        onRetry: scoresState.reload()
+        visible: !screenState.demo && screenState.loadState.failed
+        message: screenState.loadState.error
+        onRetry: screenState.reload()
     }
 
     PullDownRefresh {
         objectName: "pullDownRefresh"
         anchors.fill: parent
-        visible: !scoresState.demo && scoresState.status === ScoresTabState.Loaded
+        visible: !screenState.demo && screenState.loadState.ready
         target: list
-        onRefresh: scoresState.reload()
+        onRefresh: screenState.reload()
 
         ListView {
             id: list
@@ -99,7 +99,7 @@ Item {
             objectName: "scoresList"
             anchors.fill: parent
             clip: true
-            model: scoresState.results
+            model: screenState.results
             // Rows are made as they scroll into view: rows made ahead of it held up the first
             // frame of the list.
             cacheBuffer: 0
@@ -122,7 +122,7 @@ Item {
                 width: list.width
                 maxWidth: 1000
                 // The rows follow closely; the empty text is the end of the page.
-                bottomPadding: scoresState.empty ? padding : 16
+                bottomPadding: screenState.empty ? padding : 16
 
                 ColumnLayout {
                     spacing: 16
@@ -143,9 +143,9 @@ Item {
                             Layout.fillHeight: true
                             Layout.preferredWidth: 1
                             label: "Gemaakt"
-                            value: scoresState.countText
+                            value: screenState.countText
                             color: Theme.ink
-                            Accessible.name: scoresState.spokenCount
+                            Accessible.name: screenState.spokenCount
                         }
 
                         StatTile {
@@ -154,9 +154,9 @@ Item {
                             Layout.fillHeight: true
                             Layout.preferredWidth: 1
                             label: "Gemiddelde score"
-                            value: scoresState.averageText
+                            value: screenState.averageText
                             color: Theme.brandRed
-                            Accessible.name: scoresState.spokenAverage
+                            Accessible.name: screenState.spokenAverage
                         }
 
                         StatTile {
@@ -165,37 +165,37 @@ Item {
                             Layout.fillHeight: true
                             Layout.preferredWidth: 1
                             label: "Examens voldoende"
-                            value: scoresState.examsText
+                            value: screenState.examsText
                             color: Theme.green
-                            Accessible.name: scoresState.spokenExams
+                            Accessible.name: screenState.spokenExams
                         }
                     }
 
                     SegmentedButton {
                         objectName: "filter"
-                        model: scoresState.filters
-                        current: scoresState.filter
-                        onChosen: value => scoresState.chooseFilter(value)
+                        model: screenState.filters
+                        current: screenState.filter
+                        onChosen: value => screenState.chooseFilter(value)
                     }
 
                     WeakestSubjectCard {
                         Layout.fillWidth: true
-                        weakest: scoresState.weakest
+                        weakest: screenState.weakest
                     }
 
                     // The list is hidden while the results come; the card they bring is laid out
                     // then already, so that the list makes only the rows that will show below it.
                     ProgressCard {
                         Layout.fillWidth: true
-                        chart: scoresState.chart
+                        chart: screenState.chart
                         chartHeight: tab.wide ? 220 : 180
-                        keepsRoom: scoresState.status === ScoresTabState.Loading
+                        keepsRoom: screenState.loadState.loading
                     }
 
                     AppCard {
                         objectName: "noResults"
                         Layout.fillWidth: true
-                        visible: scoresState.empty
+                        visible: screenState.empty
 
                         BodyText {
                             text: "Nog geen resultaten. Maak een oefening of examen om je score te zien."
@@ -210,8 +210,8 @@ Item {
                 width: list.width
                 inset: tab.inset
                 isLast: index === list.count - 1
-                onOpenRequested: scoresState.open(userTestId)
-                onDeleteRequested: scoresState.requestDelete(userTestId)
+                onOpenRequested: screenState.open(userTestId)
+                onDeleteRequested: screenState.requestDelete(userTestId)
             }
         }
     }
@@ -219,13 +219,13 @@ Item {
     // Most visits delete nothing.
     ConfirmDialogOnDemand {
         dialogName: "deleteDialog"
-        prompt: scoresState.prompt
+        prompt: screenState.prompt
     }
 
     // Declared last, so that it is completed first: the results are asked for before the rest
     // of the tab has been built, which then is built while they come.
     ScoresTabState {
-        id: scoresState
+        id: screenState
 
         objectName: "scoresState"
         scope: SessionScope

@@ -9,7 +9,7 @@ BrandHeroBackground {
 
     property bool compact
     // A soft dark edge under the white texts, for the bright parts of the hero image.
-    readonly property color shadowColor: Qt.rgba(0, 0, 0, 0.3)
+    readonly property color shadowColor: Theme.textShadow
 
     objectName: "brandPanel"
     imageUrl: SessionScope.session.heroImageUrl
@@ -32,7 +32,7 @@ BrandHeroBackground {
                 implicitWidth: logo.implicitWidth + 20
                 implicitHeight: logo.implicitHeight + (panel.compact ? 12 : 16)
                 radius: 10
-                color: "white"
+                color: Theme.surface
 
                 BrandLogo {
                     id: logo
@@ -52,7 +52,7 @@ BrandHeroBackground {
                     text: BrandInfo.headline
                     heading: true
                     size: panel.compact ? 22 : 32
-                    color: "white"
+                    color: Theme.textOnColor
                     style: Text.Raised
                     styleColor: panel.shadowColor
                     wrapMode: Text.Wrap
@@ -61,7 +61,7 @@ BrandHeroBackground {
                 BodyText {
                     Layout.fillWidth: true
                     text: BrandInfo.intro
-                    color: "white"
+                    color: Theme.textOnColor
                     size: panel.compact ? 14 : 15
                     lineHeight: 1.3
                     style: Text.Raised

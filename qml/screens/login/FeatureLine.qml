@@ -13,14 +13,14 @@ RowLayout {
 
     AppIcon {
         name: line.iconName
-        color: "white"
+        color: Theme.textOnColor
         size: 20
     }
 
     BodyText {
         Layout.fillWidth: true
         text: line.text
-        color: "white"
+        color: Theme.textOnColor
         weight: Font.DemiBold
         wrapMode: Text.Wrap
     }

@@ -6,7 +6,7 @@ import Veltora
 AppCard {
     id: card
 
-    required property LoginScreenState loginState
+    required property LoginScreenState screenState
     property bool wide
 
     readonly property real cornerRadius: 16
@@ -42,7 +42,7 @@ AppCard {
             width: card.width - x
             height: card.wide ? card.height : implicitHeight
             wide: card.wide
-            loginState: card.loginState
+            screenState: card.screenState
         }
     }
 }

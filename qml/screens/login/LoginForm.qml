@@ -7,7 +7,7 @@ import Veltora
 Item {
     id: form
 
-    required property LoginScreenState loginState
+    required property LoginScreenState screenState
     property bool wide
 
     implicitHeight: column.implicitHeight + 2 * column.anchors.margins
@@ -51,9 +51,9 @@ Item {
             label: "E-mailadres"
             leadingIconName: "mail"
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-            text: form.loginState.email
-            errorText: form.loginState.emailError
-            onTextChanged: form.loginState.email = text
+            text: form.screenState.email
+            errorText: form.screenState.emailError
+            onTextChanged: form.screenState.email = text
             onAccepted: passwordField.forceActiveFocus()
         }
 
@@ -65,47 +65,47 @@ Item {
             label: "Wachtwoord"
             leadingIconName: "lock"
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-            echoMode: form.loginState.passwordShown ? TextInput.Normal : TextInput.Password
-            text: form.loginState.password
-            errorText: form.loginState.passwordError
-            onTextChanged: form.loginState.password = text
-            onAccepted: form.loginState.login()
+            echoMode: form.screenState.passwordShown ? TextInput.Normal : TextInput.Password
+            text: form.screenState.password
+            errorText: form.screenState.passwordError
+            onTextChanged: form.screenState.password = text
+            onAccepted: form.screenState.login()
             trailing: IconToolButton {
                 objectName: "passwordToggle"
-                iconName: form.loginState.passwordToggleIcon
-                tooltip: form.loginState.passwordToggleTooltip
+                iconName: form.screenState.passwordToggleIcon
+                tooltip: form.screenState.passwordToggleTooltip
                 iconColor: Theme.textSecondary
-                onClicked: form.loginState.togglePassword()
+                onClicked: form.screenState.togglePassword()
             }
         }
 
         ErrorBox {
             objectName: "errorBox"
             Layout.fillWidth: true
-            visible: form.loginState.error !== ""
-            message: form.loginState.error
+            visible: form.screenState.error !== ""
+            message: form.screenState.error
         }
 
         OrderButton {
             objectName: "orderButton"
             Layout.fillWidth: true
-            visible: form.loginState.orderButtonShown
-            label: form.loginState.orderButtonLabel
+            visible: form.screenState.orderButtonShown
+            label: form.screenState.orderButtonLabel
             filled: false
         }
 
         // Made only when offered, after an automatic sign-in failed: most starts never show it.
         Loader {
             Layout.fillWidth: true
-            active: form.loginState.retryButtonShown
+            active: form.screenState.retryButtonShown
             visible: active
 
             sourceComponent: OutlinedButton {
                 objectName: "retryButton"
                 text: "Opnieuw proberen"
                 iconName: "refresh"
-                busy: form.loginState.retrying
-                onClicked: form.loginState.retryAutoLogin()
+                busy: form.screenState.retrying
+                onClicked: form.screenState.retryAutoLogin()
             }
         }
 
@@ -114,15 +114,15 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 4
             text: "Inloggen"
-            busy: form.loginState.busy
-            enabled: form.loginState.actionsEnabled
-            onClicked: form.loginState.login()
+            busy: form.screenState.busy
+            enabled: form.screenState.actionsEnabled
+            onClicked: form.screenState.login()
         }
 
         ColumnLayout {
             objectName: "demoEntry"
             Layout.fillWidth: true
-            visible: form.loginState.demoEntryShown
+            visible: form.screenState.demoEntryShown
             spacing: 12
 
             RowLayout {
@@ -152,16 +152,16 @@ Item {
                 Layout.fillWidth: true
                 text: "Probeer de demo zonder account"
                 iconName: "play_arrow"
-                busy: form.loginState.demoBusy
-                enabled: form.loginState.actionsEnabled
-                onClicked: form.loginState.demo()
+                busy: form.screenState.demoBusy
+                enabled: form.screenState.actionsEnabled
+                onClicked: form.screenState.demo()
             }
 
             ErrorBox {
                 objectName: "demoErrorBox"
                 Layout.fillWidth: true
-                visible: form.loginState.demoError !== ""
-                message: form.loginState.demoError
+                visible: form.screenState.demoError !== ""
+                message: form.screenState.demoError
             }
 
             CaptionText {

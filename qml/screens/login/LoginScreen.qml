@@ -35,7 +35,7 @@ ScreenPage {
             anchors.centerIn: parent
             width: Math.min(940, screen.width - 2 * screen.margin)
             wide: screen.wide
-            loginState: screenState
+            screenState: screenState
         }
     }
 }

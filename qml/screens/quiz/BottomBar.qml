@@ -6,13 +6,13 @@ import Veltora
 Rectangle {
     id: bar
 
-    required property QuizScreenState quiz
+    required property QuizScreenState screenState
     property bool large
 
     signal overviewRequested
 
     implicitHeight: 72
-    color: "white"
+    color: Theme.surface
 
     Rectangle {
         anchors.top: parent.top
@@ -31,14 +31,14 @@ Rectangle {
             objectName: "previousButton"
             iconName: "chevron_left"
             tooltip: "Vorige vraag"
-            enabled: !bar.quiz.isFirst
+            enabled: !bar.screenState.isFirst
             opacity: enabled ? 1 : 0.4
-            onClicked: bar.quiz.go(bar.quiz.index - 1)
+            onClicked: bar.screenState.go(bar.screenState.index - 1)
 
             background: Rectangle {
                 objectName: "outline"
                 radius: width / 2
-                color: "white"
+                color: Theme.surface
                 border.width: parent.visualFocus ? 2 : 1.5
                 border.color: parent.visualFocus ? Theme.brandRed : Theme.line
             }
@@ -65,23 +65,23 @@ Rectangle {
         }
 
         Loader {
-            active: bar.quiz.isLast
+            active: bar.screenState.isLast
             visible: active
 
             sourceComponent: FilledButton {
                 objectName: "finishButton"
-                text: bar.quiz.finishLabel
-                enabled: !bar.quiz.busy
-                onClicked: bar.quiz.finish()
+                text: bar.screenState.finishLabel
+                enabled: !bar.screenState.busy
+                onClicked: bar.screenState.finish()
             }
         }
 
         FilledButton {
             objectName: "nextButton"
-            visible: !bar.quiz.isLast
+            visible: !bar.screenState.isLast
             text: "Volgende"
             trailingIconName: "chevron_right"
-            onClicked: bar.quiz.go(bar.quiz.index + 1)
+            onClicked: bar.screenState.go(bar.screenState.index + 1)
         }
     }
 }

@@ -8,21 +8,21 @@ import Veltora
 AppCard {
     id: card
 
-    required property QuizScreenState quiz
+    required property QuizScreenState screenState
 
     ColumnLayout {
         spacing: 16
 
         SubjectCrumb {
             Layout.fillWidth: true
-            mainSubject: card.quiz.mainSubjectName
-            subject: card.quiz.subjectName
+            mainSubject: card.screenState.mainSubjectName
+            subject: card.screenState.subjectName
         }
 
         HtmlText {
             objectName: "questionText"
             Layout.fillWidth: true
-            html: card.quiz.questionText
+            html: card.screenState.questionText
             font.family: Theme.displayFamily
             font.weight: Font.DemiBold
             font.pixelSize: Breakpoints.isWide(Window.width) ? 21 : 18
@@ -30,13 +30,13 @@ AppCard {
 
         CardImage {
             objectName: "questionImage"
-            source: card.quiz.imageUrl
+            address: card.screenState.imageUrl
             maxHeight: 320
             Accessible.role: Accessible.Button
             Accessible.name: "Afbeelding vergroten"
 
             TapHandler {
-                onTapped: card.quiz.zoom(card.quiz.imageUrl)
+                onTapped: card.screenState.zoom(card.screenState.imageUrl)
             }
         }
 
@@ -46,14 +46,14 @@ AppCard {
             spacing: 10
 
             Repeater {
-                model: card.quiz.options
+                model: card.screenState.options
 
                 AnswerOption {
                     required property var answerId
 
                     Layout.fillWidth: true
-                    enabled: card.quiz.choosing
-                    onClicked: card.quiz.choose(answerId)
+                    enabled: card.screenState.choosing
+                    onClicked: card.screenState.choose(answerId)
                 }
             }
         }
@@ -61,9 +61,9 @@ AppCard {
         Verdict {
             objectName: "verdict"
             Layout.fillWidth: true
-            visible: card.quiz.revealed
-            correct: card.quiz.verdictCorrect
-            explanation: card.quiz.explanation
+            visible: card.screenState.revealed
+            correct: card.screenState.verdictCorrect
+            explanation: card.screenState.explanation
         }
     }
 }

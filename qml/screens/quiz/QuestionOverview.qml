@@ -9,7 +9,7 @@ import Veltora
 ColumnLayout {
     id: overview
 
-    required property QuizScreenState quiz
+    required property QuizScreenState screenState
     property var afterTap: function () {}
     // Its height with the grid at its least: a column that scrolls as a whole gives it this
     // much at least and the grid what is left, scrolling itself so that it makes only the
@@ -27,7 +27,7 @@ ColumnLayout {
 
     DetailText {
         objectName: "overviewAnswered"
-        text: overview.quiz.answeredText
+        text: overview.screenState.answeredText
         color: Theme.textMuted
     }
 
@@ -52,14 +52,14 @@ ColumnLayout {
         boundsBehavior: Flickable.StopAtBounds
         activeFocusOnTab: true
         keyNavigationEnabled: true
-        currentIndex: overview.quiz.index
-        model: overview.quiz.grid
+        currentIndex: overview.screenState.index
+        model: overview.screenState.grid
         Accessible.role: Accessible.List
         Accessible.name: "Alle vragen"
 
         delegate: GridCell {
             onClicked: {
-                overview.quiz.go(index);
+                overview.screenState.go(index);
                 overview.afterTap();
             }
         }
@@ -71,7 +71,7 @@ ColumnLayout {
         spacing: 14
 
         Repeater {
-            model: overview.quiz.legend
+            model: overview.screenState.legend
 
             Row {
                 required property var modelData
@@ -100,9 +100,9 @@ ColumnLayout {
         objectName: "firstOpenButton"
         Layout.fillWidth: true
         text: "Eerste open vraag"
-        enabled: !overview.quiz.allAnswered
+        enabled: !overview.screenState.allAnswered
         onClicked: {
-            overview.quiz.goToFirstUnanswered();
+            overview.screenState.goToFirstUnanswered();
             overview.afterTap();
         }
     }
@@ -110,11 +110,11 @@ ColumnLayout {
     FilledButton {
         objectName: "overviewFinishButton"
         Layout.fillWidth: true
-        text: overview.quiz.overviewFinishLabel
-        enabled: !overview.quiz.busy
+        text: overview.screenState.overviewFinishLabel
+        enabled: !overview.screenState.busy
         onClicked: {
             overview.afterTap();
-            overview.quiz.finish();
+            overview.screenState.finish();
         }
     }
 }

@@ -11,20 +11,20 @@ ScreenPage {
     id: screen
 
     objectName: "quizScreen"
-    required property QuizScreenState quiz
+    required property QuizScreenState screenState
     readonly property bool large: Breakpoints.isLarge(Window.width)
 
     function canGoBack(): bool {
-        return screen.quiz.canGoBack();
+        return screen.screenState.canGoBack();
     }
 
     function confirmWindowClose(): bool {
-        return screen.quiz.confirmWindowClose();
+        return screen.screenState.confirmWindowClose();
     }
 
     focus: true
     StackView.onActivated: forceActiveFocus()
-    Keys.onPressed: event => event.accepted = screen.quiz.handleKey(event.key)
+    Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
     onLargeChanged: if (large)
         sheet.close()
 
@@ -38,7 +38,7 @@ ScreenPage {
     }
 
     Connections {
-        target: screen.quiz
+        target: screen.screenState
 
         function onZoomRequested(url) {
             // Made the first time an image is zoomed.
@@ -68,7 +68,7 @@ ScreenPage {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 tooltip: "Terug"
-                onClicked: screen.quiz.confirmQuit()
+                onClicked: screen.screenState.confirmQuit()
             }
 
             ColumnLayout {
@@ -76,7 +76,7 @@ ScreenPage {
 
                 TitleText {
                     objectName: "title"
-                    text: screen.quiz.title
+                    text: screen.screenState.title
                     textFormat: Text.PlainText
                     display: true
                     size: 18
@@ -85,7 +85,7 @@ ScreenPage {
                 CaptionText {
                     objectName: "subtitle"
                     visible: text !== ""
-                    text: screen.quiz.productName
+                    text: screen.screenState.productName
                     textFormat: Text.PlainText
                     color: Theme.textMuted
                 }
@@ -95,10 +95,10 @@ ScreenPage {
         actions: [
             TimerChip {
                 objectName: "timerChip"
-                visible: screen.quiz.timed
-                text: screen.quiz.clock.text
-                warning: screen.quiz.clock.warning
-                accessibleName: screen.quiz.clock.accessibleName
+                visible: screen.screenState.timed
+                text: screen.screenState.clock.text
+                warning: screen.screenState.clock.warning
+                accessibleName: screen.screenState.clock.accessibleName
             }
         ]
     }
@@ -110,16 +110,16 @@ ScreenPage {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: strip.implicitHeight + 24
-            color: "white"
+            color: Theme.surface
 
             ProgressStrip {
                 id: strip
 
                 anchors.centerIn: parent
                 width: Math.min(parent.width, 1280) - 32
-                positionText: screen.quiz.positionText
-                answeredText: screen.quiz.answeredText
-                progress: screen.quiz.progress
+                positionText: screen.screenState.positionText
+                answeredText: screen.screenState.answeredText
+                progress: screen.screenState.progress
             }
         }
 
@@ -147,7 +147,7 @@ ScreenPage {
                         maxWidth: 1000
 
                         QuestionCard {
-                            quiz: screen.quiz
+                            screenState: screen.screenState
                         }
                     }
                 }
@@ -187,7 +187,7 @@ ScreenPage {
                             active: screen.large && firstFrame.shown
                             asynchronous: true
                             Component.onCompleted: setSource(Qt.resolvedUrl("QuestionOverview.qml"),
-                                                             { quiz: screen.quiz })
+                                                             { screenState: screen.screenState })
                         }
                     }
                 }
@@ -196,8 +196,8 @@ ScreenPage {
             Rectangle {
                 objectName: "busyLayer"
                 anchors.fill: parent
-                visible: screen.quiz.busy
-                color: Qt.rgba(1, 1, 1, 102 / 255)
+                visible: screen.screenState.busy
+                color: Theme.busyVeil
 
                 MouseArea {
                     anchors.fill: parent
@@ -210,7 +210,7 @@ ScreenPage {
                 // Made only while the page is busy.
                 Loader {
                     anchors.centerIn: parent
-                    active: screen.quiz.busy
+                    active: screen.screenState.busy
                     Component.onCompleted: setSource(Qt.resolvedUrl("../../controls/ProgressCircle.qml"),
                                                      { size: 40 })
                 }
@@ -220,7 +220,7 @@ ScreenPage {
         BottomBar {
             objectName: "bottomBar"
             Layout.fillWidth: true
-            quiz: screen.quiz
+            screenState: screen.screenState
             large: screen.large
             onOverviewRequested: sheet.open()
         }
@@ -238,7 +238,7 @@ ScreenPage {
         focus: true
 
         background: Rectangle {
-            color: "white"
+            color: Theme.surface
             radius: 20
         }
 
@@ -246,7 +246,7 @@ ScreenPage {
         onAboutToShow: {
             if (sheetOverview.status === Loader.Null)
                 sheetOverview.setSource(Qt.resolvedUrl("QuestionOverview.qml"), {
-                    quiz: screen.quiz,
+                    screenState: screen.screenState,
                     afterTap: () => sheet.close()
                 });
         }
@@ -261,7 +261,7 @@ ScreenPage {
 
     ConfirmDialog {
         objectName: "quizDialog"
-        prompt: screen.quiz.prompt
+        prompt: screen.screenState.prompt
         onClosed: screen.forceActiveFocus()
     }
 

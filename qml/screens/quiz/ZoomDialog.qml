@@ -43,7 +43,7 @@ T.Popup {
             width: view.width
             height: view.height
             transformOrigin: Item.TopLeft
-            source: zoom.source
+            source: ServiceImages.source(zoom.source)
             sourceSize.width: 4096
             fillMode: Image.PreserveAspectFit
             asynchronous: true

@@ -10,7 +10,7 @@ ScreenPage {
     id: page
 
     objectName: "resultScreen"
-    required property ResultScreenState result
+    required property ResultScreenState screenState
     readonly property bool large: Breakpoints.isLarge(Window.width)
 
     background: Rectangle {
@@ -19,22 +19,22 @@ ScreenPage {
 
     header: BackBar {
         heading: "Uitslag"
-        onBack: page.result.back()
+        onBack: page.screenState.back()
     }
 
     ProgressCircle {
         objectName: "loadingIndicator"
         anchors.centerIn: parent
         size: 36
-        visible: page.result.loading
+        visible: page.screenState.loadState.loading
     }
 
     ErrorView {
         objectName: "errorView"
         anchors.fill: parent
-        visible: page.result.error !== ""
-        message: page.result.error
-        onRetry: page.result.retry()
+        visible: page.screenState.loadState.failed
+        message: page.screenState.loadState.error
+        onRetry: page.screenState.retry()
     }
 
     Flickable {
@@ -42,7 +42,7 @@ ScreenPage {
 
         objectName: "content"
         anchors.fill: parent
-        visible: page.result.ready
+        visible: page.screenState.loadState.ready
         contentWidth: width
         contentHeight: body.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
@@ -61,8 +61,8 @@ ScreenPage {
                 PageHeader {
                     objectName: "pageHeader"
                     Layout.fillWidth: true
-                    title: page.result.title
-                    subtitle: page.result.subtitle
+                    title: page.screenState.title
+                    subtitle: page.screenState.subtitle
                 }
 
                 Item {
@@ -85,17 +85,17 @@ ScreenPage {
 
                         ScoreCard {
                             Layout.fillWidth: true
-                            screenState: page.result
+                            screenState: page.screenState
                         }
 
                         ResultTiles {
                             Layout.fillWidth: true
-                            screenState: page.result
+                            screenState: page.screenState
                         }
 
                         ActionsCard {
                             Layout.fillWidth: true
-                            screenState: page.result
+                            screenState: page.screenState
                         }
                     }
 
@@ -106,7 +106,7 @@ ScreenPage {
                         x: page.large ? columns.mainWidth + columns.gap : 0
                         y: page.large ? 0 : mainColumn.implicitHeight + columns.gap
                         width: page.large ? columns.width - x : columns.width
-                        screenState: page.result
+                        screenState: page.screenState
                     }
                 }
             }

@@ -12,16 +12,14 @@ Rectangle {
     required property int mark
     required property bool given
     required property string accessibleName
-
-    readonly property bool correct: mark === AnswerRowModel.Correct
-    readonly property bool chosen: mark === AnswerRowModel.Chosen
-    readonly property color accent: correct ? Theme.green : chosen ? Theme.errorRed : Theme.line
+    // AnswerColors, by the mark.
+    required property var colors
 
     objectName: "answerRow"
     implicitHeight: content.implicitHeight + 24
     radius: 12
-    color: correct ? Theme.lightGreen : chosen ? Theme.lightErrorRed : "white"
-    border.color: accent
+    color: colors.fill
+    border.color: colors.line
     border.width: 1.5
     // Heard as one line that says in words what the colours and the mark show; its parts are
     // not heard again on their own.
@@ -42,7 +40,7 @@ Rectangle {
             objectName: "label"
             Layout.alignment: Qt.AlignTop
             text: row.label
-            color: row.correct || row.chosen ? row.accent : Theme.textMuted
+            color: row.colors.label
             weight: Font.Bold
             Accessible.ignored: true
         }
@@ -51,16 +49,16 @@ Rectangle {
             objectName: "answerText"
             Layout.fillWidth: true
             html: row.answerText
-            color: row.correct || row.chosen ? Theme.ink : Theme.textSecondary
+            color: row.colors.text
             Accessible.ignored: true
         }
 
         AppIcon {
             objectName: "mark"
-            visible: row.correct || row.chosen
-            name: row.correct ? "check" : "close"
+            visible: row.colors.icon !== ""
+            name: row.colors.icon
             size: 20
-            color: row.accent
+            color: row.colors.line
         }
 
         CaptionText {

@@ -65,7 +65,7 @@ PageBody {
 
             CardImage {
                 objectName: "questionImage"
-                source: card.imageUrl
+                address: card.imageUrl
                 maxHeight: 240
             }
 

@@ -18,7 +18,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 8
     implicitHeight: row.implicitHeight + 8
     radius: height / 2
-    color: "white"
+    color: Theme.surface
     border.color: Theme.line
     border.width: 1.5
 

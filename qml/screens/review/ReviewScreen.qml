@@ -8,7 +8,7 @@ ScreenPage {
     id: page
 
     objectName: "reviewScreen"
-    required property ReviewScreenState review
+    required property ReviewScreenState screenState
 
     background: Rectangle {
         color: Theme.pageBackground
@@ -16,22 +16,22 @@ ScreenPage {
 
     header: BackBar {
         heading: "Antwoorden"
-        onBack: SessionScope.navigator.pop()
+        onBack: page.screenState.back()
     }
 
     ProgressCircle {
         objectName: "loadingIndicator"
         anchors.centerIn: parent
         size: 36
-        visible: page.review.loading
+        visible: page.screenState.loadState.loading
     }
 
     ErrorView {
         objectName: "errorView"
         anchors.fill: parent
-        visible: page.review.error !== ""
-        message: page.review.error
-        onRetry: page.review.retry()
+        visible: page.screenState.loadState.failed
+        message: page.screenState.loadState.error
+        onRetry: page.screenState.retry()
     }
 
     ReviewList {
@@ -39,11 +39,11 @@ ScreenPage {
 
         objectName: "reviewList"
         anchors.fill: parent
-        visible: page.review.ready
-        model: page.review.shown
+        visible: page.screenState.loadState.ready
+        model: page.screenState.shown
         header: ReviewHeader {
             width: list.width
-            screenState: page.review
+            screenState: page.screenState
         }
     }
 }

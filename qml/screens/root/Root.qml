@@ -7,7 +7,7 @@ import Veltora
 // background meanwhile. A focus scope, so that the focus a screen gives its first field
 // holds whenever the page stack focuses this page.
 FocusScope {
-    readonly property Component loginPreload: Qt.createComponent(Qt.resolvedUrl("../login/LoginScreen.qml"),
+    readonly property Component loginPreload: Qt.createComponent(rootState.loginScreen,
                                                                  Component.Asynchronous)
 
     RootState {
@@ -32,7 +32,6 @@ FocusScope {
 
         anchors.fill: parent
         focus: true
-        source: rootState.page === RootState.Login ? Qt.resolvedUrl("../login/LoginScreen.qml")
-              : rootState.page === RootState.Home ? Qt.resolvedUrl("../home/HomeScreen.qml") : ""
+        source: rootState.screen
     }
 }

@@ -6,10 +6,10 @@ import Veltora
 Rectangle {
     id: bar
 
-    required property SetupScreenState setupState
+    required property SetupScreenState screenState
 
     implicitHeight: row.implicitHeight + 24
-    color: "white"
+    color: Theme.surface
 
     Rectangle {
         anchors.left: parent.left
@@ -35,7 +35,7 @@ Rectangle {
 
             LeadText {
                 Layout.fillWidth: true
-                text: bar.setupState.modeTitle
+                text: bar.screenState.modeTitle
                 weight: Font.Bold
                 elide: Text.ElideRight
             }
@@ -43,14 +43,14 @@ Rectangle {
             DetailText {
                 objectName: "summaryText"
                 Layout.fillWidth: true
-                text: bar.setupState.summaryText
+                text: bar.screenState.summaryText
                 color: Theme.textMuted
                 elide: Text.ElideRight
             }
         }
 
         StartButton {
-            setupState: bar.setupState
+            screenState: bar.screenState
         }
     }
 }

@@ -9,30 +9,30 @@ import Veltora
 AppCard {
     id: card
 
-    required property SetupScreenState setupState
+    required property SetupScreenState screenState
 
     ColumnLayout {
         spacing: 12
 
         SectionTitle {
             Layout.fillWidth: true
-            title: card.setupState.examCardTitle
+            title: card.screenState.examCardTitle
         }
 
         Repeater {
-            model: card.setupState.examChoiceOffered ? card.setupState.mainSubjects : null
+            model: card.screenState.examChoiceOffered ? card.screenState.mainSubjects : null
 
             RadioTile {
                 Layout.fillWidth: true
-                setupState: card.setupState
+                screenState: card.screenState
             }
         }
 
         BodyText {
-            objectName: "examAllLine"
+            objectName: "examSubjectsText"
             Layout.fillWidth: true
-            visible: !card.setupState.examChoiceOffered
-            text: card.setupState.examAllLine
+            visible: !card.screenState.examChoiceOffered
+            text: card.screenState.examSubjectsText
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
@@ -60,7 +60,7 @@ AppCard {
 
                 CaptionText {
                     Layout.fillWidth: true
-                    text: card.setupState.timerSubtitle
+                    text: card.screenState.timerSubtitle
                     color: Theme.textMuted
                     wrapMode: Text.Wrap
                 }
@@ -68,8 +68,8 @@ AppCard {
 
             Switch {
                 objectName: "timerSwitch"
-                checked: card.setupState.withTimer
-                onToggled: card.setupState.withTimer = checked
+                checked: card.screenState.withTimer
+                onToggled: card.screenState.withTimer = checked
                 Accessible.name: "Met timer"
             }
         }

@@ -9,7 +9,7 @@ import Veltora
 Rectangle {
     id: tile
 
-    required property SetupScreenState setupState
+    required property SetupScreenState screenState
     required property var subjectId
     required property string name
     required property string imageUrl
@@ -23,7 +23,7 @@ Rectangle {
     objectName: "mainSubjectTile"
     implicitHeight: column.implicitHeight + 2
     radius: 14
-    color: "white"
+    color: Theme.surface
     border.width: 1.5
     border.color: picked ? Theme.brandRed : Theme.line
 
@@ -43,7 +43,7 @@ Rectangle {
             MouseArea {
                 objectName: "mainHeader"
                 anchors.fill: parent
-                onClicked: tile.setupState.toggleExpanded(tile.subjectId)
+                onClicked: tile.screenState.toggleExpanded(tile.subjectId)
             }
 
             RowLayout {
@@ -61,7 +61,7 @@ Rectangle {
                     enabled: tile.checkable
                     // The state decides what a change does; the box only shows it.
                     nextCheckState: function() { return checkState }
-                    onClicked: tile.setupState.toggleMain(tile.subjectId)
+                    onClicked: tile.screenState.toggleMain(tile.subjectId)
                     Accessible.name: tile.name
                 }
 
@@ -98,7 +98,7 @@ Rectangle {
                     iconColor: Theme.textMuted
                     tooltip: (tile.expanded ? "Verberg onderwerpen van " : "Toon onderwerpen van ")
                              + tile.name
-                    onClicked: tile.setupState.toggleExpanded(tile.subjectId)
+                    onClicked: tile.screenState.toggleExpanded(tile.subjectId)
                 }
             }
         }
@@ -115,7 +115,7 @@ Rectangle {
 
             SubjectRow {
                 Layout.fillWidth: true
-                setupState: tile.setupState
+                screenState: tile.screenState
             }
         }
     }

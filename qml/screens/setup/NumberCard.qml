@@ -8,7 +8,7 @@ import Veltora
 AppCard {
     id: card
 
-    required property SetupScreenState setupState
+    required property SetupScreenState screenState
 
     ColumnLayout {
         spacing: 12
@@ -16,13 +16,13 @@ AppCard {
         SectionTitle {
             Layout.fillWidth: true
             title: "Aantal vragen"
-            trailing: card.setupState.numberTrailing
+            trailing: card.screenState.maxQuestionsText
         }
 
         BodyText {
             objectName: "numberHint"
             Layout.fillWidth: true
-            visible: card.setupState.maxQuestions < 1
+            visible: card.screenState.maxQuestions < 1
             text: "Kies eerst een of meer onderwerpen."
             color: Theme.textMuted
             wrapMode: Text.Wrap
@@ -30,13 +30,13 @@ AppCard {
 
         RowLayout {
             Layout.fillWidth: true
-            visible: card.setupState.maxQuestions >= 1
+            visible: card.screenState.maxQuestions >= 1
             spacing: 16
 
             DisplayText {
                 objectName: "questionCount"
                 Layout.minimumWidth: 48
-                text: card.setupState.questionCount
+                text: card.screenState.questionCount
                 size: 34
                 color: Theme.brandRed
             }
@@ -46,19 +46,19 @@ AppCard {
 
                 objectName: "countSlider"
                 Layout.fillWidth: true
-                visible: card.setupState.sliderShown
+                visible: card.screenState.sliderShown
                 from: 1
-                to: Math.max(2, card.setupState.maxQuestions)
+                to: Math.max(2, card.screenState.maxQuestions)
                 stepSize: 1
                 snapMode: Slider.SnapAlways
-                value: card.setupState.questionCount
-                onMoved: card.setupState.chooseCount(value)
+                value: card.screenState.questionCount
+                onMoved: card.screenState.chooseCount(value)
                 Accessible.name: "Aantal vragen"
 
                 ToolTip {
                     parent: slider.handle
                     visible: slider.pressed
-                    text: card.setupState.questionCount
+                    text: card.screenState.questionCount
                 }
             }
         }

@@ -7,7 +7,7 @@ import Veltora
 Rectangle {
     id: tile
 
-    required property SetupScreenState setupState
+    required property SetupScreenState screenState
     required property var subjectId
     required property string name
     required property string imageUrl
@@ -17,13 +17,13 @@ Rectangle {
     objectName: "radioTile"
     implicitHeight: line.implicitHeight + 16
     radius: 14
-    color: chosen ? Theme.redTint : "white"
+    color: chosen ? Theme.redTint : Theme.surface
     border.width: 1.5
     border.color: chosen ? Theme.brandRed : Theme.line
 
     MouseArea {
         anchors.fill: parent
-        onClicked: tile.setupState.chooseExamMain(tile.subjectId)
+        onClicked: tile.screenState.chooseExamMain(tile.subjectId)
     }
 
     RowLayout {
@@ -38,7 +38,7 @@ Rectangle {
             objectName: "examRadio"
             checked: tile.chosen
             autoExclusive: false
-            onClicked: tile.setupState.chooseExamMain(tile.subjectId)
+            onClicked: tile.screenState.chooseExamMain(tile.subjectId)
             Accessible.name: tile.name
         }
 

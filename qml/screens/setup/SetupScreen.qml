@@ -11,7 +11,7 @@ ScreenPage {
     id: screen
 
     objectName: "setupScreen"
-    required property SetupScreenState setup
+    required property SetupScreenState screenState
     readonly property bool large: Breakpoints.isLarge(Window.width)
 
     background: Rectangle {
@@ -26,7 +26,7 @@ ScreenPage {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 tooltip: "Terug"
-                onClicked: SessionScope.navigator.pop()
+                onClicked: screen.screenState.back()
             }
 
             DisplayText {
@@ -41,22 +41,22 @@ ScreenPage {
         objectName: "loadProgress"
         anchors.centerIn: parent
         size: 36
-        visible: !screen.setup.loaded && screen.setup.loadError === ""
+        visible: screen.screenState.loadState.loading
     }
 
     ErrorView {
         objectName: "loadError"
         anchors.fill: parent
-        visible: screen.setup.loadError !== ""
-        message: screen.setup.loadError
-        onRetry: screen.setup.retry()
+        visible: screen.screenState.loadState.failed
+        message: screen.screenState.loadState.error
+        onRetry: screen.screenState.retry()
     }
 
     Flickable {
         id: scroller
 
         objectName: "content"
-        visible: screen.setup.loaded
+        visible: screen.screenState.loadState.ready
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -83,34 +83,34 @@ ScreenPage {
 
                     PageHeader {
                         Layout.fillWidth: true
-                        title: screen.setup.productName
+                        title: screen.screenState.productName
                         subtitle: "Stel je oefening of proefexamen in en start."
                     }
 
                     TypeCard {
                         Layout.fillWidth: true
-                        setupState: screen.setup
+                        screenState: screen.screenState
                     }
 
                     ExamCard {
                         objectName: "examCard"
                         Layout.fillWidth: true
-                        visible: screen.setup.exam
-                        setupState: screen.setup
+                        visible: screen.screenState.exam
+                        screenState: screen.screenState
                     }
 
                     SubjectsCard {
                         objectName: "subjectsCard"
                         Layout.fillWidth: true
-                        visible: !screen.setup.exam
-                        setupState: screen.setup
+                        visible: !screen.screenState.exam
+                        screenState: screen.screenState
                     }
 
                     NumberCard {
                         objectName: "numberCard"
                         Layout.fillWidth: true
-                        visible: !screen.setup.exam
-                        setupState: screen.setup
+                        visible: !screen.screenState.exam
+                        screenState: screen.screenState
                     }
                 }
 
@@ -119,7 +119,7 @@ ScreenPage {
                     Layout.preferredWidth: 320
                     Layout.alignment: Qt.AlignTop
                     visible: screen.large
-                    setupState: screen.setup
+                    screenState: screen.screenState
                 }
             }
         }
@@ -132,12 +132,12 @@ ScreenPage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: screen.setup.loaded && !screen.large
-        setupState: screen.setup
+        visible: screen.screenState.loadState.ready && !screen.large
+        screenState: screen.screenState
     }
 
     ConfirmDialog {
         objectName: "throwAwayDialog"
-        prompt: screen.setup.prompt
+        prompt: screen.screenState.prompt
     }
 }

@@ -7,7 +7,7 @@ import Veltora
 Item {
     id: row
 
-    required property SetupScreenState setupState
+    required property SetupScreenState screenState
     required property var subjectId
     required property string name
     required property int questionCount
@@ -20,7 +20,7 @@ Item {
     MouseArea {
         anchors.fill: parent
         enabled: row.choosable
-        onClicked: row.setupState.toggleSub(row.subjectId, !row.selected)
+        onClicked: row.screenState.setSubjectChosen(row.subjectId, !row.selected)
     }
 
     RowLayout {
@@ -36,7 +36,7 @@ Item {
             checked: row.selected
             enabled: row.choosable
             nextCheckState: function() { return checkState }
-            onClicked: row.setupState.toggleSub(row.subjectId, !row.selected)
+            onClicked: row.screenState.setSubjectChosen(row.subjectId, !row.selected)
             Accessible.name: row.name
         }
 

@@ -7,7 +7,7 @@ import Veltora
 AppCard {
     id: card
 
-    required property SetupScreenState setupState
+    required property SetupScreenState screenState
 
     ColumnLayout {
         spacing: 12
@@ -15,15 +15,15 @@ AppCard {
         SectionTitle {
             Layout.fillWidth: true
             title: "Onderwerpen"
-            trailing: card.setupState.subjectsTrailing
+            trailing: card.screenState.chosenSubjectsText
         }
 
         Repeater {
-            model: card.setupState.mainSubjects
+            model: card.screenState.mainSubjects
 
             MainSubjectTile {
                 Layout.fillWidth: true
-                setupState: card.setupState
+                screenState: card.screenState
             }
         }
     }

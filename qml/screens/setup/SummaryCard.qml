@@ -7,14 +7,14 @@ import Veltora
 AppCard {
     id: card
 
-    required property SetupScreenState setupState
+    required property SetupScreenState screenState
 
     ColumnLayout {
         spacing: 10
 
         DisplayText {
             Layout.fillWidth: true
-            text: card.setupState.modeTitle
+            text: card.screenState.modeTitle
             heading: true
             size: 22
         }
@@ -22,14 +22,14 @@ AppCard {
         LeadText {
             objectName: "summaryText"
             Layout.fillWidth: true
-            text: card.setupState.summaryText
+            text: card.screenState.summaryText
             weight: Font.DemiBold
             wrapMode: Text.Wrap
         }
 
         DetailText {
             Layout.fillWidth: true
-            text: card.setupState.modeNote
+            text: card.screenState.modeNote
             color: Theme.textMuted
             wrapMode: Text.Wrap
         }
@@ -37,7 +37,7 @@ AppCard {
         StartButton {
             Layout.fillWidth: true
             Layout.topMargin: 6
-            setupState: card.setupState
+            screenState: card.screenState
         }
     }
 }

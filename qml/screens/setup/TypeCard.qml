@@ -6,7 +6,7 @@ import Veltora
 AppCard {
     id: card
 
-    required property SetupScreenState setupState
+    required property SetupScreenState screenState
 
     ColumnLayout {
         spacing: 14
@@ -28,8 +28,8 @@ AppCard {
                 iconName: "edit_note"
                 title: "Oefenen"
                 subtitle: "Direct uitleg per vraag"
-                selected: !card.setupState.exam
-                onClicked: card.setupState.exam = false
+                selected: !card.screenState.exam
+                onClicked: card.screenState.exam = false
             }
 
             TypeOption {
@@ -39,10 +39,10 @@ AppCard {
                 Layout.fillHeight: true
                 iconName: "timer"
                 title: "Proefexamen"
-                subtitle: card.setupState.examOptionSubtitle
-                selected: card.setupState.exam
-                enabled: card.setupState.examAvailable
-                onClicked: card.setupState.exam = true
+                subtitle: card.screenState.examOptionSubtitle
+                selected: card.screenState.exam
+                enabled: card.screenState.examAvailable
+                onClicked: card.screenState.exam = true
             }
         }
     }

@@ -31,7 +31,7 @@ T.RadioButton {
 
     background: Rectangle {
         radius: 14
-        color: option.selected ? Theme.redTint : "white"
+        color: option.selected ? Theme.redTint : Theme.surface
         border.width: option.visualFocus ? 2 : 1.5
         border.color: option.selected ? Theme.brandRed : Theme.line
 

@@ -1,8 +1,8 @@
 #include "screens/home/home_screen_state.h"
 
-#include "screens/property_snapshot.h"
 #include "state/detach.h"
 #include "state/open_tests.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QPointer>
@@ -17,14 +17,9 @@ bool HomeScreenState::scoresOpened() const
     return _scoresOpened;
 }
 
-int HomeScreenState::scoresVersion() const
-{
-    return _scoresVersion;
-}
-
 QList<int> HomeScreenState::scoresTabs() const
 {
-    return _scoresOpened ? QList<int> { _scoresVersion } : QList<int> {};
+    return _scoresOpened ? QList<int> { _scoresGeneration } : QList<int> {};
 }
 
 QString HomeScreenState::signOutLabel() const
@@ -64,7 +59,7 @@ void HomeScreenState::_openScores()
     const PropertySnapshot before(this);
     _tab = ScoresTab;
     _scoresOpened = true;
-    ++_scoresVersion;
+    ++_scoresGeneration;
     before.announce();
 }
 

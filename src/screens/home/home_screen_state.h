@@ -16,8 +16,9 @@ class HomeScreenState : public ScreenState
     QML_ELEMENT
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
     Q_PROPERTY(bool scoresOpened READ scoresOpened NOTIFY tabChanged)
-    Q_PROPERTY(int scoresVersion READ scoresVersion NOTIFY tabChanged)
-    // One entry, the generation, once the scores tab was opened; none before.
+    // The scores tabs to show, each by its generation: none before the tab was first chosen,
+    // then the newest one only. A view makes one tab per entry, so a new generation is a new
+    // tab, which loads afresh.
     Q_PROPERTY(QList<int> scoresTabs READ scoresTabs NOTIFY tabChanged)
     // The sign-out's words differ for the demo.
     Q_PROPERTY(QString signOutLabel READ signOutLabel NOTIFY signOutLabelChanged)
@@ -32,7 +33,6 @@ public:
 
     int tab() const;
     bool scoresOpened() const;
-    int scoresVersion() const;
     QList<int> scoresTabs() const;
     QString signOutLabel() const;
     ConfirmationPrompt *prompt();
@@ -59,6 +59,6 @@ private:
 
     int _tab = ProductsTab;
     bool _scoresOpened = false;
-    int _scoresVersion = 0;
+    int _scoresGeneration = 0;
     ConfirmationPrompt _prompt;
 };

@@ -1,11 +1,12 @@
 #include "screens/home/open_test_state.h"
 
-#include "api/api_client.h"
-#include "screens/navigator.h"
-#include "screens/property_snapshot.h"
 #include "screens/quiz/hand_in.h"
+#include "screens/quiz/hand_in_flow.h"
 #include "screens/quiz/quiz_kind.h"
+#include "screens/quiz/quiz_opener.h"
+#include "screens/result/result_opener.h"
 #include "state/detach.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QDateTime>
@@ -112,7 +113,7 @@ void OpenTestState::resume()
 void OpenTestState::handIn()
 {
     if (_kept && !_busy && session())
-        detach(_handIn(*_kept, openTestOwner()));
+        detach(handInAnswers(this, _kept->test, _kept->answers, _handInFlow(openTestOwner())));
 }
 
 void OpenTestState::discard()
@@ -165,37 +166,37 @@ void OpenTestState::_show(std::optional<KeptTest> kept)
     _clock.stop();
     before.announce();
     if (timed())
-        _clock.start(_kept->test.maxTimeSeconds, timeHad(*_kept, QDateTime::currentDateTimeUtc()));
+        _clock.start(
+            _kept->test.maxTimeSeconds, timeRunBy(*_kept, QDateTime::currentDateTimeUtc()));
 }
 
 QCoro::Task<> OpenTestState::_resume(KeptTest kept)
 {
     const QPointer<OpenTestState> alive(this);
     _clock.stop();
-    QCoro::Task<> quiz = navigator()->resumeQuiz(std::move(kept));
+    QCoro::Task<> quiz = resumeQuiz(*navigator(), kept);
     co_await std::move(quiz);
     if (alive)
         _reload();
 }
 
-QCoro::Task<> OpenTestState::_handIn(KeptTest kept, QString owner)
+HandInFlow OpenTestState::_handInFlow(QString owner)
 {
-    QCoro::Task<ResultDetail> handingIn = session()->api()->submit(kept.test, kept.answers);
-    const auto outcome
-        = co_await runOperation(this, &OpenTestState::_setBusy, std::move(handingIn));
-    if (!outcome)
-        co_return;
-    const HandInEnd end = handInEnd(outcome->failure);
-    if (end != HandInEnd::StillOpen && openTests())
-        detach(openTests()->end(owner));
-    if (end == HandInEnd::Accepted) {
-        detach(navigator()->openResult(*outcome->value));
-        co_return;
-    }
-    showMessage(handInEndMessage(*outcome->failure, session()->isDemo()));
-    // A run whose time is up goes in by itself once the network is back.
-    if (end == HandInEnd::StillOpen && _clock.isUp())
-        retryWhenOnline(this, [this] { handIn(); });
+    return {
+        .setBusy = [this](bool busy) { _setBusy(busy); },
+        .runOver =
+            [this, owner] {
+                if (openTests())
+                    detach(openTests()->end(owner));
+            },
+        // The result opens on top of home.
+        .showResult
+        = [this](const ResultDetail &result) { detach(openResult(*navigator(), result)); },
+        // Nothing to close: the card goes with its test.
+        .closeWithoutResult = {},
+        .timeIsUp = [this] { return _clock.isUp(); },
+        .handInAgain = [this] { handIn(); },
+    };
 }
 
 void OpenTestState::_setBusy(bool busy)

@@ -11,6 +11,8 @@
 
 #include <qcoro/qcorotask.h>
 
+struct HandInFlow;
+
 // The card of the student's open test, kept from an earlier run of the program (or a quiz left
 // by closing the window): what it is, how far it got, the time left of a timed exam, and
 // taking it up again, handing it in or throwing it away. A timed exam whose time ran out
@@ -74,7 +76,7 @@ private:
     QCoro::Task<> _load();
     void _show(std::optional<KeptTest> kept);
     QCoro::Task<> _resume(KeptTest kept);
-    QCoro::Task<> _handIn(KeptTest kept, QString owner);
+    HandInFlow _handInFlow(QString owner);
     void _setBusy(bool busy);
     QString _named(const QString &action) const;
 

@@ -1,7 +1,7 @@
 #include "screens/home/products_tab_state.h"
 
 #include "brand/brand.h"
-#include "screens/navigator.h"
+#include "screens/setup/setup_opener.h"
 #include "state/detach.h"
 #include "state/session.h"
 
@@ -53,7 +53,7 @@ void ProductsTabState::open(int row, bool exam)
     if (!index.isValid() || !navigator())
         return;
     detach(
-        navigator()->openSetup(index.data(ProductListModel::ProductRole).value<Product>(), exam));
+        openSetup(*navigator(), index.data(ProductListModel::ProductRole).value<Product>(), exam));
 }
 
 void ProductsTabState::attach(Session &session)

@@ -2,7 +2,7 @@
 
 #include "screens/home/progress_chart_layout.h"
 #include "screens/home/result_list_model.h"
-#include "screens/property_snapshot.h"
+#include "state/property_snapshot.h"
 
 #include <QAbstractItemModel>
 #include <QVariantMap>

@@ -3,6 +3,7 @@
 #include "format/date_format.h"
 #include "format/rounding.h"
 #include "format/spoken_date.h"
+#include "screens/home/result_row_colors.h"
 
 #include <QStringList>
 
@@ -78,6 +79,8 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
         return badgeOf(result);
     case PassedRole:
         return result.passed;
+    case ColorsRole:
+        return QVariant::fromValue(resultRowColors(result.passed, result.isExam()));
     case PercentTextRole:
         return percentOf(result);
     case DetailRole:
@@ -103,6 +106,7 @@ QHash<int, QByteArray> ResultListModel::roleNames() const
         { IsExamRole, "isExam" },
         { BadgeRole, "badge" },
         { PassedRole, "passed" },
+        { ColorsRole, "colors" },
         { PercentTextRole, "percentText" },
         { DetailRole, "detail" },
         { SpokenTextRole, "spokenText" },

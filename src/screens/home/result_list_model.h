@@ -33,6 +33,8 @@ public:
         DeleteTextRole,
         // A deletion of this result is running.
         DeletingRole,
+        // The row's ResultRowColors.
+        ColorsRole,
         // The whole record, for C++ that draws the results; views do not see it.
         SummaryRole,
     };

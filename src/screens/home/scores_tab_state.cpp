@@ -2,9 +2,9 @@
 
 #include "api/api_client.h"
 #include "screens/home/result_order.h"
-#include "screens/navigator.h"
-#include "screens/property_snapshot.h"
+#include "screens/result/result_opener.h"
 #include "state/detach.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QVariantMap>
@@ -71,14 +71,9 @@ QString ScoresTabState::demoNotice() const
         "In de demo worden scores niet bewaard. Je ziet je uitslag direct na elke oefening.");
 }
 
-ScoresTabState::Status ScoresTabState::status() const
+LoadState ScoresTabState::loadState() const
 {
-    return _status;
-}
-
-QString ScoresTabState::error() const
-{
-    return _error;
+    return _loadState;
 }
 
 QString ScoresTabState::countText() const
@@ -171,7 +166,7 @@ void ScoresTabState::reload()
 void ScoresTabState::open(qint64 userTestId)
 {
     if (navigator() && !_rows.isDeleting(userTestId))
-        detach(navigator()->openResult(userTestId));
+        detach(openResult(*navigator(), userTestId));
 }
 
 void ScoresTabState::requestDelete(qint64 userTestId)
@@ -211,7 +206,7 @@ QCoro::Task<> ScoresTabState::_reload()
     if (!outcome || load != _loads)
         co_return;
     if (outcome->failed()) {
-        _setStatus(Failed, outcome->failure->message);
+        _setLoadState(LoadState::failedWith(outcome->failure->message));
         co_return;
     }
     _show(*outcome->value);
@@ -239,14 +234,13 @@ void ScoresTabState::_setLoading(bool loading)
 {
     // Only the start shows; the end shows through the outcome, and only for the newest load.
     if (loading)
-        _setStatus(Loading, QString());
+        _setLoadState({});
 }
 
-void ScoresTabState::_setStatus(Status status, const QString &error)
+void ScoresTabState::_setLoadState(const LoadState &loadState)
 {
     const PropertySnapshot before(this);
-    _status = status;
-    _error = error;
+    _loadState = loadState;
     before.announce();
 }
 
@@ -255,8 +249,7 @@ void ScoresTabState::_show(const QList<ResultSummary> &results)
     const PropertySnapshot before(this);
     _rows.setResults(results);
     _tiles = ScoreTiles::of(results);
-    _status = Loaded;
-    _error.clear();
+    _loadState = LoadState::done();
     before.announce();
     _weakest.follow(results);
 }

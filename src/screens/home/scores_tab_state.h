@@ -6,6 +6,7 @@
 #include "screens/home/result_list_model.h"
 #include "screens/home/score_tiles.h"
 #include "screens/home/weakest_subject_state.h"
+#include "screens/load_state.h"
 #include "screens/screen_state.h"
 
 #include <QString>
@@ -22,9 +23,8 @@ class ScoresTabState : public ScreenState
     QML_ELEMENT
     Q_PROPERTY(bool demo READ demo NOTIFY demoChanged)
     Q_PROPERTY(QString demoNotice READ demoNotice CONSTANT)
-    // Where the newest load is; the error is "" unless it failed.
-    Q_PROPERTY(Status status READ status NOTIFY loadChanged)
-    Q_PROPERTY(QString error READ error NOTIFY loadChanged)
+    // Where the newest load is.
+    Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY tilesChanged)
     Q_PROPERTY(QString averageText READ averageText NOTIFY tilesChanged)
     Q_PROPERTY(QString examsText READ examsText NOTIFY tilesChanged)
@@ -44,15 +44,11 @@ class ScoresTabState : public ScreenState
     Q_PROPERTY(WeakestSubjectState *weakest READ weakest CONSTANT)
 
 public:
-    enum Status { Loading, Failed, Loaded };
-    Q_ENUM(Status)
-
     explicit ScoresTabState(QObject *parent = nullptr);
 
     bool demo() const;
     QString demoNotice() const;
-    Status status() const;
-    QString error() const;
+    LoadState loadState() const;
     QString countText() const;
     QString averageText() const;
     QString examsText() const;
@@ -90,11 +86,10 @@ private:
     QCoro::Task<> _reload();
     QCoro::Task<> _delete(qint64 userTestId);
     void _setLoading(bool loading);
-    void _setStatus(Status status, const QString &error);
+    void _setLoadState(const LoadState &loadState);
     void _show(const QList<ResultSummary> &results);
 
-    Status _status = Loading;
-    QString _error;
+    LoadState _loadState;
     ScoreTiles _tiles;
     // Counts the loads started; only the last one may change what shows.
     int _loads = 0;

@@ -1,10 +1,10 @@
 #include "screens/home/weakest_subject_state.h"
 
 #include "api/api_client.h"
-#include "screens/navigator.h"
-#include "screens/property_snapshot.h"
 #include "screens/screen_state.h"
+#include "screens/setup/setup_opener.h"
 #include "state/detach.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QPointer>
@@ -78,7 +78,7 @@ void WeakestSubjectState::practise()
     const auto product = std::find_if(products.cbegin(), products.cend(),
         [this](const Product &owned) { return owned.productId == _subject->productId; });
     if (product != products.cend())
-        detach(navigator->openSetupWithSubject(*product, _subject->subjectId));
+        detach(openSetupWithSubject(*navigator, *product, _subject->subjectId));
 }
 
 std::optional<qint64> WeakestSubjectState::_nextToFetch() const

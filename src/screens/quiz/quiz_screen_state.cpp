@@ -1,14 +1,13 @@
 #include "screens/quiz/quiz_screen_state.h"
 
-#include "api/api_client.h"
 #include "screens/navigator.h"
-#include "screens/property_snapshot.h"
 #include "screens/quiz/hand_in.h"
+#include "screens/quiz/hand_in_flow.h"
 #include "screens/quiz/quiz_key.h"
 #include "screens/quiz/quiz_looks.h"
+#include "screens/result/result_opener.h"
 #include "state/detach.h"
-#include "state/open_tests.h"
-#include "state/session.h"
+#include "state/property_snapshot.h"
 
 #include <QDateTime>
 #include <QVariantMap>
@@ -46,13 +45,6 @@ QuizScreenState::QuizScreenState(QObject *parent)
     connect(&_clock, &ExamClock::timeUp, this, &QuizScreenState::_timeIsUp);
 }
 
-QuizScreenState::~QuizScreenState()
-{
-    // A run left open goes back to whoever shows open tests.
-    if (_kept)
-        _kept->release(_test->testId);
-}
-
 StartedTest QuizScreenState::test() const
 {
     return _test.value_or(StartedTest());
@@ -79,7 +71,7 @@ void QuizScreenState::setKept(const KeptTest &kept)
     _run = QuizRun(kept.test.questions, _kind.showsVerdicts(), kept.answers, kept.index);
     _options.questionChanged();
     _grid.runChanged();
-    _keptSince = kept;
+    _resumedFrom = kept;
     before.announce();
 }
 
@@ -274,8 +266,7 @@ void QuizScreenState::choose(qint64 answerId)
     const PropertySnapshot before(this);
     if (!_run.choose(answerId))
         return;
-    if (_kept)
-        _kept->choose(_test->testId, _run.current().questionId, answerId);
+    _keeper.choose(_run.current().questionId, answerId);
     _options.answerChanged();
     _grid.cellChanged(_run.index());
     before.announce();
@@ -287,8 +278,7 @@ void QuizScreenState::go(int position)
     const int from = _run.index();
     if (!_run.go(position))
         return;
-    if (_kept)
-        _kept->moveTo(_test->testId, _run.index());
+    _keeper.moveTo(_run.index());
     _options.questionChanged();
     _grid.cellChanged(from);
     _grid.cellChanged(_run.index());
@@ -338,7 +328,7 @@ bool QuizScreenState::canGoBack()
 bool QuizScreenState::confirmWindowClose()
 {
     // A kept run loses nothing: it is there to take up again at the next start.
-    if (mayLeave() || _kept)
+    if (mayLeave() || _keeper.keeping())
         return true;
     if (!_busy && !_prompt.showing()) {
         _askBeforeLeaving([this] {
@@ -399,35 +389,21 @@ void QuizScreenState::_begin()
     _keep();
     if (timed())
         _clock.start(_test->maxTimeSeconds,
-            _keptSince ? timeHad(*_keptSince, QDateTime::currentDateTimeUtc()) : 0);
+            _resumedFrom ? timeRunBy(*_resumedFrom, QDateTime::currentDateTimeUtc()) : 0);
 }
 
 void QuizScreenState::_keep()
 {
-    OpenTests *kept = openTests();
-    if (!kept || !_kind.handsIn())
+    OpenTests *journal = openTests();
+    if (!journal || !_kind.handsIn())
         return;
-    _kept = kept;
-    _owner = openTestOwner();
-    // Begun first, so that its row is there when the hold marks it shown.
-    if (!_keptSince)
-        detach(kept->begin(_owner, *_test, _productName, QDateTime::currentDateTimeUtc()));
-    kept->hold(_test->testId);
+    if (_resumedFrom)
+        _keeper.resume(*journal, openTestOwner(), _test->testId);
+    else
+        _keeper.begin(*journal, openTestOwner(), *_test, _productName);
     if (timed())
-        connect(&_clock, &ExamClock::remainingChanged, this, [this] {
-            if (_kept)
-                _kept->ranFor(_test->testId, _clock.elapsed());
-        });
-}
-
-void QuizScreenState::_forget()
-{
-    if (!_kept)
-        return;
-    // The rows go before anyone can look again.
-    detach(_kept->end(_owner));
-    _kept->release(_test->testId);
-    _kept = nullptr;
+        connect(&_clock, &ExamClock::remainingChanged, this,
+            [this] { _keeper.ranFor(_clock.elapsed()); });
 }
 
 void QuizScreenState::_setRun(QuizKind kind, QList<Question> questions)
@@ -456,38 +432,32 @@ void QuizScreenState::_submit()
     }
     if (!session() || !_test)
         return;
-    detach(_handIn(*_test, _run.answers()));
+    detach(handInAnswers(this, *_test, _run.answers(), _handInFlow()));
 }
 
-QCoro::Task<> QuizScreenState::_handIn(StartedTest test, QHash<qint64, qint64> answers)
+HandInFlow QuizScreenState::_handInFlow()
 {
-    QCoro::Task<ResultDetail> handingIn = session()->api()->submit(test, answers);
-    const auto outcome
-        = co_await runOperation(this, &QuizScreenState::_setBusy, std::move(handingIn));
-    if (!outcome)
-        co_return;
-    const HandInEnd end = handInEnd(outcome->failure);
-    if (end != HandInEnd::StillOpen) {
-        _forget();
-        _end();
-    }
-    switch (end) {
-    case HandInEnd::Accepted:
-        detach(navigator()->showResult(*outcome->value));
-        co_return;
-    case HandInEnd::AlreadySubmitted:
-        navigator()->popToFirst();
-        break;
-    case HandInEnd::Over:
-        navigator()->pop();
-        break;
-    case HandInEnd::StillOpen:
-        // A run whose time is up goes in by itself once the network is back.
-        if (_timeUp)
-            retryWhenOnline(this, [this] { _submit(); });
-        break;
-    }
-    showMessage(handInEndMessage(*outcome->failure, session()->isDemo()));
+    return {
+        .setBusy = [this](bool busy) { _setBusy(busy); },
+        .runOver =
+            [this] {
+                _keeper.forget();
+                _end();
+            },
+        // The result takes the quiz's place.
+        .showResult
+        = [this](const ResultDetail &result) { detach(showResult(*navigator(), result)); },
+        // Handed in before: home, whose scores show it; never to be: back to where it began.
+        .closeWithoutResult =
+            [this](HandInEnd end) {
+                if (end == HandInEnd::AlreadySubmitted)
+                    navigator()->popToFirst();
+                else
+                    navigator()->pop();
+            },
+        .timeIsUp = [this] { return _timeUp; },
+        .handInAgain = [this] { _submit(); },
+    };
 }
 
 void QuizScreenState::_scoreRedo()
@@ -531,7 +501,7 @@ void QuizScreenState::_setBusy(bool busy)
 
 void QuizScreenState::_leave()
 {
-    _forget();
+    _keeper.forget();
     _end();
     if (navigator())
         navigator()->pop();

@@ -7,21 +7,23 @@
 #include "screens/quiz/question_grid_model.h"
 #include "screens/quiz/quiz_kind.h"
 #include "screens/quiz/quiz_run.h"
+#include "screens/quiz/run_keeper.h"
 #include "screens/screen_state.h"
 #include "state/open_tests.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
 #include <functional>
-
 #include <optional>
+
+struct HandInFlow;
 
 // Taking one run of questions: an exercise or mock exam handed in to the service, or a redo of
 // wrong answers scored here (QuizKind). Moves through the run (QuizRun), keeps the exam's
-// clock (ExamClock), asks before answers would be lost and hands in.
+// clock (ExamClock), asks before answers would be lost and hands in (HandInFlow); RunKeeper
+// keeps the run in step with the journal of open tests.
 class QuizScreenState : public ScreenState
 {
     Q_OBJECT
@@ -69,7 +71,6 @@ class QuizScreenState : public ScreenState
 
 public:
     explicit QuizScreenState(QObject *parent = nullptr);
-    ~QuizScreenState() override;
 
     StartedTest test() const;
     // The opener's inputs; each is ignored once the run has begun. A kept test is taken up
@@ -157,12 +158,10 @@ private:
     void _begin();
     // Keeps the run on disk as it is taken, when it can be kept and handed in.
     void _keep();
-    // Lets go of the kept copy: the run is over, or the student threw it away.
-    void _forget();
     void _setRun(QuizKind kind, QList<Question> questions);
     void _askBeforeLeaving(std::function<void()> leave);
     void _submit();
-    QCoro::Task<> _handIn(StartedTest test, QHash<qint64, qint64> answers);
+    HandInFlow _handInFlow();
     void _scoreRedo();
     void _timeIsUp();
     void _end();
@@ -170,10 +169,8 @@ private:
     void _leave();
 
     std::optional<StartedTest> _test;
-    // When taken up again: how it was kept.
-    std::optional<KeptTest> _keptSince;
-    QPointer<OpenTests> _kept;
-    QString _owner;
+    // When taken up again: the test as it was kept.
+    std::optional<KeptTest> _resumedFrom;
     QString _productName;
     QuizKind _kind = QuizKind::redo();
     QuizRun _run;
@@ -185,4 +182,5 @@ private:
     ConfirmationPrompt _prompt;
     AnswerOptionModel _options { &_run };
     QuestionGridModel _grid { &_run };
+    RunKeeper _keeper;
 };

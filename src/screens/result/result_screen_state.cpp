@@ -5,8 +5,10 @@
 #include "format/duration_format.h"
 #include "format/rounding.h"
 #include "screens/navigator.h"
-#include "screens/property_snapshot.h"
+#include "screens/quiz/quiz_opener.h"
+#include "screens/review/review_opener.h"
 #include "state/detach.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QPointer>
@@ -23,7 +25,7 @@ QCoro::Task<bool> practiseWrongQuestions(ApiClient *api, QPointer<Navigator> nav
     const QList<Question> questions = co_await api->redo(userTestId);
     if (questions.isEmpty() || !screen || !navigator)
         co_return false;
-    QCoro::Task<> practising = navigator->openRedo(questions, productName);
+    QCoro::Task<> practising = openRedo(*navigator, questions, productName);
     co_await std::move(practising);
     co_return true;
 }
@@ -52,19 +54,9 @@ void ResultScreenState::setResultId(qint64 resultId)
     before.announce();
 }
 
-bool ResultScreenState::loading() const
+LoadState ResultScreenState::loadState() const
 {
-    return _loading;
-}
-
-QString ResultScreenState::error() const
-{
-    return _error;
-}
-
-bool ResultScreenState::ready() const
-{
-    return _result.has_value();
+    return _loadState;
 }
 
 QString ResultScreenState::title() const
@@ -194,7 +186,7 @@ std::optional<SubjectResult> ResultScreenState::biggestGain(
 
 void ResultScreenState::retry()
 {
-    if (_loading || _result || !_resultId || !session())
+    if (!_loadState.failed() || !_resultId || !session())
         return;
     detach(_load(*_resultId));
 }
@@ -209,13 +201,7 @@ void ResultScreenState::redo()
 void ResultScreenState::review()
 {
     if (_result && navigator())
-        detach(navigator()->openReview(*_result));
-}
-
-void ResultScreenState::back()
-{
-    if (navigator())
-        navigator()->pop();
+        detach(openReview(*navigator(), *_result));
 }
 
 void ResultScreenState::attach(Session &)
@@ -254,6 +240,7 @@ void ResultScreenState::_setResult(std::optional<ResultDetail> result)
 {
     const PropertySnapshot before(this);
     _result = std::move(result);
+    _loadState = _result ? LoadState::done() : LoadState();
     const QList<SubjectResult> sorted
         = _result ? weakestFirst(_result->mainSubjects) : QList<SubjectResult>();
     _gain = biggestGain(sorted);
@@ -263,15 +250,11 @@ void ResultScreenState::_setResult(std::optional<ResultDetail> result)
 
 void ResultScreenState::_setLoading(bool loading)
 {
+    // Only the start shows; the end shows through the outcome.
+    if (!loading)
+        return;
     const PropertySnapshot before(this);
-    _loading = loading;
-    before.announce();
-}
-
-void ResultScreenState::_setError(const QString &error)
-{
-    const PropertySnapshot before(this);
-    _error = error;
+    _loadState = {};
     before.announce();
 }
 
@@ -284,16 +267,18 @@ void ResultScreenState::_setRedoing(bool redoing)
 
 QCoro::Task<> ResultScreenState::_load(qint64 resultId)
 {
-    _setError(QString());
     QCoro::Task<ResultDetail> loading = session()->api()->result(resultId);
     const auto outcome
         = co_await runOperation(this, &ResultScreenState::_setLoading, std::move(loading));
     if (!outcome)
         co_return;
-    if (outcome->failed())
-        _setError(outcome->failure->message);
-    else
+    if (outcome->failed()) {
+        const PropertySnapshot before(this);
+        _loadState = LoadState::failedWith(outcome->failure->message);
+        before.announce();
+    } else {
         _setResult(*outcome->value);
+    }
 }
 
 QCoro::Task<> ResultScreenState::_redo(ResultDetail result)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/result_records.h"
+#include "screens/load_state.h"
 #include "screens/result/subject_result_list_model.h"
 #include "screens/screen_state.h"
 
@@ -20,11 +21,8 @@ class ResultScreenState : public ScreenState
     // Exactly one of the two is handed in; undefined resets either to none.
     Q_PROPERTY(ResultDetail detail READ detail NOTIFY resultChanged)
     Q_PROPERTY(qint64 resultId READ resultId NOTIFY resultIdChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    // The message of a failed load, "" when there is none.
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    // The result is there and its content shows.
-    Q_PROPERTY(bool ready READ ready NOTIFY resultChanged)
+    // Ready once the result is there, handed in or loaded.
+    Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadChanged)
     Q_PROPERTY(QString title READ title NOTIFY resultChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY resultChanged)
     Q_PROPERTY(bool passed READ passed NOTIFY resultChanged)
@@ -53,9 +51,7 @@ public:
     qint64 resultId() const;
     void setResultId(qint64 resultId);
 
-    bool loading() const;
-    QString error() const;
-    bool ready() const;
+    LoadState loadState() const;
     QString title() const;
     QString subtitle() const;
     bool passed() const;
@@ -83,13 +79,11 @@ public:
     Q_INVOKABLE void retry();
     Q_INVOKABLE void redo();
     Q_INVOKABLE void review();
-    Q_INVOKABLE void back();
 
 Q_SIGNALS:
     void resultChanged();
     void resultIdChanged();
-    void loadingChanged();
-    void errorChanged();
+    void loadChanged();
     void redoingChanged();
 
 protected:
@@ -102,7 +96,6 @@ private:
     qint64 _durationSeconds() const;
     void _setResult(std::optional<ResultDetail> result);
     void _setLoading(bool loading);
-    void _setError(const QString &error);
     void _setRedoing(bool redoing);
     QCoro::Task<> _load(qint64 resultId);
     QCoro::Task<> _redo(ResultDetail result);
@@ -112,7 +105,6 @@ private:
     std::optional<SubjectResult> _gain;
     SubjectResultListModel _mainSubjects;
     bool _attached = false;
-    bool _loading = false;
-    QString _error;
+    LoadState _loadState;
     bool _redoing = false;
 };

@@ -1,5 +1,6 @@
 #include "screens/review/answer_row_model.h"
 
+#include "screens/review/answer_colors.h"
 #include "widgets/rich_text_guard.h"
 
 namespace {
@@ -51,6 +52,8 @@ QVariant AnswerRowModel::data(const QModelIndex &index, int role) const
         return given;
     case AccessibleNameRole:
         return heard(label(index.row()), answer.text, mark, given);
+    case ColorsRole:
+        return QVariant::fromValue(answerColors(mark));
     default:
         return {};
     }
@@ -64,6 +67,7 @@ QHash<int, QByteArray> AnswerRowModel::roleNames() const
         { MarkRole, "mark" },
         { GivenRole, "given" },
         { AccessibleNameRole, "accessibleName" },
+        { ColorsRole, "colors" },
     };
 }
 

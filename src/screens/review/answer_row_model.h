@@ -22,6 +22,8 @@ public:
         GivenRole,
         // What a screen reader says: the letter, the text and the verdict in words.
         AccessibleNameRole,
+        // The row's AnswerColors, by its mark.
+        ColorsRole,
     };
     Q_ENUM(Role)
 

@@ -1,8 +1,8 @@
 #include "screens/review/review_screen_state.h"
 
 #include "api/api_client.h"
-#include "screens/property_snapshot.h"
 #include "state/detach.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 ReviewScreenState::ReviewScreenState(QObject *parent)
@@ -28,19 +28,9 @@ QString ReviewScreenState::subtitle() const
     return QStringLiteral("%1 van de %2 goed").arg(_detail.correct).arg(_detail.total);
 }
 
-bool ReviewScreenState::loading() const
+LoadState ReviewScreenState::loadState() const
 {
-    return _loading;
-}
-
-QString ReviewScreenState::error() const
-{
-    return _error;
-}
-
-bool ReviewScreenState::ready() const
-{
-    return _ready;
+    return _loadState;
 }
 
 QString ReviewScreenState::wrongLabel() const
@@ -84,7 +74,7 @@ bool ReviewScreenState::selectionEmpty() const
 
 void ReviewScreenState::retry()
 {
-    if (_loading || _ready || !session())
+    if (!_loadState.failed() || !session())
         return;
     detach(_load(_detail.userTestId));
 }
@@ -99,32 +89,27 @@ void ReviewScreenState::attach(Session &)
 
 void ReviewScreenState::_setLoading(bool loading)
 {
+    // Only the start shows; the end shows through the outcome.
+    if (!loading)
+        return;
     const PropertySnapshot before(this);
-    _loading = loading;
-    before.announce();
-}
-
-void ReviewScreenState::_setError(const QString &error)
-{
-    const PropertySnapshot before(this);
-    _error = error;
+    _loadState = {};
     before.announce();
 }
 
 QCoro::Task<> ReviewScreenState::_load(qint64 userTestId)
 {
-    _setError(QString());
     QCoro::Task<QList<Question>> loading = session()->api()->review(userTestId);
     const auto outcome
         = co_await runOperation(this, &ReviewScreenState::_setLoading, std::move(loading));
     if (!outcome)
         co_return;
-    if (outcome->failed()) {
-        _setError(outcome->failure->message);
-        co_return;
-    }
     const PropertySnapshot before(this);
-    _questions.setQuestions(*outcome->value);
-    _ready = true;
+    if (outcome->failed()) {
+        _loadState = LoadState::failedWith(outcome->failure->message);
+    } else {
+        _questions.setQuestions(*outcome->value);
+        _loadState = LoadState::done();
+    }
     before.announce();
 }

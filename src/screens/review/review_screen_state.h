@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/result_records.h"
+#include "screens/load_state.h"
 #include "screens/review/review_filter_model.h"
 #include "screens/review/review_question_model.h"
 #include "screens/screen_state.h"
@@ -18,10 +19,7 @@ class ReviewScreenState : public ScreenState
     Q_PROPERTY(ResultDetail detail READ detail NOTIFY detailChanged)
     // "{correct} van de {total} goed", as the service counted the result.
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY detailChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    // The message of a failed load, "" when there is none.
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(bool ready READ ready NOTIFY questionsChanged)
+    Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadChanged)
     Q_PROPERTY(QString wrongLabel READ wrongLabel NOTIFY questionsChanged)
     Q_PROPERTY(QString rightLabel READ rightLabel NOTIFY questionsChanged)
     Q_PROPERTY(QString allLabel READ allLabel NOTIFY questionsChanged)
@@ -36,9 +34,7 @@ public:
     ResultDetail detail() const;
     void setDetail(const ResultDetail &detail);
     QString subtitle() const;
-    bool loading() const;
-    QString error() const;
-    bool ready() const;
+    LoadState loadState() const;
     QString wrongLabel() const;
     QString rightLabel() const;
     QString allLabel() const;
@@ -51,8 +47,7 @@ public:
 
 Q_SIGNALS:
     void detailChanged();
-    void loadingChanged();
-    void errorChanged();
+    void loadChanged();
     void questionsChanged();
     void filterChanged();
     void selectionChanged();
@@ -62,14 +57,11 @@ protected:
 
 private:
     void _setLoading(bool loading);
-    void _setError(const QString &error);
     QCoro::Task<> _load(qint64 userTestId);
 
     ResultDetail _detail;
     ReviewQuestionModel _questions;
     ReviewFilterModel _shown;
     bool _attached = false;
-    bool _ready = false;
-    bool _loading = false;
-    QString _error;
+    LoadState _loadState;
 };

@@ -1,10 +1,29 @@
 #include "screens/root/root_state.h"
 
+#include "screens/screen_route.h"
 #include "state/session.h"
 
 RootState::Page RootState::page() const
 {
     return _page;
+}
+
+QUrl RootState::screen() const
+{
+    switch (_page) {
+    case Page::Splash:
+        return {};
+    case Page::Login:
+        return loginScreen();
+    case Page::Home:
+        return pageOf(Screen::Home);
+    }
+    Q_UNREACHABLE();
+}
+
+QUrl RootState::loginScreen()
+{
+    return pageOf(Screen::Login);
 }
 
 void RootState::attach(Session &session)

@@ -2,6 +2,8 @@
 
 #include "screens/screen_state.h"
 
+#include <QUrl>
+
 // The root switch's choice: the splash page while the session restores, the login screen
 // while nobody is signed in, the home screen once someone is.
 class RootState : public ScreenState
@@ -9,6 +11,10 @@ class RootState : public ScreenState
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Page page READ page NOTIFY pageChanged)
+    // The page of the screen that the switch shows; none while the splash shows.
+    Q_PROPERTY(QUrl screen READ screen NOTIFY pageChanged)
+    // Loaded in the background while the splash shows.
+    Q_PROPERTY(QUrl loginScreen READ loginScreen CONSTANT)
 
 public:
     enum class Page { Splash, Login, Home };
@@ -17,6 +23,8 @@ public:
     using ScreenState::ScreenState;
 
     Page page() const;
+    QUrl screen() const;
+    static QUrl loginScreen();
 
 Q_SIGNALS:
     void pageChanged();

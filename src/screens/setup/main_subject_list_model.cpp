@@ -1,16 +1,8 @@
 #include "screens/setup/main_subject_list_model.h"
 
-#include <algorithm>
+#include "screens/setup/subject_selection.h"
 
-QList<qint64> eligibleSubjectIds(const MainSubject &main)
-{
-    QList<qint64> ids;
-    for (const Subject &subject : main.subjects) {
-        if (subject.questionCount > 0)
-            ids << subject.subjectId;
-    }
-    return ids;
-}
+#include <algorithm>
 
 int MainSubjectListModel::rowCount(const QModelIndex &parent) const
 {
@@ -77,7 +69,8 @@ void MainSubjectListModel::setMainSubjects(const QList<MainSubject> &mainSubject
         row.subjects->deleteLater();
     _rows.clear();
     for (const MainSubject &main : mainSubjects)
-        _rows.append({ main, eligibleSubjectIds(main), new SubjectListModel(main.subjects, this) });
+        _rows.append({ main, SubjectSelection::eligibleSubjectIds(main),
+            new SubjectListModel(main.subjects, this) });
     endResetModel();
 }
 

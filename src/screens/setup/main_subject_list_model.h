@@ -10,10 +10,6 @@
 
 #include <optional>
 
-// The ids of a main subject's subjects that have questions, in their order: the ones that
-// can be chosen.
-QList<qint64> eligibleSubjectIds(const MainSubject &main);
-
 // A product's main subjects as tiles: for an exercise each with its three-state box, whether
 // its subject list is open and that list as a model of its own; for a mock exam whether it is
 // the chosen one.

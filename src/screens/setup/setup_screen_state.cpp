@@ -2,11 +2,10 @@
 
 #include "api/api_client.h"
 #include "api/api_exception.h"
-#include "format/rounding.h"
-#include "screens/navigator.h"
-#include "screens/property_snapshot.h"
+#include "screens/quiz/quiz_opener.h"
 #include "state/detach.h"
 #include "state/open_tests.h"
+#include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QPointer>
@@ -20,8 +19,6 @@ const Confirmation throwingOpenTestAway { QStringLiteral("Open toets weggooien?"
 
 } // namespace
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 Product SetupScreenState::product() const
@@ -60,31 +57,27 @@ QString SetupScreenState::productName() const
     return _product.name;
 }
 
-bool SetupScreenState::loaded() const
+LoadState SetupScreenState::loadState() const
 {
-    return _subjects.has_value();
-}
-
-QString SetupScreenState::loadError() const
-{
-    return _loadError;
+    return _loadState;
 }
 
 bool SetupScreenState::examAvailable() const
 {
-    return _subjects && _subjects->canDoExam;
+    return _selection.tree().canDoExam;
 }
 
 QString SetupScreenState::examOptionSubtitle() const
 {
     if (!examAvailable())
         return QStringLiteral("Niet in de demo");
-    return QStringLiteral("%1 vragen, als het echte examen").arg(_subjects->limits.examQuestions);
+    return QStringLiteral("%1 vragen, als het echte examen")
+        .arg(_selection.tree().limits.examQuestions);
 }
 
 bool SetupScreenState::examChoiceOffered() const
 {
-    return _subjects && !_subjects->examAllMainSubjects && _subjects->mainSubjects.size() > 1;
+    return _selection.examChoiceOffered();
 }
 
 QString SetupScreenState::examCardTitle() const
@@ -92,16 +85,16 @@ QString SetupScreenState::examCardTitle() const
     return examChoiceOffered() ? QStringLiteral("Welk examen?") : QStringLiteral("Proefexamen");
 }
 
-QString SetupScreenState::examAllLine() const
+QString SetupScreenState::examSubjectsText() const
 {
-    const qsizetype mains = _subjects ? _subjects->mainSubjects.size() : 0;
-    return QStringLiteral("Het examen gaat over alle onderwerpen (%1).").arg(mains);
+    return QStringLiteral("Het examen gaat over alle onderwerpen (%1).")
+        .arg(_selection.tree().mainSubjects.size());
 }
 
 QString SetupScreenState::timerSubtitle() const
 {
-    const qint64 seconds = _subjects ? _subjects->limits.maxSecondsPerQuestion : 0;
-    return QStringLiteral("%1 seconden per vraag, zoals op het examen").arg(seconds);
+    return QStringLiteral("%1 seconden per vraag, zoals op het examen")
+        .arg(_selection.tree().limits.maxSecondsPerQuestion);
 }
 
 MainSubjectListModel *SetupScreenState::mainSubjects()
@@ -140,34 +133,17 @@ QString SetupScreenState::startLabel() const
     return _exam ? QStringLiteral("Start examen") : QStringLiteral("Start oefening");
 }
 
-QString SetupScreenState::subjectsTrailing() const
+QString SetupScreenState::chosenSubjectsText() const
 {
-    return QStringLiteral("%1 gekozen").arg(_selectedSubjects.size());
-}
-
-int SetupScreenState::available() const
-{
-    if (!_subjects)
-        return 0;
-    qint64 sum = 0;
-    for (const MainSubject &main : _subjects->mainSubjects) {
-        for (const Subject &subject : main.subjects) {
-            if (_selectedSubjects.contains(subject.subjectId))
-                sum += subject.questionCount;
-        }
-    }
-    return int(sum);
+    return QStringLiteral("%1 gekozen").arg(_selection.subjectIds().size());
 }
 
 int SetupScreenState::maxQuestions() const
 {
-    if (!_subjects)
-        return 0;
-    return int(std::min({ _subjects->limits.maxExerciseQuestions,
-        qint64(10) * _selectedSubjects.size(), qint64(available()) }));
+    return _selection.maxQuestions();
 }
 
-QString SetupScreenState::numberTrailing() const
+QString SetupScreenState::maxQuestionsText() const
 {
     const int maximum = maxQuestions();
     return maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString();
@@ -180,30 +156,17 @@ bool SetupScreenState::sliderShown() const
 
 int SetupScreenState::questionCount() const
 {
-    const int maximum = maxQuestions();
-    if (maximum < 1)
-        return 0;
-    const double wanted = _chosenCount.value_or(std::ceil(maximum / 2.0));
-    return int(roundHalfAwayFromZero(std::clamp(wanted, 1.0, double(maximum))));
+    return _selection.questionCount();
 }
 
 int SetupScreenState::examQuestions() const
 {
-    if (!_subjects)
-        return 0;
-    const bool all = _subjects->examAllMainSubjects || _subjects->mainSubjects.size() < 2;
-    qint64 sum = 0;
-    for (const MainSubject &main : _subjects->mainSubjects) {
-        if (all || main.subjectId == _examMainSubjectId)
-            sum += main.questionCount;
-    }
-    return int(std::min(sum, _subjects->limits.examQuestions));
+    return _selection.examQuestions();
 }
 
 int SetupScreenState::examMinutes() const
 {
-    const qint64 seconds = _subjects ? _subjects->limits.maxSecondsPerQuestion : 0;
-    return int((examQuestions() * seconds + 59) / 60);
+    return _selection.examMinutes();
 }
 
 bool SetupScreenState::withTimer() const
@@ -227,7 +190,7 @@ QString SetupScreenState::summaryText() const
     }
     if (maxQuestions() < 1)
         return QStringLiteral("Kies je onderwerpen");
-    const qsizetype subjects = _selectedSubjects.size();
+    const qsizetype subjects = _selection.subjectIds().size();
     return QStringLiteral("%1 vragen · %2 onderwerp%3")
         .arg(questionCount())
         .arg(subjects)
@@ -236,9 +199,7 @@ QString SetupScreenState::summaryText() const
 
 bool SetupScreenState::canStart() const
 {
-    if (!_exam)
-        return maxQuestions() >= 1;
-    return examQuestions() >= 1 && (!examChoiceOffered() || _examMainSubjectId.has_value());
+    return _exam ? _selection.canStartExam() : _selection.canStartExercise();
 }
 
 bool SetupScreenState::starting() const
@@ -256,23 +217,20 @@ ConfirmationPrompt *SetupScreenState::prompt()
     return &_prompt;
 }
 
-void SetupScreenState::toggleSub(qint64 subjectId, bool on)
+void SetupScreenState::setSubjectChosen(qint64 subjectId, bool chosen)
 {
-    if (_eligible(subjectId))
-        _select({ subjectId }, on);
+    const PropertySnapshot before(this);
+    if (_selection.setSubjectChosen(subjectId, chosen))
+        _mainSubjects.showSelection(_selection.subjectIds());
+    before.announce();
 }
 
 void SetupScreenState::toggleMain(qint64 mainSubjectId)
 {
-    const MainSubject *main = _main(mainSubjectId);
-    if (!main)
-        return;
-    const QList<qint64> eligible = eligibleSubjectIds(*main);
-    if (eligible.isEmpty())
-        return;
-    const bool ticked = std::all_of(eligible.cbegin(), eligible.cend(),
-        [this](qint64 id) { return _selectedSubjects.contains(id); });
-    _select(eligible, !ticked);
+    const PropertySnapshot before(this);
+    if (_selection.toggleMain(mainSubjectId))
+        _mainSubjects.showSelection(_selection.subjectIds());
+    before.announce();
 }
 
 void SetupScreenState::toggleExpanded(qint64 mainSubjectId)
@@ -284,24 +242,22 @@ void SetupScreenState::toggleExpanded(qint64 mainSubjectId)
 
 void SetupScreenState::chooseExamMain(qint64 mainSubjectId)
 {
-    if (!_main(mainSubjectId))
-        return;
     const PropertySnapshot before(this);
-    _examMainSubjectId = mainSubjectId;
-    _mainSubjects.showExamChoice(_examMainSubjectId);
+    if (_selection.chooseExamMain(mainSubjectId))
+        _mainSubjects.showExamChoice(_selection.examMainSubjectId());
     before.announce();
 }
 
 void SetupScreenState::chooseCount(double position)
 {
     const PropertySnapshot before(this);
-    _chosenCount = position;
+    _selection.chooseCount(position);
     before.announce();
 }
 
 void SetupScreenState::retry()
 {
-    if (_loading || loaded() || !session())
+    if (!_loadState.failed() || !session())
         return;
     detach(_load(_product.productId));
 }
@@ -311,9 +267,9 @@ void SetupScreenState::start()
     if (!startEnabled() || !session() || _prompt.showing())
         return;
     Start start { _product.productId, _product.name, _exam, std::nullopt, _withTimer,
-        _selectedSubjects, questionCount() };
+        _selection.subjectIds(), questionCount() };
     if (_exam && examChoiceOffered())
-        start.mainSubjectId = _examMainSubjectId;
+        start.mainSubjectId = _selection.examMainSubjectId();
     detach(_startAfterOpenTest(std::move(start)));
 }
 
@@ -325,67 +281,27 @@ void SetupScreenState::attach(Session &)
     detach(_load(_product.productId));
 }
 
-const MainSubject *SetupScreenState::_main(qint64 mainSubjectId) const
-{
-    if (!_subjects)
-        return nullptr;
-    for (const MainSubject &main : _subjects->mainSubjects) {
-        if (main.subjectId == mainSubjectId)
-            return &main;
-    }
-    return nullptr;
-}
-
-const MainSubject *SetupScreenState::_mainOfEligible(qint64 subjectId) const
-{
-    if (!_subjects)
-        return nullptr;
-    for (const MainSubject &main : _subjects->mainSubjects) {
-        if (eligibleSubjectIds(main).contains(subjectId))
-            return &main;
-    }
-    return nullptr;
-}
-
-bool SetupScreenState::_eligible(qint64 subjectId) const
-{
-    return _mainOfEligible(subjectId) != nullptr;
-}
-
 void SetupScreenState::_tickPreselected()
 {
     const std::optional<qint64> subjectId = std::exchange(_preselectedSubject, std::nullopt);
-    const MainSubject *main = subjectId ? _mainOfEligible(*subjectId) : nullptr;
+    const std::optional<qint64> main
+        = subjectId ? _selection.mainSubjectOf(*subjectId) : std::nullopt;
     if (!main)
         return;
-    _selectedSubjects = { *subjectId };
+    _selection.setSubjectChosen(*subjectId, true);
     // Opened, so that the student sees what is ticked.
-    _expandedMains.insert(main->subjectId);
-    _mainSubjects.showSelection(_selectedSubjects);
+    _expandedMains.insert(*main);
+    _mainSubjects.showSelection(_selection.subjectIds());
     _mainSubjects.showExpanded(_expandedMains);
-}
-
-void SetupScreenState::_select(const QList<qint64> &subjectIds, bool on)
-{
-    const PropertySnapshot before(this);
-    for (const qint64 id : subjectIds) {
-        if (!on)
-            _selectedSubjects.removeAll(id);
-        else if (!_selectedSubjects.contains(id))
-            _selectedSubjects.append(id);
-    }
-    // The count falls back to the default of the new maximum.
-    _chosenCount.reset();
-    _mainSubjects.showSelection(_selectedSubjects);
-    before.announce();
 }
 
 void SetupScreenState::_setLoading(bool loading)
 {
+    // Only the start shows; the end shows through the outcome.
+    if (!loading)
+        return;
     const PropertySnapshot before(this);
-    _loading = loading;
-    if (loading)
-        _loadError.clear();
+    _loadState = {};
     before.announce();
 }
 
@@ -405,7 +321,7 @@ QCoro::Task<> SetupScreenState::_load(qint64 productId)
         co_return;
     if (outcome->failed()) {
         const PropertySnapshot before(this);
-        _loadError = outcome->failure->message;
+        _loadState = LoadState::failedWith(outcome->failure->message);
         before.announce();
         co_return;
     }
@@ -415,7 +331,8 @@ QCoro::Task<> SetupScreenState::_load(qint64 productId)
 void SetupScreenState::_show(const ProductSubjects &subjects)
 {
     const PropertySnapshot before(this);
-    _subjects = subjects;
+    _loadState = LoadState::done();
+    _selection.setTree(subjects);
     // The listed product may allow the exam where the loaded one does not: never open on a
     // mock exam that cannot be chosen.
     _exam = _exam && subjects.canDoExam;
@@ -484,6 +401,6 @@ QCoro::Task<> SetupScreenState::_openQuiz(Start start)
         throw ApiException(
             QStringLiteral("no_questions"), QStringLiteral("Er zijn geen vragen voor deze keuze."));
     }
-    QCoro::Task<> quiz = navigator()->openQuiz(test, start.productName);
+    QCoro::Task<> quiz = openQuiz(*navigator(), test, start.productName);
     co_await std::move(quiz);
 }

@@ -3,8 +3,10 @@
 #include "api/account_records.h"
 #include "api/practice_records.h"
 #include "screens/confirmation_prompt.h"
+#include "screens/load_state.h"
 #include "screens/screen_state.h"
 #include "screens/setup/main_subject_list_model.h"
+#include "screens/setup/subject_selection.h"
 
 #include <QList>
 #include <QSet>
@@ -15,8 +17,8 @@
 #include <optional>
 
 // The setup of a test for one product: loads its subject tree and limits, keeps the choices
-// of both modes side by side, derives from them what can be started, and starts it. Stays
-// starting for as long as the quiz it opened is open.
+// of both modes side by side (the subjects' rules in a SubjectSelection), names them, and
+// starts what can be started. Stays starting for as long as the quiz it opened is open.
 class SetupScreenState : public ScreenState
 {
     Q_OBJECT
@@ -27,14 +29,12 @@ class SetupScreenState : public ScreenState
     Q_PROPERTY(QString productName READ productName NOTIFY productChanged)
 
     // The load and what follows from the subject tree and limits alone.
-    Q_PROPERTY(bool loaded READ loaded NOTIFY loadChanged)
-    // "" while loading and once loaded.
-    Q_PROPERTY(QString loadError READ loadError NOTIFY loadChanged)
+    Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadChanged)
     Q_PROPERTY(bool examAvailable READ examAvailable NOTIFY loadChanged)
     Q_PROPERTY(QString examOptionSubtitle READ examOptionSubtitle NOTIFY loadChanged)
     Q_PROPERTY(bool examChoiceOffered READ examChoiceOffered NOTIFY loadChanged)
     Q_PROPERTY(QString examCardTitle READ examCardTitle NOTIFY loadChanged)
-    Q_PROPERTY(QString examAllLine READ examAllLine NOTIFY loadChanged)
+    Q_PROPERTY(QString examSubjectsText READ examSubjectsText NOTIFY loadChanged)
     Q_PROPERTY(QString timerSubtitle READ timerSubtitle NOTIFY loadChanged)
     Q_PROPERTY(MainSubjectListModel *mainSubjects READ mainSubjects CONSTANT)
 
@@ -45,10 +45,10 @@ class SetupScreenState : public ScreenState
     Q_PROPERTY(QString startLabel READ startLabel NOTIFY examChanged)
 
     // The exercise's subjects and the size they allow.
-    Q_PROPERTY(QString subjectsTrailing READ subjectsTrailing NOTIFY selectionChanged)
+    Q_PROPERTY(QString chosenSubjectsText READ chosenSubjectsText NOTIFY selectionChanged)
     Q_PROPERTY(int maxQuestions READ maxQuestions NOTIFY selectionChanged)
     // "max {maximum}", or "" below 1.
-    Q_PROPERTY(QString numberTrailing READ numberTrailing NOTIFY selectionChanged)
+    Q_PROPERTY(QString maxQuestionsText READ maxQuestionsText NOTIFY selectionChanged)
     Q_PROPERTY(bool sliderShown READ sliderShown NOTIFY selectionChanged)
     Q_PROPERTY(int questionCount READ questionCount NOTIFY questionCountChanged)
 
@@ -75,13 +75,12 @@ public:
     void setPreselectedSubject(qint64 subjectId);
     QString productName() const;
 
-    bool loaded() const;
-    QString loadError() const;
+    LoadState loadState() const;
     bool examAvailable() const;
     QString examOptionSubtitle() const;
     bool examChoiceOffered() const;
     QString examCardTitle() const;
-    QString examAllLine() const;
+    QString examSubjectsText() const;
     QString timerSubtitle() const;
     MainSubjectListModel *mainSubjects();
 
@@ -92,11 +91,9 @@ public:
     QString modeNote() const;
     QString startLabel() const;
 
-    QString subjectsTrailing() const;
-    // The sum of the chosen subjects' questions.
-    int available() const;
+    QString chosenSubjectsText() const;
     int maxQuestions() const;
-    QString numberTrailing() const;
+    QString maxQuestionsText() const;
     bool sliderShown() const;
     int questionCount() const;
 
@@ -112,7 +109,7 @@ public:
     ConfirmationPrompt *prompt();
 
     // Chooses or drops one subject; one without questions, or not of this product, stays out.
-    Q_INVOKABLE void toggleSub(qint64 subjectId, bool on);
+    Q_INVOKABLE void setSubjectChosen(qint64 subjectId, bool chosen);
     // The main subject's box was changed: a ticked box drops all its subjects that have
     // questions, any other box chooses them all.
     Q_INVOKABLE void toggleMain(qint64 mainSubjectId);
@@ -152,12 +149,7 @@ private:
         qint64 count;
     };
 
-    const MainSubject *_main(qint64 mainSubjectId) const;
-    // The main subject under which the subject can be chosen; none if it cannot be.
-    const MainSubject *_mainOfEligible(qint64 subjectId) const;
-    bool _eligible(qint64 subjectId) const;
     void _tickPreselected();
-    void _select(const QList<qint64> &subjectIds, bool on);
     void _setLoading(bool loading);
     void _setStarting(bool starting);
     QCoro::Task<> _load(qint64 productId);
@@ -171,15 +163,11 @@ private:
     bool _openAsExam = false;
     std::optional<qint64> _preselectedSubject;
     bool _loadStarted = false;
-    bool _loading = false;
-    QString _loadError;
-    std::optional<ProductSubjects> _subjects;
+    LoadState _loadState;
+    SubjectSelection _selection;
     bool _exam = false;
-    QList<qint64> _selectedSubjects;
     QSet<qint64> _expandedMains;
-    std::optional<qint64> _examMainSubjectId;
     bool _withTimer = true;
-    std::optional<double> _chosenCount;
     bool _starting = false;
     MainSubjectListModel _mainSubjects;
     ConfirmationPrompt _prompt;

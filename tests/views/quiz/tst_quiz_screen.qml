@@ -17,7 +17,7 @@ TestCase {
             id: window
 
             property alias screen: screen
-            required property QuizScreenState quiz
+            required property QuizScreenState screenState
 
             width: 1000
             height: 800
@@ -27,7 +27,7 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                quiz: window.quiz
+                screenState: window.screenState
             }
         }
     }
@@ -48,7 +48,7 @@ TestCase {
         const productName = inputs.productName ?? "Rijbewijs B"
         const quiz = inputs.redo ? TestScreens.redo(inputs.redo, productName)
                                  : TestScreens.quiz(inputs.run, productName)
-        const window = createTemporaryObject(screenInWindow, testCase, { width: width, quiz: quiz })
+        const window = createTemporaryObject(screenInWindow, testCase, { width: width, screenState: quiz })
         waitForRendering(window.contentItem)
         // The side column's overview comes after the first frame; laid out in the next.
         if (window.screen.large) {
@@ -82,7 +82,7 @@ TestCase {
     // made after it, between frames, so that a long test opens without a stall.
     function test_overviewMadeAfterTheQuestion() {
         const quiz = TestScreens.quiz(QuizSamples.test("exercise", 2000, 0, 3, ""), "Rijbewijs B")
-        const window = createTemporaryObject(screenInWindow, testCase, { width: 1000, quiz: quiz })
+        const window = createTemporaryObject(screenInWindow, testCase, { width: 1000, screenState: quiz })
         verify(findChild(window.screen, "questionText"))
         compare(options(window).length, 3)
         const side = findChild(window.screen, "sideOverview")
@@ -256,7 +256,7 @@ TestCase {
             keyClick(key)
         compare(findChild(window.screen, "positionText").text, data.position)
         tryCompare(findChild(window.screen, "quizDialog"), "visible", data.dialog)
-        compare(window.screen.quiz.answeredCount, data.keys.indexOf(Qt.Key_A) >= 0 ? 1 : 0)
+        compare(window.screen.screenState.answeredCount, data.keys.indexOf(Qt.Key_A) >= 0 ? 1 : 0)
     }
 
     function test_escapeInTheDialogAnswersNo() {
@@ -269,8 +269,8 @@ TestCase {
         tryVerify(() => window.activeFocusItem?.text === "Doorgaan", 1000, "the safe button has the focus")
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
-        tryCompare(window.screen.quiz.prompt, "showing", false)
-        compare(window.screen.quiz.answeredCount, 1)
+        tryCompare(window.screen.screenState.prompt, "showing", false)
+        compare(window.screen.screenState.answeredCount, 1)
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", true)
     }
@@ -289,13 +289,13 @@ TestCase {
         mouseClick(findChild(window.screen, "overviewButton"))
         const sheet = findChild(window.screen, "overviewSheet")
         tryCompare(sheet, "opened", true)
-        window.screen.quiz.closeOverlaysRequested()
+        window.screen.screenState.closeOverlaysRequested()
         tryCompare(sheet, "visible", false)
 
-        window.screen.quiz.zoom("qrc:/Veltora/assets/brands/brisko_logo.png")
+        window.screen.screenState.zoom("qrc:/Veltora/assets/brands/brisko_logo.png")
         const zoom = findChild(window.screen, "zoomDialog")
         tryCompare(zoom, "opened", true)
-        window.screen.quiz.closeOverlaysRequested()
+        window.screen.screenState.closeOverlaysRequested()
         tryCompare(zoom, "visible", false)
     }
 
@@ -305,7 +305,7 @@ TestCase {
         const window = exercise(1000)
         compare(findChild(window.screen, "zoomDialog"), null)
         const image = "qrc:/Veltora/assets/brands/brisko_logo.png"
-        window.screen.quiz.zoom(image)
+        window.screen.screenState.zoom(image)
         const zoom = findChild(window.screen, "zoomDialog")
         tryCompare(zoom, "opened", true)
         compare(zoom.source, image)
@@ -368,7 +368,7 @@ TestCase {
         const chip = findChild(window.screen, "timerChip")
         verify(chip.visible)
         // The clock runs from the page's opening: on a busy machine a second may be gone.
-        const clock = window.screen.quiz.clock
+        const clock = window.screen.screenState.clock
         verify(clock.remaining > 85 && clock.remaining <= 90, "remaining " + clock.remaining)
         const seconds = clock.remaining - 60
         compare(chip.text, "1:" + seconds)

@@ -18,7 +18,7 @@ TestCase {
             id: window
 
             property alias screen: screen
-            required property ResultScreenState result
+            required property ResultScreenState screenState
 
             width: 1000
             height: 900
@@ -28,7 +28,7 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                result: window.result
+                screenState: window.screenState
             }
         }
     }
@@ -74,7 +74,7 @@ TestCase {
 
     function showDetail(fields, width) {
         const window = createTemporaryObject(screenInWindow, testCase, {
-            width: width, result: TestScreens.result(TestRecords.resultDetail(fields)) })
+            width: width, screenState: TestScreens.result(TestRecords.resultDetail(fields)) })
         verify(window)
         waitForRendering(window.screen)
         return window.screen
@@ -221,10 +221,10 @@ TestCase {
 
     function test_loadById() {
         signIn()
-        const window = createTemporaryObject(screenInWindow, testCase, { result: TestScreens.resultById(90002) })
+        const window = createTemporaryObject(screenInWindow, testCase, { screenState: TestScreens.resultById(90002) })
         const screen = window.screen
-        const state = screen.result
-        tryCompare(state, "ready", true, 10000)
+        const state = screen.screenState
+        tryVerify(() => state.loadState.ready, 10000)
         verify(part(screen, "content").visible)
         verify(!part(screen, "errorView").visible)
         compare(state.title, "Proefexamen")
@@ -234,7 +234,7 @@ TestCase {
 
     function test_failedLoad() {
         signIn()
-        const window = createTemporaryObject(screenInWindow, testCase, { result: TestScreens.resultById(1) })
+        const window = createTemporaryObject(screenInWindow, testCase, { screenState: TestScreens.resultById(1) })
         const screen = window.screen
         const errorView = part(screen, "errorView")
         tryCompare(errorView, "visible", true, 10000)

@@ -17,7 +17,7 @@ TestCase {
             id: window
 
             property alias screen: screen
-            required property ResultScreenState result
+            required property ResultScreenState screenState
 
             height: 900
             visible: true
@@ -26,7 +26,7 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                result: window.result
+                screenState: window.screenState
             }
         }
     }
@@ -61,7 +61,7 @@ TestCase {
             correct: 5, total: 8, percentage: 62.5, passed: false, durationSeconds: 300,
             mainSubjects: [] })
         const window = createTemporaryObject(withDetail, testCase,
-                                             { width: data.width, result: TestScreens.result(detail) })
+                                             { width: data.width, screenState: TestScreens.result(detail) })
         verify(window)
         waitForRendering(window.screen)
         const tiles = ["correctTile", "wrongTile", "timeTile"].map(name => part(window.screen, name))

@@ -17,7 +17,7 @@ TestCase {
             id: window
 
             property alias screen: screen
-            required property ReviewScreenState review
+            required property ReviewScreenState screenState
 
             width: 1000
             height: 900
@@ -27,7 +27,7 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                review: window.review
+                screenState: window.screenState
             }
         }
     }
@@ -76,9 +76,9 @@ TestCase {
         signIn()
         const window = createTemporaryObject(screenInWindow, testCase, {
             width: width,
-            review: TestScreens.review(TestRecords.resultDetail({ userTestId: 90001, correct: 4, total: 10 }))
+            screenState: TestScreens.review(TestRecords.resultDetail({ userTestId: 90001, correct: 4, total: 10 }))
         })
-        tryCompare(window.screen.review, "ready", true, 10000)
+        tryVerify(() => window.screen.screenState.loadState.ready, 10000)
         waitForRendering(window.screen)
         return window.screen
     }
@@ -134,7 +134,7 @@ TestCase {
 
     function test_filterSegments(data) {
         const screen = showReview(data.width)
-        const state = screen.review
+        const state = screen.screenState
         const list = part(screen, "reviewList")
         compare(state.filter, "wrong")
         const wrong = part(screen, "segment_wrong")
@@ -175,10 +175,10 @@ TestCase {
         }, 5000)
         const rows = rowsOf(unanswered)
         verify(rows.length > 1)
-        compare(rows.filter(row => row.correct).length, 1)
+        compare(rows.filter(row => row.mark === AnswerRowModel.Correct).length, 1)
         for (const row of rows) {
             verify(!part(row, "yourAnswer").visible)
-            compare(part(row, "mark").visible, row.correct)
+            compare(part(row, "mark").visible, row.mark === AnswerRowModel.Correct)
         }
         compare(part(unanswered, "verdictPill").color, Theme.amber)
     }
@@ -202,7 +202,7 @@ TestCase {
         compare(part(card, "number").text, "Vraag 1")
         compare(card.verdictLabel, data.pill)
         compare(part(card, "explanation").visible, data.explanation)
-        const marks = rowsOf(card).map(row => (row.correct ? "correct" : row.chosen ? "chosen" : "")
+        const marks = rowsOf(card).map(row => (row.mark === AnswerRowModel.Correct ? "correct" : row.mark === AnswerRowModel.Chosen ? "chosen" : "")
                                        + (part(row, "yourAnswer").visible ? " yours" : ""))
         compare(marks.map(mark => mark.trim()), data.marks)
         compare(rowsOf(card).map(row => part(row, "label").text), ["A", "B"])

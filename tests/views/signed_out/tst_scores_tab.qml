@@ -42,10 +42,10 @@ TestCase {
         target: SessionScope.navigator
 
         function onPushRequested(page, properties) {
-            if (properties.result)
-                testCase.openedResults.push(properties.result.resultId)
+            if (page.toString().endsWith("/ResultScreen.qml"))
+                testCase.openedResults.push(properties.screenState.resultId)
             else
-                testCase.openedSetups.push(properties.setup.productName)
+                testCase.openedSetups.push(properties.screenState.productName)
         }
     }
 
@@ -69,7 +69,7 @@ TestCase {
         part(window.screen, "homeState").chooseTab(1)
         const tab = part(window.screen, "scoresTab")
         const state = part(tab, "scoresState")
-        tryCompare(state, "status", ScoresTabState.Loaded)
+        tryVerify(() => state.loadState.ready)
         loads.target = state
         loads.clear()
         openedResults = []
@@ -162,7 +162,7 @@ TestCase {
             mouseRelease(list, x, 400)
         }
         tryVerify(() => loads.count >= 2)
-        tryCompare(part(part(screen, "scoresTab"), "scoresState"), "status", ScoresTabState.Loaded)
+        tryVerify(() => part(part(screen, "scoresTab"), "scoresState").loadState.ready)
     }
 
     function test_scrollingDownDoesNotRefresh() {

@@ -22,7 +22,7 @@ TestCase {
             id: window
 
             property alias screen: screen
-            required property SetupScreenState setup
+            required property SetupScreenState screenState
 
             width: 1000
             height: 800
@@ -32,7 +32,7 @@ TestCase {
                 id: screen
 
                 anchors.fill: parent
-                setup: window.setup
+                screenState: window.screenState
             }
         }
     }
@@ -69,9 +69,9 @@ TestCase {
         const product = model.data(model.index(0, 0), ProductListModel.ProductRole)
         const window = createTemporaryObject(screenInWindow, testCase,
                                              { width: width,
-                                               setup: TestScreens.setup(product, openAsExam) })
+                                               screenState: TestScreens.setup(product, openAsExam) })
         verify(window)
-        tryCompare(window.screen.setup, "loaded", true)
+        tryVerify(() => window.screen.screenState.loadState.ready)
         // A frame asked for, to wait for: the loaded screen may have drawn its last during the
         // wait above, and none would follow.
         window.update()
@@ -120,8 +120,8 @@ TestCase {
         waitForRendering(home)
         const opened = []
         const record = (page, properties) => opened.push({ page: page.toString(),
-                                                           exam: properties.setup.openAsExam,
-                                                           product: properties.setup.productName })
+                                                           exam: properties.screenState.openAsExam,
+                                                           product: properties.screenState.productName })
         SessionScope.navigator.pushRequested.connect(record)
         mouseClick(part(home, data.button))
         SessionScope.navigator.pushRequested.disconnect(record)
@@ -153,7 +153,7 @@ TestCase {
     function test_choosingSubjects() {
         signIn(false)
         const screen = showScreen(700, false)
-        const setupState = screen.setup
+        const setupState = screen.screenState
         const tile = all(screen, "mainSubjectTile")[0]
         compare(all(tile, "subjectRow").length, 0)
 
@@ -161,7 +161,7 @@ TestCase {
         const rows = all(tile, "subjectRow")
         verify(rows.length > 1)
         mouseClick(part(rows[0], "subjectCheckBox"))
-        compare(setupState.subjectsTrailing, "1 gekozen")
+        compare(setupState.chosenSubjectsText, "1 gekozen")
         compare(part(tile, "mainCheckBox").checkState, Qt.PartiallyChecked)
         verify(part(screen, "countSlider").visible)
         compare(part(screen, "questionCount").text, String(setupState.questionCount))
@@ -171,7 +171,7 @@ TestCase {
         compare(part(tile, "mainCheckBox").checkState, Qt.Checked)
         mouseClick(part(tile, "mainCheckBox"))
         compare(part(tile, "mainCheckBox").checkState, Qt.Unchecked)
-        compare(setupState.subjectsTrailing, "0 gekozen")
+        compare(setupState.chosenSubjectsText, "0 gekozen")
         verify(part(screen, "numberHint").visible)
     }
 
@@ -196,7 +196,7 @@ TestCase {
     function test_examChoice() {
         signIn(false)
         const screen = showScreen(1000, true)
-        const setupState = screen.setup
+        const setupState = screen.screenState
         verify(part(screen, "examCard").visible)
         verify(!part(screen, "subjectsCard").visible)
         const start = all(screen, "startButton")[0]
@@ -218,7 +218,7 @@ TestCase {
         compare(option.opacity, 0.45)
         compare(part(option, "subtitle").text, "Niet in de demo")
         mouseClick(option)
-        verify(!screen.setup.exam)
+        verify(!screen.screenState.exam)
         verify(part(screen, "subjectsCard").visible)
     }
 }

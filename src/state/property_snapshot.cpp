@@ -1,4 +1,4 @@
-#include "screens/property_snapshot.h"
+#include "state/property_snapshot.h"
 
 #include <QMetaProperty>
 #include <QSet>

@@ -1,0 +1,43 @@
+#include "screens/quiz/quiz_opener.h"
+
+#include "screens/navigator.h"
+#include "screens/quiz/quiz_screen_state.h"
+
+QuizScreenState *newQuizState(const StartedTest &test, const QString &productName)
+{
+    auto *quiz = new QuizScreenState;
+    quiz->setTest(test);
+    quiz->setProductName(productName);
+    return quiz;
+}
+
+QCoro::Task<> openQuiz(Navigator &navigator, const StartedTest &test, const QString &productName)
+{
+    return navigator.open(Screen::Quiz, newQuizState(test, productName));
+}
+
+QuizScreenState *newResumedQuizState(const KeptTest &kept)
+{
+    auto *quiz = new QuizScreenState;
+    quiz->setKept(kept);
+    return quiz;
+}
+
+QCoro::Task<> resumeQuiz(Navigator &navigator, const KeptTest &kept)
+{
+    return navigator.open(Screen::Quiz, newResumedQuizState(kept));
+}
+
+QuizScreenState *newRedoState(const QList<Question> &questions, const QString &productName)
+{
+    auto *quiz = new QuizScreenState;
+    quiz->setRedo(questions);
+    quiz->setProductName(productName);
+    return quiz;
+}
+
+QCoro::Task<> openRedo(
+    Navigator &navigator, const QList<Question> &questions, const QString &productName)
+{
+    return navigator.open(Screen::Quiz, newRedoState(questions, productName));
+}

@@ -1,0 +1,33 @@
+#include "screens/result/result_opener.h"
+
+#include "screens/navigator.h"
+#include "screens/result/result_screen_state.h"
+
+ResultScreenState *newResultState(const ResultDetail &detail)
+{
+    auto *result = new ResultScreenState;
+    result->setDetail(detail);
+    return result;
+}
+
+QCoro::Task<> showResult(Navigator &navigator, const ResultDetail &detail)
+{
+    return navigator.open(Screen::Result, newResultState(detail), Navigator::Placement::InPlace);
+}
+
+QCoro::Task<> openResult(Navigator &navigator, const ResultDetail &detail)
+{
+    return navigator.open(Screen::Result, newResultState(detail));
+}
+
+ResultScreenState *newResultState(qint64 resultId)
+{
+    auto *result = new ResultScreenState;
+    result->setResultId(resultId);
+    return result;
+}
+
+QCoro::Task<> openResult(Navigator &navigator, qint64 resultId)
+{
+    return navigator.open(Screen::Result, newResultState(resultId));
+}
