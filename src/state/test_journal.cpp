@@ -1,6 +1,7 @@
 #include "state/test_journal.h"
 
 #include "state/journal_database.h"
+#include "thread_handover.h"
 
 #include <QDir>
 #include <QThread>
@@ -45,6 +46,9 @@ TestJournal::~TestJournal()
     }
     _wake.notify_one();
     _thread->wait();
+    // The queue goes with this object: taken once more, so that the thread's last touch of it
+    // is seen to come first (QThread::wait is a lock ThreadSanitizer cannot see).
+    const std::lock_guard lock(_mutex);
 }
 
 bool TestJournal::usable() const
@@ -153,14 +157,21 @@ void TestJournal::_run()
                        [&](const Ran &ran) { database.ranFor(ran.testId, ran.milliseconds); },
                        [&](const Show &show) { database.show(show.testId, show.shown); },
                        [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },
-                       [&](const Find &find) {
+                       [&](Find &find) {
                            const std::optional<JournalRecord> record
                                = database.find(find.owner, find.rowKey);
                            _note(database.usable());
-                           find.found->addResult(record);
-                           find.found->finish();
+                           // Answered on the application's thread, where the caller waits: the
+                           // promise is handed over whole, to be freed there too.
+                           applicationDesk().handOver([found = std::move(find.found), record] {
+                               found->addResult(record);
+                               found->finish();
+                           });
                        },
-                       [&](const Mark &mark) { mark.reached->finish(); },
+                       [&](Mark &mark) {
+                           applicationDesk().handOver(
+                               [reached = std::move(mark.reached)] { reached->finish(); });
+                       },
                    },
             call);
         _note(database.usable());
