@@ -3,11 +3,11 @@
 #include "api/capped_body.h"
 #include "api/content_crypto.h"
 #include "api/json_reading.h"
-#include "api/off_thread.h"
 #include "api/reauth_flight.h"
 #include "api/record_error.h"
 #include "api/reply_ending.h"
 #include "api/service_messages.h"
+#include "async/off_thread.h"
 #include "format/uri_component.h"
 
 #include <QJsonArray>

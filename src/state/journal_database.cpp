@@ -158,7 +158,7 @@ void JournalDatabase::moveTo(qint64 testId, int index)
     }
 }
 
-void JournalDatabase::ranFor(qint64 testId, qint64 milliseconds)
+void JournalDatabase::recordTimeRun(qint64 testId, qint64 milliseconds)
 {
     if (Signed *test = _signedTest(testId)) {
         test->ranMilliseconds = milliseconds;

@@ -1,6 +1,6 @@
 #include "state/keyring_thread.h"
 
-#include "thread_handover.h"
+#include "async/thread_handover.h"
 
 #include <QCoreApplication>
 

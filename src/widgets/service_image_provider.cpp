@@ -1,7 +1,7 @@
 #include "widgets/service_image_provider.h"
 
-#include "state/detach.h"
-#include "thread_handover.h"
+#include "async/detach.h"
+#include "async/thread_handover.h"
 #include "widgets/image_loader.h"
 #include "widgets/service_image_response.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/service_image_response.h"
 
-#include "thread_handover.h"
+#include "async/thread_handover.h"
 
 ServiceImageResponse::Link::Link(ServiceImageResponse *response)
     : _response(response)

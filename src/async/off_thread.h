@@ -1,6 +1,6 @@
 #pragma once
 
-#include "thread_handover.h"
+#include "async/thread_handover.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>

@@ -1,4 +1,4 @@
-#include "thread_handover.h"
+#include "async/thread_handover.h"
 
 #include <QCoreApplication>
 #include <QEvent>
