@@ -73,6 +73,10 @@ private:
     State _start();
     State _connect();
     State _prepare();
+    // Asks for WAL again while another connection, turning the file at the same moment, has it.
+    bool _turnToWal(QSqlQuery &query);
+    // Within a transaction, to the current version, from whatever version the file has then.
+    bool _bringSchemaUp();
     bool _createSchema();
     bool _upgrade(int version);
     bool _checkpoint();

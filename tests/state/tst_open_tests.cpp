@@ -711,8 +711,12 @@ void TestOpenTests::originsKeepTheirOwn()
     QCOMPARE(realKept->test, realTest);
 
     waitForValue(loopbackTests.begin(kim, loopbackTest, product, openedAt));
-    QCOMPARE(waitForValue(realTests.find(kim))->test, realTest);
-    QCOMPARE(waitForValue(loopbackTests.find(kim))->test, loopbackTest);
+    const std::optional<KeptTest> realStill = waitForValue(realTests.find(kim));
+    QVERIFY(realStill);
+    QCOMPARE(realStill->test, realTest);
+    const std::optional<KeptTest> loopbackKept = waitForValue(loopbackTests.find(kim));
+    QVERIFY(loopbackKept);
+    QCOMPARE(loopbackKept->test, loopbackTest);
     waitForValue(realTests.written());
     waitForValue(loopbackTests.written());
     QCOMPARE(rowsIn(_folder, QStringLiteral("open_tests")), 2);
@@ -728,7 +732,9 @@ void TestOpenTests::originsKeepTheirOwn()
     QSqlDatabase::removeDatabase(QStringLiteral("owner"));
 
     waitForValue(loopbackTests.end(kim));
-    QCOMPARE(waitForValue(realTests.find(kim))->test, realTest);
+    const std::optional<KeptTest> realAfterEnd = waitForValue(realTests.find(kim));
+    QVERIFY(realAfterEnd);
+    QCOMPARE(realAfterEnd->test, realTest);
     waitForValue(realTests.end(kim));
 }
 
