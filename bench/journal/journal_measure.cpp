@@ -204,7 +204,7 @@ CommitTimes measureCommits(const QString &folder, const StartedTest &exam)
     OpenTests journal(store, QDir(folder).filePath(QStringLiteral("journal")));
     std::vector<std::atomic<qint64>> storedAt(8 * questions + 16);
     QObject::connect(
-        &journal, &OpenTests::stored, &journal,
+        &journal, &OpenTests::callDone, &journal,
         [&storedAt](quint64 step) {
             if (step < storedAt.size())
                 storedAt[step].store(nanoseconds(), std::memory_order_release);
@@ -225,7 +225,7 @@ CommitTimes measureCommits(const QString &folder, const StartedTest &exam)
         times.bare.push_back(floor.commit(question.questionId, answer));
         const qint64 start = nanoseconds();
         journal.choose(exam.testId, question.questionId, answer);
-        const quint64 step = journal.asked();
+        const quint64 step = journal.callsQueued();
         QCoro::waitFor(journal.written());
         times.durable.push_back(
             double(storedAt[step].load(std::memory_order_acquire) - start) / 1e6);

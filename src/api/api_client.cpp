@@ -3,11 +3,11 @@
 #include "api/capped_body.h"
 #include "api/content_crypto.h"
 #include "api/json_reading.h"
-#include "api/off_thread.h"
 #include "api/reauth_flight.h"
 #include "api/record_error.h"
 #include "api/reply_ending.h"
 #include "api/service_messages.h"
+#include "async/off_thread.h"
 #include "format/uri_component.h"
 
 #include <QJsonArray>
@@ -17,7 +17,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
 
@@ -74,11 +73,10 @@ bool cameFromServer(int status, QNetworkReply::NetworkError error)
 // The answer's bytes as UTF-8 JSON; null for an empty answer, invalid UTF-8 or non-JSON.
 QJsonValue decodeAnswer(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (decoder.hasError() || text.isEmpty())
+    // Checked in place: a student with thousands of products signs in with megabytes of them.
+    if (bytes.isEmpty() || !bytes.isValidUtf8())
         return {};
-    return JsonReading::parse(text.toUtf8());
+    return JsonReading::parse(bytes);
 }
 
 // Only a DELETE may answer with nothing.

@@ -36,12 +36,12 @@ bool isJsonSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool isIntegerLiteral(const QByteArray &literal)
+bool isIntegerLiteral(QByteArrayView literal)
 {
     if (literal.contains('.') || literal.contains('e') || literal.contains('E'))
         return false;
     bool fits = false;
-    literal.toLongLong(&fits);
+    (void)literal.toLongLong(&fits);
     return fits;
 }
 
@@ -78,7 +78,7 @@ QByteArray markNonIntegerMembers(const QByteArray &json)
             const qsizetype start = i;
             while (i < json.size() && isNumberCharacter(json[i]))
                 ++i;
-            if (afterName && !isIntegerLiteral(json.sliced(start, i - start)))
+            if (afterName && !isIntegerLiteral(QByteArrayView(json).sliced(start, i - start)))
                 marks.append(lastStringEnd);
             afterString = afterName = false;
         } else {

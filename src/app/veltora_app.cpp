@@ -1,7 +1,7 @@
 #include "app/veltora_app.h"
 
+#include "async/detach.h"
 #include "state/credential_store.h"
-#include "state/detach.h"
 #include "state/open_tests.h"
 
 #include <QQuickWindow>

@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +23,7 @@ const QString JournalDatabase::fileName = u"journal.sqlite"_s;
 
 namespace {
 
+constexpr int sqliteBusy = 5;
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
 
@@ -28,6 +31,11 @@ constexpr int sqliteNotADatabase = 26;
 // at the start), so while a test runs only the WAL grows, and a copy of the files taken at any
 // moment reads back as an earlier state. This bounds the WAL of a test that never ends.
 constexpr int walPageLimit = 10000;
+
+// Turning a fresh file to WAL while another connection turns it too: SQLite answers busy at once
+// instead of waiting. Asked again this often, a little apart, before the journal is refused.
+constexpr int walAttempts = 50;
+constexpr std::chrono::milliseconds walRetryPause(10);
 
 // What stands at one of the journal's paths.
 enum class Found { Fine, Absent, Foreign, Refused };
@@ -158,7 +166,7 @@ void JournalDatabase::moveTo(qint64 testId, int index)
     }
 }
 
-void JournalDatabase::ranFor(qint64 testId, qint64 milliseconds)
+void JournalDatabase::recordTimeRun(qint64 testId, qint64 milliseconds)
 {
     if (Signed *test = _signedTest(testId)) {
         test->ranMilliseconds = milliseconds;
@@ -246,7 +254,7 @@ JournalDatabase::State JournalDatabase::_prepare()
 {
     QSqlQuery query(_database());
     // Asking for WAL is the first read of the file, where a file that is no database shows.
-    if (!_exec(query, u"PRAGMA journal_mode = WAL"_s))
+    if (!_turnToWal(query))
         return _failure();
     if (!query.next() || query.value(0).toString() != u"wal"_s)
         return State::Refused;
@@ -264,8 +272,7 @@ JournalDatabase::State JournalDatabase::_prepare()
     if (!query.next() || query.value(0).toString() != u"ok"_s)
         return State::Damaged;
     query.finish();
-    if ((version == 0 && !_createSchema())
-        || (version > 0 && version < schemaVersion && !_upgrade(version)) || !_checkpoint())
+    if ((version < schemaVersion && !_bringSchemaUp()) || !_checkpoint())
         return _failure();
     _choose.emplace(_database());
     _progress.emplace(_database());
@@ -281,56 +288,80 @@ JournalDatabase::State JournalDatabase::_prepare()
     return prepared ? State::Ready : _failure();
 }
 
-bool JournalDatabase::_createSchema()
+// The version is read again under the write lock: another connection on the file (another
+// run, such as a build against a loopback service, started at the same moment) may have made or
+// upgraded the schema since it was first read.
+bool JournalDatabase::_bringSchemaUp()
 {
     return _inTransaction([this] {
-        return _exec(u"CREATE TABLE open_tests ("
-                     "owner TEXT PRIMARY KEY NOT NULL, "
-                     "test_id INTEGER NOT NULL UNIQUE, "
-                     "type TEXT NOT NULL, "
-                     "product_name TEXT NOT NULL, "
-                     "question_count INTEGER NOT NULL, "
-                     "time_limit_seconds INTEGER NOT NULL, "
-                     "opened_at_ms INTEGER NOT NULL, "
-                     "sealed_test BLOB NOT NULL, "
-                     "mac BLOB NOT NULL)"_s)
-            // Apart from the test, so that a move rewrites a small row and not the sealed test.
-            && _exec(u"CREATE TABLE progress ("
-                     "test_id INTEGER PRIMARY KEY "
-                     "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
-                     "question_index INTEGER NOT NULL, "
-                     "ran_ms INTEGER NOT NULL, "
-                     "shown INTEGER NOT NULL DEFAULT 0, "
-                     "abnormal_ends INTEGER NOT NULL DEFAULT 0, "
-                     "mac BLOB NOT NULL)"_s)
-            && _exec(u"CREATE TABLE choices ("
-                     "test_id INTEGER NOT NULL "
-                     "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
-                     "question_id INTEGER NOT NULL, "
-                     "answer_id INTEGER NOT NULL, "
-                     "mac BLOB NOT NULL, "
-                     "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s)
-            && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
+        QSqlQuery query(_database());
+        if (!_exec(query, u"PRAGMA user_version"_s) || !query.next())
+            return false;
+        const int version = query.value(0).toInt();
+        query.finish();
+        return version == 0 ? _createSchema() : version >= schemaVersion || _upgrade(version);
     });
+}
+
+bool JournalDatabase::_turnToWal(QSqlQuery &query)
+{
+    for (int attempt = 1;; ++attempt) {
+        if (_exec(query, u"PRAGMA journal_mode = WAL"_s))
+            return true;
+        if ((_error.nativeErrorCode().toInt() & 0xff) != sqliteBusy || attempt == walAttempts)
+            return false;
+        // Lets go of the read lock, which is what the other connection waits for.
+        query.finish();
+        std::this_thread::sleep_for(walRetryPause);
+    }
+}
+
+bool JournalDatabase::_createSchema()
+{
+    return _exec(u"CREATE TABLE open_tests ("
+                 "owner TEXT PRIMARY KEY NOT NULL, "
+                 "test_id INTEGER NOT NULL UNIQUE, "
+                 "type TEXT NOT NULL, "
+                 "product_name TEXT NOT NULL, "
+                 "question_count INTEGER NOT NULL, "
+                 "time_limit_seconds INTEGER NOT NULL, "
+                 "opened_at_ms INTEGER NOT NULL, "
+                 "sealed_test BLOB NOT NULL, "
+                 "mac BLOB NOT NULL)"_s)
+        // Apart from the test, so that a move rewrites a small row and not the sealed test.
+        && _exec(u"CREATE TABLE progress ("
+                 "test_id INTEGER PRIMARY KEY "
+                 "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
+                 "question_index INTEGER NOT NULL, "
+                 "ran_ms INTEGER NOT NULL, "
+                 "shown INTEGER NOT NULL DEFAULT 0, "
+                 "abnormal_ends INTEGER NOT NULL DEFAULT 0, "
+                 "mac BLOB NOT NULL)"_s)
+        && _exec(u"CREATE TABLE choices ("
+                 "test_id INTEGER NOT NULL "
+                 "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
+                 "question_id INTEGER NOT NULL, "
+                 "answer_id INTEGER NOT NULL, "
+                 "mac BLOB NOT NULL, "
+                 "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s)
+        && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
 }
 
 // Rows from before have no MAC (an empty one, which matches nothing): only a key that signs
 // unsigned rows takes them up.
 bool JournalDatabase::_upgrade(int version)
 {
-    return _inTransaction([this, version] {
-        return (version >= 2
-                   || (_exec(u"ALTER TABLE progress ADD COLUMN shown INTEGER NOT NULL DEFAULT 0"_s)
-                       && _exec(u"ALTER TABLE progress "
-                                "ADD COLUMN abnormal_ends INTEGER NOT NULL DEFAULT 0"_s)))
-            // The program before counted a mark still set at its start as an abnormal end.
-            && _exec(u"UPDATE progress SET abnormal_ends = abnormal_ends + 1, shown = 0 "
-                     "WHERE shown = 1"_s)
-            && _exec(u"ALTER TABLE open_tests ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
-            && _exec(u"ALTER TABLE progress ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
-            && _exec(u"ALTER TABLE choices ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
-            && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
-    });
+    return (version >= 2
+               || (_exec(u"ALTER TABLE progress ADD COLUMN shown INTEGER NOT NULL DEFAULT 0"_s)
+                   && _exec(u"ALTER TABLE progress "
+                            "ADD COLUMN abnormal_ends INTEGER NOT NULL DEFAULT 0"_s)))
+        // The program before counted a mark still set at its start as an abnormal end.
+        && _exec(u"UPDATE progress SET abnormal_ends = abnormal_ends + 1, shown = 0 "
+                 "WHERE shown = 1"_s)
+        && _exec(u"ALTER TABLE open_tests ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
+        && _exec(u"ALTER TABLE progress ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
+        && _exec(u"ALTER TABLE choices ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
+        && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
 }
 
 bool JournalDatabase::_checkpoint()

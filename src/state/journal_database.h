@@ -35,7 +35,7 @@ public:
     // Dropped when the test is not open.
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
-    void ranFor(qint64 testId, qint64 milliseconds);
+    void recordTimeRun(qint64 testId, qint64 milliseconds);
     // The test is on screen now, or no longer. A mark found set that this run did not set is
     // counted as an abnormal end (see JournalRecord::abnormalEnds); a normal end clears the
     // marks of this run.
@@ -73,6 +73,10 @@ private:
     State _start();
     State _connect();
     State _prepare();
+    // Asks for WAL again while another connection, turning the file at the same moment, has it.
+    bool _turnToWal(QSqlQuery &query);
+    // Within a transaction, to the current version, from whatever version the file has then.
+    bool _bringSchemaUp();
     bool _createSchema();
     bool _upgrade(int version);
     bool _checkpoint();

@@ -5,8 +5,6 @@
 
 #include <qt6keychain/keychain.h>
 
-#include <functional>
-
 namespace {
 
 // What every build used before the entries had a service of their own.
@@ -82,9 +80,9 @@ QCoro::Task<> KeychainCredentialStore::_removeFrom(QString service, QString key)
         _fail(job);
 }
 
-void KeychainCredentialStore::_start(QKeychain::Job &job)
+OnKeyringThread::Start KeychainCredentialStore::_starter()
 {
-    job.start();
+    return [](QKeychain::Job &job) { job.start(); };
 }
 
 // The job is not auto-deleted, so it lives in our frame until we are done with it.
@@ -95,7 +93,7 @@ QCoro::Task<> KeychainCredentialStore::_run(QKeychain::Job &job, QString key)
         throw CredentialStoreError(*_refusal);
     job.setAutoDelete(false);
     job.setKey(key);
-    co_await onKeyringThread(job, std::bind_front(&KeychainCredentialStore::_start, this));
+    co_await onKeyringThread(job, _starter());
 }
 
 void KeychainCredentialStore::_fail(const QKeychain::Job &job)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/credential_store.h"
+#include "state/keyring_thread.h"
 
 #include <veltora/build_settings.h>
 
@@ -30,9 +31,9 @@ public:
     QCoro::Task<> remove(QString key) override;
 
 protected:
-    // Hands the job to the Secret Service, on the keyring's thread; a test puts a refusing
-    // prompt in its place.
-    virtual void _start(QKeychain::Job &job);
+    // What hands a job to the Secret Service, called on the keyring's thread; a test puts a
+    // refusing prompt in its place. It holds nothing of the store, which may be gone by then.
+    virtual OnKeyringThread::Start _starter();
 
 private:
     QCoro::Task<std::optional<QString>> _readFrom(QString service, QString key);

@@ -1,19 +1,23 @@
 #include "state/keyring_thread.h"
 
+#include "async/thread_handover.h"
+
 #include <QCoreApplication>
-#include <QMetaObject>
 
 #include <qt6keychain/keychain.h>
 
 namespace {
 
 QThread *running = nullptr;
+HandOverDesk *runningDesk = nullptr;
 
 // Called as the application object goes, while its thread can still wait for this one.
 void stopKeyringThread()
 {
     running->quit();
     running->wait();
+    delete runningDesk;
+    runningDesk = nullptr;
     delete running;
     running = nullptr;
 }
@@ -25,6 +29,7 @@ QThread *keyringThread()
     if (!running) {
         running = new QThread;
         running->setObjectName(QStringLiteral("keyring"));
+        runningDesk = new HandOverDesk(running);
         running->start();
         qAddPostRoutine(&stopKeyringThread);
     }
@@ -43,8 +48,7 @@ void OnKeyringThread::await_suspend(std::coroutine_handle<> waiting)
     _home = _job.thread();
     _job.moveToThread(keyringThread());
     // The awaiting frame, and so the job and this awaiter, waits until the resumption.
-    QMetaObject::invokeMethod(
-        &_job, [this] { _startThere(); }, Qt::QueuedConnection);
+    runningDesk->handOver([this] { _startThere(); });
 }
 
 void OnKeyringThread::_startThere()
@@ -59,9 +63,7 @@ void OnKeyringThread::_startThere()
 void OnKeyringThread::_comeBack()
 {
     _job.moveToThread(_home);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [waiting = _waiting] { waiting.resume(); },
-        Qt::QueuedConnection);
+    applicationDesk().handOver([waiting = _waiting] { waiting.resume(); });
 }
 
 OnKeyringThread onKeyringThread(QKeychain::Job &job, OnKeyringThread::Start start)

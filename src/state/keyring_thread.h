@@ -17,7 +17,7 @@ QThread *keyringThread();
 // `co_await onKeyringThread(job, start)` moves `job` to the keyring thread, calls `start(job)`
 // there and resumes the awaiting coroutine on the application's thread once the job has
 // finished, with the job back on that thread. The resumption comes from an event of the
-// application object, after the keyring thread is done with the job.
+// application's desk, after the keyring thread is done with the job.
 class OnKeyringThread
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "api/aes_gcm.h"
 #include "api/json_reading.h"
-#include "api/off_thread.h"
+#include "async/off_thread.h"
 #include "state/credential_store.h"
 #include "state/loopback_origin.h"
 
@@ -114,7 +114,7 @@ OpenTests::OpenTests(CredentialStore &store, QString folder, const QString &orig
     , _ownerScope(isLoopbackOrigin(origin) ? u'@' + origin : QString())
     , _journal(std::move(folder))
 {
-    connect(&_journal, &TestJournal::stored, this, &OpenTests::stored, Qt::DirectConnection);
+    connect(&_journal, &TestJournal::callDone, this, &OpenTests::callDone, Qt::DirectConnection);
     connect(&_journal, &TestJournal::refused, this, [this] {
         if (!_held.isEmpty())
             _tellNotKeeping();
@@ -171,9 +171,9 @@ void OpenTests::moveTo(qint64 testId, int index)
     _journal.moveTo(testId, index);
 }
 
-void OpenTests::ranFor(qint64 testId, qint64 milliseconds)
+void OpenTests::recordTimeRun(qint64 testId, qint64 milliseconds)
 {
-    _journal.ranFor(testId, milliseconds);
+    _journal.recordTimeRun(testId, milliseconds);
 }
 
 QCoro::Task<> OpenTests::end(QString owner)
@@ -282,9 +282,9 @@ QCoro::Task<> OpenTests::written()
     co_await _journal.written();
 }
 
-quint64 OpenTests::asked() const
+quint64 OpenTests::callsQueued() const
 {
-    return _journal.asked();
+    return _journal.callsQueued();
 }
 
 void OpenTests::_tellNotKeeping()

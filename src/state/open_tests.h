@@ -56,7 +56,7 @@ public:
     QCoro::Task<> begin(QString owner, StartedTest test, QString productName, QDateTime openedAt);
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
-    void ranFor(qint64 testId, qint64 milliseconds);
+    void recordTimeRun(qint64 testId, qint64 milliseconds);
     // Forgets the owner's open test: its rows and its keyring entry.
     QCoro::Task<> end(QString owner);
     // The owner's open test, if one is kept and can be read, its markup cleaned again for this
@@ -72,14 +72,14 @@ public:
     // Waits until everything asked so far is on disk (for shutdown, tests and the benchmark).
     QCoro::Task<> written();
 
-    // The number of the last call handed to the journal; `stored` tells when each is on disk.
-    quint64 asked() const;
+    // The number of the last call handed to the journal; `callDone` tells when each is on disk.
+    quint64 callsQueued() const;
 
 Q_SIGNALS:
     // A test was kept, forgotten, held or let go, so whoever shows one looks again.
     void changed();
-    // Emitted on the journal's own thread (connect directly) once call `step` is on disk.
-    void stored(quint64 step);
+    // Emitted on the journal's own thread (connect directly) once call number `call` is on disk.
+    void callDone(quint64 call);
     // Once a run: a test is taken, and the journal cannot keep it.
     void notKeeping();
 

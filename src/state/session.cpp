@@ -3,8 +3,8 @@
 #include "api/api_client.h"
 #include "api/api_exception.h"
 #include "api/user_message.h"
+#include "async/detach.h"
 #include "brand/brand.h"
-#include "state/detach.h"
 
 #include <QPointer>
 #include <QSet>

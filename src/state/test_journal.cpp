@@ -1,5 +1,6 @@
 #include "state/test_journal.h"
 
+#include "async/thread_handover.h"
 #include "state/journal_database.h"
 
 #include <QDir>
@@ -45,6 +46,9 @@ TestJournal::~TestJournal()
     }
     _wake.notify_one();
     _thread->wait();
+    // The queue goes with this object: taken once more, so that the thread's last touch of it
+    // is seen to come first (QThread::wait is a lock ThreadSanitizer cannot see).
+    const std::lock_guard lock(_mutex);
 }
 
 bool TestJournal::usable() const
@@ -52,9 +56,9 @@ bool TestJournal::usable() const
     return _usable.load(std::memory_order_relaxed);
 }
 
-quint64 TestJournal::asked() const
+quint64 TestJournal::callsQueued() const
 {
-    return _asked;
+    return _callsQueued;
 }
 
 void TestJournal::open(JournalRecord record, QByteArray rowKey)
@@ -72,7 +76,7 @@ void TestJournal::moveTo(qint64 testId, int index)
     _queue(Move { testId, index });
 }
 
-void TestJournal::ranFor(qint64 testId, qint64 milliseconds)
+void TestJournal::recordTimeRun(qint64 testId, qint64 milliseconds)
 {
     _queue(Ran { testId, milliseconds });
 }
@@ -115,7 +119,7 @@ void TestJournal::_queue(Call call)
     {
         const std::lock_guard lock(_mutex);
         _calls.push_back(std::move(call));
-        ++_asked;
+        ++_callsQueued;
     }
     _wake.notify_one();
 }
@@ -144,26 +148,34 @@ void TestJournal::_run()
             opened.emplace(_folder);
         JournalDatabase &database = *opened;
 
-        std::visit(Overloaded {
-                       [&](const Open &open) { database.open(open.record, open.rowKey); },
-                       [&](const Choice &choice) {
-                           database.choose(choice.testId, choice.questionId, choice.answerId);
-                       },
-                       [&](const Move &move) { database.moveTo(move.testId, move.index); },
-                       [&](const Ran &ran) { database.ranFor(ran.testId, ran.milliseconds); },
-                       [&](const Show &show) { database.show(show.testId, show.shown); },
-                       [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },
-                       [&](const Find &find) {
-                           const std::optional<JournalRecord> record
-                               = database.find(find.owner, find.rowKey);
-                           _note(database.usable());
-                           find.found->addResult(record);
-                           find.found->finish();
-                       },
-                       [&](const Mark &mark) { mark.reached->finish(); },
-                   },
+        std::visit(
+            Overloaded {
+                [&](const Open &open) { database.open(open.record, open.rowKey); },
+                [&](const Choice &choice) {
+                    database.choose(choice.testId, choice.questionId, choice.answerId);
+                },
+                [&](const Move &move) { database.moveTo(move.testId, move.index); },
+                [&](const Ran &ran) { database.recordTimeRun(ran.testId, ran.milliseconds); },
+                [&](const Show &show) { database.show(show.testId, show.shown); },
+                [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },
+                [&](Find &find) {
+                    const std::optional<JournalRecord> record
+                        = database.find(find.owner, find.rowKey);
+                    _note(database.usable());
+                    // Answered on the application's thread, where the caller waits: the
+                    // promise is handed over whole, to be freed there too.
+                    applicationDesk().handOver([found = std::move(find.found), record] {
+                        found->addResult(record);
+                        found->finish();
+                    });
+                },
+                [&](Mark &mark) {
+                    applicationDesk().handOver(
+                        [reached = std::move(mark.reached)] { reached->finish(); });
+                },
+            },
             call);
         _note(database.usable());
-        Q_EMIT stored(++done);
+        Q_EMIT callDone(++done);
     }
 }

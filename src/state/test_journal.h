@@ -37,14 +37,14 @@ public:
     // False once the disk refused: every call then does nothing.
     bool usable() const;
     // The number of the last call queued; each call gets the next.
-    quint64 asked() const;
+    quint64 callsQueued() const;
 
     // Replaces what the owner kept before; its rows are signed under `rowKey`.
     void open(JournalRecord record, QByteArray rowKey);
     // Dropped unless the test is open.
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
-    void ranFor(qint64 testId, qint64 milliseconds);
+    void recordTimeRun(qint64 testId, qint64 milliseconds);
     void show(qint64 testId, bool shown);
     // With a test id, only while that is still the owner's test.
     void forget(QString owner, std::optional<qint64> testId = std::nullopt);
@@ -55,8 +55,9 @@ public:
     QCoro::Task<> written();
 
 Q_SIGNALS:
-    // On the journal's own thread, as soon as call `step` is done: a write is committed by then.
-    void stored(quint64 step);
+    // On the journal's own thread, as soon as call number `call` is done: a write is committed by
+    // then.
+    void callDone(quint64 call);
     // On the journal's own thread, once, when it turns unusable.
     void refused();
 
@@ -113,7 +114,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<Call> _calls;
-    quint64 _asked = 0;
+    quint64 _callsQueued = 0;
     bool _stopping = false;
     std::unique_ptr<QThread> _thread;
 };

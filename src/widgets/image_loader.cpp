@@ -1,8 +1,8 @@
 #include "widgets/image_loader.h"
 
 #include "api/capped_body.h"
-#include "api/off_thread.h"
 #include "api/reply_ending.h"
+#include "async/off_thread.h"
 #include "widgets/image_address.h"
 
 #include <veltora/build_settings.h>

@@ -1,6 +1,6 @@
 #include "widgets/rounded_image_item.h"
 
-#include "state/detach.h"
+#include "async/detach.h"
 #include "widgets/image_loader.h"
 
 #include <QCache>

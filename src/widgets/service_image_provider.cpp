@@ -1,6 +1,7 @@
 #include "widgets/service_image_provider.h"
 
-#include "state/detach.h"
+#include "async/detach.h"
+#include "async/thread_handover.h"
 #include "widgets/image_loader.h"
 #include "widgets/service_image_response.h"
 
@@ -66,13 +67,11 @@ QQuickImageResponse *ServiceImageProvider::requestImageResponse(
     const int width
         = requestedSize.width() > 0 ? requestedSize.width() : std::numeric_limits<int>::max();
     // The loader and its network belong to the UI thread: the load starts there. The
-    // application object, not the provider, carries it, since the engine may let the provider
+    // application's desk, not the provider, carries it, since the engine may let the provider
     // go from the reader's thread.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+    applicationDesk().handOver(
         [loader = _loader, source = addressOf(id), width, link = response->link()] {
             detach(load(loader, source, width, link));
-        },
-        Qt::QueuedConnection);
+        });
     return response;
 }

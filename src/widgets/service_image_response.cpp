@@ -1,7 +1,6 @@
 #include "widgets/service_image_response.h"
 
-#include <QMetaObject>
-#include <QMutexLocker>
+#include "async/thread_handover.h"
 
 ServiceImageResponse::Link::Link(ServiceImageResponse *response)
     : _response(response)
@@ -10,23 +9,22 @@ ServiceImageResponse::Link::Link(ServiceImageResponse *response)
 
 bool ServiceImageResponse::Link::wanted()
 {
-    const QMutexLocker lock(&_mutex);
+    const std::lock_guard lock(_mutex);
     return _response != nullptr;
 }
 
 void ServiceImageResponse::Link::deliver(const QImage &image)
 {
-    const QMutexLocker lock(&_mutex);
+    const std::lock_guard lock(_mutex);
     // While the lock is held the response cannot get past its destructor's cut(); an event
     // still waiting when it is deleted is deleted with it.
     if (ServiceImageResponse *response = _response)
-        QMetaObject::invokeMethod(
-            response, [response, image] { response->_finish(image); }, Qt::QueuedConnection);
+        handOver(response, [response, image] { response->_finish(image); });
 }
 
 void ServiceImageResponse::Link::cut()
 {
-    const QMutexLocker lock(&_mutex);
+    const std::lock_guard lock(_mutex);
     _response = nullptr;
 }
 
@@ -55,8 +53,12 @@ void ServiceImageResponse::cancel()
 {
     _link->cut();
     // The reader deletes a response only once it is finished; later, not inside its own loop.
-    QMetaObject::invokeMethod(
-        this, [this] { _finish({}); }, Qt::QueuedConnection);
+    handOver(this, [this] { _finish({}); });
+}
+
+bool ServiceImageResponse::event(QEvent *event)
+{
+    return runHandedOver(event) || QQuickImageResponse::event(event);
 }
 
 void ServiceImageResponse::_finish(const QImage &image)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QImage>
-#include <QMutex>
 #include <QQuickImageResponse>
 
 #include <memory>
+#include <mutex>
 
 // One image that Qt's image reader asked the service image provider for. It lives on the
 // reader's thread and the reader deletes it once it is finished; the load runs on the UI thread
@@ -25,7 +25,7 @@ public:
         void cut();
 
     private:
-        QMutex _mutex;
+        std::mutex _mutex;
         // Null once gone.
         ServiceImageResponse *_response;
     };
@@ -39,6 +39,9 @@ public:
     QQuickTextureFactory *textureFactory() const override;
     QString errorString() const override;
     void cancel() override;
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     void _finish(const QImage &image);

@@ -67,7 +67,7 @@ struct Journaled
             QDateTime::currentDateTimeUtc().addMSecs(-openedAgo)));
         for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
             openTests.choose(test.testId, answer.key(), answer.value());
-        openTests.ranFor(test.testId, ran);
+        openTests.recordTimeRun(test.testId, ran);
         waitForValue(openTests.written());
     }
 

@@ -46,7 +46,7 @@ QCoro::Task<> write(
         tests.choose(noorsTest, question(round), answer(noorsTest, round));
         tests.choose(strayTest, question(round), answer(strayTest, round));
         tests.moveTo(kimsTest, (round + 1) % questions);
-        tests.ranFor(kimsTest, (round + 1) * 1000);
+        tests.recordTimeRun(kimsTest, (round + 1) * 1000);
         if ((round + 1) % roundsPerAck == 0) {
             co_await tests.written();
             say(QStringLiteral("acked %1").arg(round + 1));

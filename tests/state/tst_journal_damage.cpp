@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <latch>
+#include <thread>
+
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -29,6 +33,7 @@ private Q_SLOTS:
     void damage();
     void notOursInItsPlace_data();
     void notOursInItsPlace();
+    void twoRunsStartAtOnce();
 };
 
 namespace {
@@ -315,6 +320,30 @@ void TestJournalDamage::notOursInItsPlace()
     // The fresh journal is a file of its own.
     QCOMPARE(Bystander::modeOf(QDir(folder).filePath(QStringLiteral("journal.sqlite"))) & 07777,
         mode_t(0600));
+}
+
+// Two runs (a build against the real service and one against a loopback service) begin one fresh
+// journal at the same moment: the one that finds the schema made by the other meanwhile is not
+// refused, and neither sets the file aside.
+void TestJournalDamage::twoRunsStartAtOnce()
+{
+    for (int round = 0; round < 40; ++round) {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString folder = home.filePath(QStringLiteral("state/veltora"));
+        std::latch start(2);
+        std::array<bool, 2> usable {};
+        {
+            const auto run = [&](bool &result) {
+                start.arrive_and_wait();
+                result = JournalDatabase(folder).usable();
+            };
+            const std::jthread first(run, std::ref(usable[0]));
+            const std::jthread second(run, std::ref(usable[1]));
+        }
+        QVERIFY2(usable[0] && usable[1], qPrintable(QStringLiteral("round %1").arg(round)));
+        QCOMPARE(QDir(folder).entryList({ QStringLiteral("*.damaged-*") }), QStringList());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJournalDamage)

@@ -7,6 +7,8 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <atomic>
+
 // Runs against the real desktop keyring; CTest starts it inside a private D-Bus session with
 // an unlocked, throwaway keyring (with_keyring.sh).
 class TestKeychainCredentialStore : public QObject
@@ -44,12 +46,14 @@ public:
     int asked = 0;
 
 protected:
-    void _start(QKeychain::Job &job) override
+    OnKeyringThread::Start _starter() override
     {
-        if (++asked == 1)
-            job.emitFinishedWithError(_answer, QStringLiteral("The prompt was dismissed"));
-        else
-            KeychainCredentialStore::_start(job);
+        return [this](QKeychain::Job &job) {
+            if (++asked == 1)
+                job.emitFinishedWithError(_answer, QStringLiteral("The prompt was dismissed"));
+            else
+                job.start();
+        };
     }
 
 private:
@@ -61,16 +65,18 @@ class WatchedStore : public KeychainCredentialStore
 {
 public:
     QSemaphore answered;
-    QThread *startedOn = nullptr;
+    std::atomic<QThread *> startedOn = nullptr;
 
 protected:
-    void _start(QKeychain::Job &job) override
+    OnKeyringThread::Start _starter() override
     {
-        startedOn = QThread::currentThread();
-        QObject::connect(
-            &job, &QKeychain::Job::finished, &job, [this] { answered.release(); },
-            Qt::DirectConnection);
-        KeychainCredentialStore::_start(job);
+        return [this](QKeychain::Job &job) {
+            startedOn = QThread::currentThread();
+            QObject::connect(
+                &job, &QKeychain::Job::finished, &job, [this] { answered.release(); },
+                Qt::DirectConnection);
+            job.start();
+        };
     }
 };
 
@@ -162,7 +168,7 @@ void TestKeychainCredentialStore::answersWhileThisThreadIsBusy()
     QCoro::Task<std::optional<QString>> reading = store.read(QStringLiteral("vt_token"));
     QVERIFY(store.answered.tryAcquire(1, 10'000));
 
-    QCOMPARE(store.startedOn, keyringThread());
+    QCOMPARE(store.startedOn.load(), keyringThread());
     QCOMPARE(waitForSuccess(std::move(reading)), std::nullopt);
 }
 

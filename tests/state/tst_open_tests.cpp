@@ -183,7 +183,7 @@ void TestOpenTests::roundTrip()
         tests.choose(test.testId, third, largeId + 2);
         tests.choose(test.testId, first, largeId + 0);
         tests.moveTo(test.testId, 3);
-        tests.ranFor(test.testId, 61'250);
+        tests.recordTimeRun(test.testId, 61'250);
         waitForValue(std::move(beginning));
         waitForValue(tests.written());
         QVERIFY(tests.available());
@@ -519,7 +519,7 @@ void TestOpenTests::editedRowsAreNotTakenUp()
         tests.choose(101, test.questions[0].questionId, largeId + 1);
         tests.choose(101, test.questions[2].questionId, largeId + 2);
         tests.moveTo(101, 3);
-        tests.ranFor(101, 61'250);
+        tests.recordTimeRun(101, 61'250);
         tests.hold(101);
         tests.release(101);
         waitForValue(tests.written());
@@ -552,9 +552,9 @@ void TestOpenTests::rowsSwappedBetweenOwnersAreNotTakenUp()
         waitForValue(tests.begin(kim, startedTest(101, 3), product, openedAt));
         waitForValue(tests.begin(noor, startedTest(202, 3), product, openedAt));
         tests.moveTo(101, 1);
-        tests.ranFor(101, 5'000);
+        tests.recordTimeRun(101, 5'000);
         tests.moveTo(202, 2);
-        tests.ranFor(202, 900'000);
+        tests.recordTimeRun(202, 900'000);
         waitForValue(tests.written());
     }
     edit(_folder,
@@ -577,7 +577,7 @@ void TestOpenTests::rowsFromBeforeAreTakenUpOnce()
         OpenTests tests(store, _folder);
         waitForValue(tests.begin(kim, test, product, openedAt));
         tests.choose(101, test.questions[1].questionId, largeId + 2);
-        tests.ranFor(101, 7'000);
+        tests.recordTimeRun(101, 7'000);
         tests.hold(101);
         waitForValue(tests.written());
         // As the program before left it: no MACs, version 2, and a run that ended while shown.
@@ -637,7 +637,7 @@ void TestOpenTests::valuesReadBackAreHeldToBounds()
         OpenTests tests(store, _folder);
         waitForValue(tests.begin(kim, startedTest(101, 5), product, opened));
         tests.moveTo(101, index);
-        tests.ranFor(101, ran);
+        tests.recordTimeRun(101, ran);
         waitForValue(tests.written());
     }
     const QDateTime before = QDateTime::currentDateTimeUtc();
@@ -711,8 +711,12 @@ void TestOpenTests::originsKeepTheirOwn()
     QCOMPARE(realKept->test, realTest);
 
     waitForValue(loopbackTests.begin(kim, loopbackTest, product, openedAt));
-    QCOMPARE(waitForValue(realTests.find(kim))->test, realTest);
-    QCOMPARE(waitForValue(loopbackTests.find(kim))->test, loopbackTest);
+    const std::optional<KeptTest> realStill = waitForValue(realTests.find(kim));
+    QVERIFY(realStill);
+    QCOMPARE(realStill->test, realTest);
+    const std::optional<KeptTest> loopbackKept = waitForValue(loopbackTests.find(kim));
+    QVERIFY(loopbackKept);
+    QCOMPARE(loopbackKept->test, loopbackTest);
     waitForValue(realTests.written());
     waitForValue(loopbackTests.written());
     QCOMPARE(rowsIn(_folder, QStringLiteral("open_tests")), 2);
@@ -728,7 +732,9 @@ void TestOpenTests::originsKeepTheirOwn()
     QSqlDatabase::removeDatabase(QStringLiteral("owner"));
 
     waitForValue(loopbackTests.end(kim));
-    QCOMPARE(waitForValue(realTests.find(kim))->test, realTest);
+    const std::optional<KeptTest> realAfterEnd = waitForValue(realTests.find(kim));
+    QVERIFY(realAfterEnd);
+    QCOMPARE(realAfterEnd->test, realTest);
     waitForValue(realTests.end(kim));
 }
 

@@ -1,8 +1,8 @@
 #include "test_session.h"
 
 #include "api/api_client.h"
+#include "async/detach.h"
 #include "screens/screen_state.h"
-#include "state/detach.h"
 #include "state/open_tests.h"
 #include "state/session.h"
 

@@ -5,10 +5,10 @@
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
+#include "async/detach.h"
 #include "screens/quiz/quiz_opener.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "screenshot_rig.h"
-#include "state/detach.h"
 #include "support/hand_clock.h"
 #include "support/task_outcome.h"
 #include "ui_driver.h"

@@ -7,10 +7,10 @@
 //     xvfb-run -a -s "-screen 0 1400x1000x24" \
 //         build/tools/screenshots/result_screenshots OUTPUT_FOLDER
 #include "api/api_client.h"
+#include "async/detach.h"
 #include "screens/result/result_opener.h"
 #include "screens/review/review_question_model.h"
 #include "screenshot_rig.h"
-#include "state/detach.h"
 #include "support/task_outcome.h"
 #include "ui_driver.h"
 

@@ -6,8 +6,8 @@
 //
 //     QT_QUICK_BACKEND=software [QT_SCALE_FACTOR=1.5] \
 //         xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/scores_tour OUTPUT_FOLDER
+#include "async/detach.h"
 #include "screenshot_rig.h"
-#include "state/detach.h"
 #include "ui_driver.h"
 
 #include <QQuickItem>

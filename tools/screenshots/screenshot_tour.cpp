@@ -57,7 +57,7 @@ bool keepOpenExam(ScreenshotRig &rig)
         kept->choose(exam.testId, question.questionId, question.answers.constFirst().answerId);
     }
     kept->moveTo(exam.testId, 3);
-    kept->ranFor(exam.testId, 4 * 60 * 1000);
+    kept->recordTimeRun(exam.testId, 4 * 60 * 1000);
     QCoro::waitFor(kept->written());
     // As a quiz lets its run go: whoever shows it looks again.
     kept->hold(exam.testId);

@@ -1,7 +1,7 @@
 #include "screens/home/home_screen_state.h"
 #include "screens/common_texts.h"
 
-#include "state/detach.h"
+#include "async/detach.h"
 #include "state/open_tests.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"

@@ -3,12 +3,12 @@
 
 #include <QCoreApplication>
 
+#include "async/detach.h"
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/hand_in_flow.h"
 #include "screens/quiz/quiz_kind.h"
 #include "screens/quiz/quiz_opener.h"
 #include "screens/result/result_opener.h"
-#include "state/detach.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
 

@@ -1,9 +1,9 @@
 #include "screens/home/products_tab_state.h"
 #include "screens/common_texts.h"
 
+#include "async/detach.h"
 #include "brand/brand.h"
 #include "screens/setup/setup_opener.h"
-#include "state/detach.h"
 #include "state/session.h"
 
 QString ProductsTabState::heading() const

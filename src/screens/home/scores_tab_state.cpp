@@ -2,9 +2,9 @@
 #include "screens/common_texts.h"
 
 #include "api/api_client.h"
+#include "async/detach.h"
 #include "screens/home/result_order.h"
 #include "screens/result/result_opener.h"
-#include "state/detach.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
 

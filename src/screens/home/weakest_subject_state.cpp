@@ -1,9 +1,9 @@
 #include "screens/home/weakest_subject_state.h"
 
 #include "api/api_client.h"
+#include "async/detach.h"
 #include "screens/screen_state.h"
 #include "screens/setup/setup_opener.h"
-#include "state/detach.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
 

@@ -1,8 +1,8 @@
 #include "screens/login/login_screen_state.h"
 #include "screens/common_texts.h"
 
+#include "async/detach.h"
 #include "brand/brand.h"
-#include "state/detach.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/screen_operation.h"
+#include "async/run_operation.h"
 
 #include <QString>
 

@@ -3,13 +3,13 @@
 
 #include <QCoreApplication>
 
+#include "async/detach.h"
 #include "screens/navigator.h"
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/hand_in_flow.h"
 #include "screens/quiz/quiz_key.h"
 #include "screens/quiz/quiz_looks.h"
 #include "screens/result/result_opener.h"
-#include "state/detach.h"
 #include "state/property_snapshot.h"
 
 #include <QDateTime>
@@ -414,7 +414,7 @@ void QuizScreenState::_keep()
         _keeper.begin(*journal, openTestOwner(), *_test, _productName);
     if (timed())
         connect(&_clock, &ExamClock::remainingChanged, this,
-            [this] { _keeper.ranFor(_clock.elapsed()); });
+            [this] { _keeper.recordTimeRun(_clock.elapsed()); });
 }
 
 void QuizScreenState::_setRun(QuizKind kind, QList<Question> questions)

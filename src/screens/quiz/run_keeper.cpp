@@ -1,6 +1,6 @@
 #include "screens/quiz/run_keeper.h"
 
-#include "state/detach.h"
+#include "async/detach.h"
 #include "state/open_tests.h"
 
 #include <QDateTime>
@@ -41,10 +41,10 @@ void RunKeeper::moveTo(int index)
         _openTests->moveTo(_testId, index);
 }
 
-void RunKeeper::ranFor(qint64 milliseconds)
+void RunKeeper::recordTimeRun(qint64 milliseconds)
 {
     if (_openTests)
-        _openTests->ranFor(_testId, milliseconds);
+        _openTests->recordTimeRun(_testId, milliseconds);
 }
 
 void RunKeeper::forget()

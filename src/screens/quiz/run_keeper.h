@@ -28,7 +28,7 @@ public:
     bool keeping() const;
     void choose(qint64 questionId, qint64 answerId);
     void moveTo(int index);
-    void ranFor(qint64 milliseconds);
+    void recordTimeRun(qint64 milliseconds);
     // The run is over, or thrown away: its rows go, and the test is let go.
     void forget();
 

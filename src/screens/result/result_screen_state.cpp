@@ -2,13 +2,13 @@
 #include "screens/common_texts.h"
 
 #include "api/api_client.h"
+#include "async/detach.h"
 #include "format/date_format.h"
 #include "format/duration_format.h"
 #include "format/rounding.h"
 #include "screens/navigator.h"
 #include "screens/quiz/quiz_opener.h"
 #include "screens/review/review_opener.h"
-#include "state/detach.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
 

@@ -2,7 +2,7 @@
 #include "screens/common_texts.h"
 
 #include "api/api_client.h"
-#include "state/detach.h"
+#include "async/detach.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "async/thread_handover.h"
+
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QThreadPool>
 
 #include <openssl/crypto.h>
@@ -19,19 +20,20 @@
 inline void finishWorkOffThread()
 {
     QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), 0);
+    QCoreApplication::sendPostedEvents(&applicationDesk(), 0);
 }
 
 inline void finishWorkOffThreadAtTheEnd()
 {
-    static const bool asked = (qAddPostRoutine(&finishWorkOffThread), true);
+    // The desk first: post routines run the last added first, so it goes after this one.
+    static const bool asked = (applicationDesk(), qAddPostRoutine(&finishWorkOffThread), true);
     Q_UNUSED(asked);
 }
 
 // `co_await offThread(work)` runs `work` on Qt's thread pool and resumes the awaiting coroutine
 // on the application's thread with what `work` returned, or throws there what it threw: work too
 // long for the UI thread, under the UI thread's rules for failures. The coroutine is resumed from
-// an event of the application object, so nothing that it frees is still on the stack.
+// an event of the application's desk, so nothing that it frees is still on the stack.
 template <typename Work> class OffThread
 {
 public:
@@ -48,7 +50,7 @@ public:
     {
         finishWorkOffThreadAtTheEnd();
         // The awaiting frame, and so this awaiter, waits until the resumption below.
-        QThreadPool::globalInstance()->start([this, waiting] {
+        handOverToPool([this, waiting] {
             try {
                 _value.emplace(_work());
             } catch (...) {
@@ -58,9 +60,7 @@ public:
             // own exit, and Qt reports a pool thread ended before that: a program could end with
             // it still held. Released after each piece of work, nothing is held between them.
             OPENSSL_thread_stop();
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [waiting] { waiting.resume(); },
-                Qt::QueuedConnection);
+            applicationDesk().handOver([waiting] { waiting.resume(); });
         });
     }
 

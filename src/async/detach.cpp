@@ -1,4 +1,4 @@
-#include "state/detach.h"
+#include "async/detach.h"
 
 #include <exception>
 
