@@ -2,9 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="nl">
 <context>
+    <name>ActionsCard</name>
+    <message>
+        <source>Bekijk de antwoorden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oefen de foute vragen opnieuw</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnswerOptionModel</name>
     <message>
         <source>Antwoord %1: %2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnswerRow</name>
+    <message>
+        <source>jouw antwoord</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -35,6 +53,80 @@
     </message>
     <message>
         <source>Er ging iets mis (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Vorige vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volgende</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Brand</name>
+    <message>
+        <source>Oefen per onderwerp, doe proefexamens en zie precies waar je nog punten laat liggen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slaag voor je calmira-examen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slaag voor je briskoexamen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slaag voor je examen dorvaniek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slaag voor je elmoret-examen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrandPanel</name>
+    <message>
+        <source>Oefenen met directe uitleg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proefexamens met timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores per onderwerp</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Toon deze hulp en stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toon de versie en stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onbekende optie: %1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebruik: veltora [optie]
+%1: oefenen voor je examen.
+
+Opties:
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -116,6 +208,53 @@
         <source>onvoldoende</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Oefenen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwijderen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inleveren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opnieuw proberen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwoorden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle vragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExamCard</name>
+    <message>
+        <source>Met timer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExamClock</name>
@@ -159,6 +298,45 @@
     </message>
 </context>
 <context>
+    <name>LoginForm</name>
+    <message>
+        <source>Inloggen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebruik hetzelfde account als op de website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mailadres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wachtwoord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probeer de demo zonder account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oefen gratis met een aantal voorbeeldvragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nog geen account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginScreenState</name>
     <message>
         <source>Verberg wachtwoord</source>
@@ -189,6 +367,35 @@
     </message>
 </context>
 <context>
+    <name>MainSubjectTile</name>
+    <message>
+        <source>Verberg onderwerpen van %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toon onderwerpen van %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumberCard</name>
+    <message>
+        <source>Aantal vragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kies eerst een of meer onderwerpen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenTestCard</name>
+    <message>
+        <source>Nog niet ingeleverd · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenTestState</name>
     <message>
         <source>Antwoorden weggooien?</source>
@@ -200,14 +407,6 @@
     </message>
     <message>
         <source>Deze toets liet het programma twee keer onverwacht stoppen. Je kunt hem inleveren of weggooien.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inleveren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -226,13 +425,16 @@
     </message>
 </context>
 <context>
+    <name>ProductsTab</name>
+    <message>
+        <source>Je hebt geen producten om mee te oefenen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProductsTabState</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oefenen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -249,6 +451,13 @@
     </message>
     <message>
         <source>Dit is de demo. Wil je alle vragen, proefexamens en je scores bewaren? Bestel %1 en log daarna in met je account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressCard</name>
+    <message>
+        <source>Voortgang</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -311,6 +520,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionCard</name>
+    <message>
+        <source>Afbeelding vergroten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuestionGridModel</name>
     <message>
         <source>Vraag %1, </source>
@@ -326,6 +542,13 @@
     </message>
     <message>
         <source>beantwoord</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionOverview</name>
+    <message>
+        <source>Eerste open vraag</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -395,20 +618,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Terug</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vraag %1 / %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ResultListModel</name>
-    <message>
-        <source>Examen</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>%1 · %2 van %3 goed</source>
         <translation type="unfinished"></translation>
@@ -419,6 +634,20 @@
     </message>
     <message>
         <source>%1 procent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultRow</name>
+    <message>
+        <source>Meer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultScreen</name>
+    <message>
+        <source>Uitslag</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -462,6 +691,24 @@
     </message>
 </context>
 <context>
+    <name>ReviewCard</name>
+    <message>
+        <source>Vraag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHeader</name>
+    <message>
+        <source>Geen vragen in deze selectie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReviewQuestionModel</name>
     <message>
         <source>Niet beantwoord</source>
@@ -499,6 +746,29 @@
     </message>
 </context>
 <context>
+    <name>ScoresTab</name>
+    <message>
+        <source>Al je oefeningen en proefexamens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemaakt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemiddelde score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examens voldoende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nog geen resultaten. Maak een oefening of examen om je score te zien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScoresTabState</name>
     <message>
         <source>In de demo worden scores niet bewaard. Je ziet je uitslag direct na elke oefening.</source>
@@ -518,10 +788,6 @@
     </message>
     <message>
         <source>Resultaat verwijderen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verwijderen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -631,6 +897,17 @@
     </message>
 </context>
 <context>
+    <name>SetupScreen</name>
+    <message>
+        <source>Nieuwe sessie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stel je oefening of proefexamen in en start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupScreenState</name>
     <message>
         <source>Open toets weggooien?</source>
@@ -713,6 +990,58 @@
     </message>
 </context>
 <context>
+    <name>SubjectsCard</name>
+    <message>
+        <source>Per onderwerp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zwakste eerst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geen onderwerpen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onderwerpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TypeCard</name>
+    <message>
+        <source>Soort sessie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct uitleg per vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Goed — dat klopt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helaas, dat is niet goed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeakestSubjectCard</name>
+    <message>
+        <source>Oefen je zwakste onderwerp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oefen dit onderwerp</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WeakestSubjectState</name>
     <message>
         <source>%1: %2 van de %3 goed in je laatste toetsen</source>
@@ -720,6 +1049,13 @@
     </message>
     <message>
         <source>Oefen dit onderwerp: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZoomDialog</name>
+    <message>
+        <source>Vergrote afbeelding</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

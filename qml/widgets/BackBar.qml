@@ -16,7 +16,7 @@ AppBar {
             objectName: "backButton"
             anchors.verticalCenter: parent.verticalCenter
             iconName: "arrow_back"
-            tooltip: "Terug"
+            tooltip: CommonTexts.back
             onClicked: bar.back()
         }
 

@@ -40,7 +40,7 @@ Item {
         OutlinedButton {
             objectName: "retryButton"
             Layout.alignment: Qt.AlignHCenter
-            text: "Opnieuw proberen"
+            text: CommonTexts.tryAgain
             iconName: "refresh"
             onClicked: view.retry()
         }

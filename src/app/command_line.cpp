@@ -2,6 +2,8 @@
 
 #include "brand/brand.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -14,15 +16,16 @@ struct Option
 {
     QLatin1StringView shortName;
     QLatin1StringView longName;
-    QLatin1StringView description;
+    // Marked for the catalog, translated when the help is printed.
+    const char *description;
     Request request;
 };
 
 constexpr std::array options {
     Option { QLatin1StringView("-h"), QLatin1StringView("--help"),
-        QLatin1StringView("Toon deze hulp en stop."), Request::Help },
+        QT_TRANSLATE_NOOP("CommandLine", "Toon deze hulp en stop."), Request::Help },
     Option { QLatin1StringView("-v"), QLatin1StringView("--version"),
-        QLatin1StringView("Toon de versie en stop."), Request::Version },
+        QT_TRANSLATE_NOOP("CommandLine", "Toon de versie en stop."), Request::Version },
 };
 
 // Qt reads these itself when the application object is made; they are not ours to refuse.
@@ -63,8 +66,9 @@ CommandLine::Outcome CommandLine::interpret(const QStringList &arguments)
         }
         if (contains(qtFlags, argument))
             continue;
-        return stopWith(
-            2, {}, QStringLiteral("Onbekende optie: %1\n\n").arg(argument) + helpText());
+        return stopWith(2, {},
+            QCoreApplication::translate("CommandLine", "Onbekende optie: %1\n\n").arg(argument)
+                + helpText());
     }
     return {};
 }
@@ -84,12 +88,14 @@ std::optional<int> CommandLine::handle(int argc, char **argv)
 
 QString CommandLine::helpText()
 {
-    QString text
-        = QStringLiteral("Gebruik: veltora [optie]\n%1: oefenen voor je examen.\n\nOpties:\n")
-              .arg(Brand::current().appTitle);
+    QString text = QCoreApplication::translate(
+        "CommandLine", "Gebruik: veltora [optie]\n%1: oefenen voor je examen.\n\nOpties:\n")
+                       .arg(Brand::current().appTitle);
     for (const Option &option : options) {
         const QString names = QString(option.shortName) + QStringLiteral(", ") + option.longName;
-        text += QStringLiteral("  %1  %2\n").arg(names, -15).arg(option.description);
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(names, -15)
+                    .arg(QCoreApplication::translate("CommandLine", option.description));
     }
     return text;
 }

@@ -2,38 +2,52 @@
 
 #include <veltora/build_settings.h>
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
 
-const QString introText = QStringLiteral(
+// The hero texts are marked here and translated when a brand is made, not when the program
+// starts.
+constexpr const char *introText = QT_TRANSLATE_NOOP("Brand",
     "Oefen per onderwerp, doe proefexamens en zie precies waar je nog punten laat liggen.");
 
-const std::array<Brand, 4> &brandTable()
+struct BrandRow
 {
-    static const std::array<Brand, 4> table { {
-        { QStringLiteral("calmira"), QStringLiteral("ToviCalmira"), QStringLiteral("ToviCalmira"),
-            QStringLiteral("Slaag voor je calmira-examen"), introText },
-        { QStringLiteral("brisko"), QStringLiteral("ToviBrisko"), QStringLiteral("ToviBrisko"),
-            QStringLiteral("Slaag voor je briskoexamen"), introText },
-        { QStringLiteral("dorvane"), QStringLiteral("ToviDorvaniek"),
-            QStringLiteral("ToviDorvaniek"), QStringLiteral("Slaag voor je examen dorvaniek"),
-            introText },
-        { QStringLiteral("elmoret"), QStringLiteral("ToviElmoret"), QStringLiteral("ToviElmoret"),
-            QStringLiteral("Slaag voor je elmoret-examen"), introText },
-    } };
-    return table;
+    const char *key;
+    const char *siteCode;
+    const char *appTitle;
+    const char *headline;
+};
+
+constexpr std::array<BrandRow, 4> brandTable { {
+    { "calmira", "ToviCalmira", "ToviCalmira",
+        QT_TRANSLATE_NOOP("Brand", "Slaag voor je calmira-examen") },
+    { "brisko", "ToviBrisko", "ToviBrisko",
+        QT_TRANSLATE_NOOP("Brand", "Slaag voor je briskoexamen") },
+    { "dorvane", "ToviDorvaniek", "ToviDorvaniek",
+        QT_TRANSLATE_NOOP("Brand", "Slaag voor je examen dorvaniek") },
+    { "elmoret", "ToviElmoret", "ToviElmoret",
+        QT_TRANSLATE_NOOP("Brand", "Slaag voor je elmoret-examen") },
+} };
+
+Brand brandOf(const BrandRow &row)
+{
+    return { QString::fromLatin1(row.key), QString::fromLatin1(row.siteCode),
+        QString::fromLatin1(row.appTitle), QCoreApplication::translate("Brand", row.headline),
+        QCoreApplication::translate("Brand", introText) };
 }
 
 } // namespace
 
 Brand Brand::forKey(const QString &key)
 {
-    for (const Brand &brand : brandTable()) {
-        if (brand.key == key)
-            return brand;
+    for (const BrandRow &row : brandTable) {
+        if (key == QLatin1StringView(row.key))
+            return brandOf(row);
     }
-    return brandTable().front();
+    return brandOf(brandTable.front());
 }
 
 Brand Brand::current()

@@ -40,6 +40,46 @@ QString CommonTexts::wrong()
 {
     return tr("Fout");
 }
+QString CommonTexts::practise()
+{
+    return tr("Oefenen");
+}
+QString CommonTexts::examShort()
+{
+    return tr("Examen");
+}
+QString CommonTexts::remove()
+{
+    return tr("Verwijderen");
+}
+QString CommonTexts::back()
+{
+    return tr("Terug");
+}
+QString CommonTexts::resume()
+{
+    return tr("Verder");
+}
+QString CommonTexts::handIn()
+{
+    return tr("Inleveren");
+}
+QString CommonTexts::tryAgain()
+{
+    return tr("Opnieuw proberen");
+}
+QString CommonTexts::scores()
+{
+    return tr("Scores");
+}
+QString CommonTexts::answers()
+{
+    return tr("Antwoorden");
+}
+QString CommonTexts::allQuestions()
+{
+    return tr("Alle vragen");
+}
 QString CommonTexts::spokenRight()
 {
     return tr(", goed");

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Holds the checked-in catalog against the code: current, every text once, the pinned texts in it.
+"""Holds the checked-in catalog against the code: current, every text once, the pinned texts in it,
+and no shown QML property bound to a text that does not go through qsTr().
 
 Usage: check_catalog.py ROOT (the source tree; scripts/update-catalog does the extracting).
 """
 import collections
 import os
+import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -21,6 +24,14 @@ PINNED = [
     "Stoppen?",
 ]
 
+# QML properties that show or speak a text, and a string literal with a letter in it that
+# does not go straight into qsTr(). Icon names, object names and the like are other properties.
+SHOWN_PROPERTY = re.compile(
+    r"^\s*(text|title|subtitle|heading|label|trailing|tooltip|placeholderText|accessibleName"
+    r"|Accessible\.name|Accessible\.description|ToolTip\.text)\s*:\s*(.*)$")
+LITERAL = re.compile(r'"(?:[^"\\]|\\.)*"')
+LETTER = re.compile(r"[^\W\d_]")
+
 
 def messages(path):
     """(context, source, number of places it is written) for each message of a .ts file."""
@@ -29,6 +40,22 @@ def messages(path):
         name = context.findtext("name")
         for message in context.iter("message"):
             found.append((name, message.findtext("source"), len(message.findall("location"))))
+    return found
+
+
+def has_bare_text(expression):
+    return any(LETTER.search(literal.group()) and not expression[:literal.start()].endswith("qsTr(")
+               for literal in LITERAL.finditer(expression))
+
+
+def bare_texts(root):
+    """file:line: line for each shown QML property bound to a literal not through qsTr()."""
+    found = []
+    for path in sorted(pathlib.Path(root, "qml").rglob("*.qml")):
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            shown = SHOWN_PROPERTY.match(line)
+            if shown and has_bare_text(shown.group(2)):
+                found.append(f"{path.relative_to(root)}:{number}: {line.strip()}")
     return found
 
 
@@ -62,9 +89,12 @@ def main():
     for text in PINNED:
         if text not in sources:
             failures.append(f"pinned text missing: {text!r}")
+    for place in bare_texts(root):
+        failures.append(f"shown text not through qsTr(): {place}")
     if failures:
         print("\n".join(failures))
-        print("Refresh the catalog with scripts/update-catalog (or the update_catalog target).")
+        print("Put shown QML texts through qsTr() (or CommonTexts when shared), then refresh the "
+              "catalog with scripts/update-catalog (or the update_catalog target).")
         return 1
     print(f"{len(kept)} texts in the catalog, each written once")
     return 0

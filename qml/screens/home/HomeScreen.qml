@@ -13,8 +13,8 @@ ScreenPage {
     // Snack bars float above the bottom navigation.
     bottomBarHeight: navBar.visible ? navBar.height : 0
     readonly property var destinations: [
-        { label: "Oefenen", iconName: "edit_note" },
-        { label: "Scores", iconName: "insights" }
+        { label: CommonTexts.practise, iconName: "edit_note" },
+        { label: CommonTexts.scores, iconName: "insights" }
     ]
 
     background: Rectangle {

@@ -66,8 +66,8 @@ AppCard {
             FilledButton {
                 objectName: "practiseButton"
                 width: buttons.share
-                text: "Oefenen"
-                accessibleName: "Oefenen: " + card.name
+                text: CommonTexts.practise
+                accessibleName: text + ": " + card.name
                 iconName: "edit_note"
                 onClicked: card.chosen(false)
             }
@@ -78,8 +78,8 @@ AppCard {
                 objectName: "examButton"
                 width: buttons.share
                 visible: card.canDoExam
-                text: "Examen"
-                accessibleName: "Examen: " + card.name
+                text: CommonTexts.examShort
+                accessibleName: text + ": " + card.name
                 iconName: "timer"
                 onClicked: card.chosen(true)
             }

@@ -98,7 +98,7 @@ Item {
                     visible: !screenState.hasProducts
 
                     BodyText {
-                        text: "Je hebt geen producten om mee te oefenen."
+                        text: qsTr("Je hebt geen producten om mee te oefenen.")
                         color: Theme.textMuted
                         wrapMode: Text.Wrap
                     }

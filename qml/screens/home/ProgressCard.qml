@@ -22,7 +22,7 @@ AppCard {
 
         SectionTitle {
             Layout.fillWidth: true
-            title: "Voortgang"
+            title: qsTr("Voortgang")
         }
 
         BodyText {

@@ -160,8 +160,8 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
                 iconName: "more_vert"
                 iconColor: Theme.textSecondary
-                tooltip: "Meer"
-                Accessible.name: "Meer: " + row.spokenText
+                tooltip: qsTr("Meer")
+                Accessible.name: tooltip + ": " + row.spokenText
                 focusPolicy: Qt.StrongFocus
                 onClicked: openMenu()
                 Keys.onReturnPressed: openMenu()
@@ -189,8 +189,8 @@ Item {
                             id: deleteItem
 
                             objectName: "deleteItem"
-                            text: "Verwijderen"
-                            Accessible.name: "Verwijderen: " + row.spokenText
+                            text: CommonTexts.remove
+                            Accessible.name: text + ": " + row.spokenText
                             onTriggered: row.deleteRequested()
                             Keys.onReturnPressed: choose()
                             Keys.onEnterPressed: choose()

@@ -42,7 +42,7 @@ Item {
 
                     PageHeader {
                         Layout.fillWidth: true
-                        title: "Scores"
+                        title: CommonTexts.scores
                     }
 
                     AppCard {
@@ -129,8 +129,8 @@ Item {
 
                     PageHeader {
                         Layout.fillWidth: true
-                        title: "Scores"
-                        subtitle: "Al je oefeningen en proefexamens."
+                        title: CommonTexts.scores
+                        subtitle: qsTr("Al je oefeningen en proefexamens.")
                     }
 
                     RowLayout {
@@ -142,7 +142,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             Layout.preferredWidth: 1
-                            label: "Gemaakt"
+                            label: qsTr("Gemaakt")
                             value: screenState.countText
                             color: Theme.ink
                             Accessible.name: screenState.spokenCount
@@ -153,7 +153,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             Layout.preferredWidth: 1
-                            label: "Gemiddelde score"
+                            label: qsTr("Gemiddelde score")
                             value: screenState.averageText
                             color: Theme.brandRed
                             Accessible.name: screenState.spokenAverage
@@ -164,7 +164,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             Layout.preferredWidth: 1
-                            label: "Examens voldoende"
+                            label: qsTr("Examens voldoende")
                             value: screenState.examsText
                             color: Theme.green
                             Accessible.name: screenState.spokenExams
@@ -198,7 +198,7 @@ Item {
                         visible: screenState.empty
 
                         BodyText {
-                            text: "Nog geen resultaten. Maak een oefening of examen om je score te zien."
+                            text: qsTr("Nog geen resultaten. Maak een oefening of examen om je score te zien.")
                             color: Theme.textMuted
                             wrapMode: Text.Wrap
                         }

@@ -16,7 +16,7 @@ AppCard {
 
         SectionTitle {
             Layout.fillWidth: true
-            title: "Oefen je zwakste onderwerp"
+            title: qsTr("Oefen je zwakste onderwerp")
         }
 
         BodyText {
@@ -28,7 +28,7 @@ AppCard {
 
         FilledButton {
             objectName: "practiseButton"
-            text: "Oefen dit onderwerp"
+            text: qsTr("Oefen dit onderwerp")
             iconName: "edit_note"
             accessibleName: card.weakest.practiseName
             onClicked: card.weakest.practise()

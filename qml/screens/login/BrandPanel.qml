@@ -80,19 +80,19 @@ BrandHeroBackground {
                 FeatureLine {
                     Layout.fillWidth: true
                     iconName: "check_circle"
-                    text: "Oefenen met directe uitleg"
+                    text: qsTr("Oefenen met directe uitleg")
                 }
 
                 FeatureLine {
                     Layout.fillWidth: true
                     iconName: "timer"
-                    text: "Proefexamens met timer"
+                    text: qsTr("Proefexamens met timer")
                 }
 
                 FeatureLine {
                     Layout.fillWidth: true
                     iconName: "insights"
-                    text: "Scores per onderwerp"
+                    text: qsTr("Scores per onderwerp")
                 }
             }
         }

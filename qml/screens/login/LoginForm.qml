@@ -9,6 +9,8 @@ Item {
 
     required property LoginScreenState screenState
     property bool wide
+    // The form's heading and its button say the same.
+    readonly property string signInText: qsTr("Inloggen")
 
     implicitHeight: column.implicitHeight + 2 * column.anchors.margins
 
@@ -29,14 +31,14 @@ Item {
 
             DisplayText {
                 Layout.fillWidth: true
-                text: "Inloggen"
+                text: form.signInText
                 heading: true
                 size: 28
             }
 
             BodyText {
                 Layout.fillWidth: true
-                text: "Gebruik hetzelfde account als op de website."
+                text: qsTr("Gebruik hetzelfde account als op de website.")
                 color: Theme.textMuted
                 wrapMode: Text.Wrap
             }
@@ -48,7 +50,7 @@ Item {
             objectName: "emailField"
             Layout.fillWidth: true
             Layout.topMargin: 8
-            label: "E-mailadres"
+            label: qsTr("E-mailadres")
             leadingIconName: "mail"
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             text: form.screenState.email
@@ -62,7 +64,7 @@ Item {
 
             objectName: "passwordField"
             Layout.fillWidth: true
-            label: "Wachtwoord"
+            label: qsTr("Wachtwoord")
             leadingIconName: "lock"
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             echoMode: form.screenState.passwordShown ? TextInput.Normal : TextInput.Password
@@ -102,7 +104,7 @@ Item {
 
             sourceComponent: OutlinedButton {
                 objectName: "retryButton"
-                text: "Opnieuw proberen"
+                text: CommonTexts.tryAgain
                 iconName: "refresh"
                 busy: form.screenState.retrying
                 onClicked: form.screenState.retryAutoLogin()
@@ -113,7 +115,7 @@ Item {
             objectName: "signInButton"
             Layout.fillWidth: true
             Layout.topMargin: 4
-            text: "Inloggen"
+            text: form.signInText
             busy: form.screenState.busy
             enabled: form.screenState.actionsEnabled
             onClicked: form.screenState.login()
@@ -136,7 +138,7 @@ Item {
                 }
 
                 CaptionText {
-                    text: "of"
+                    text: qsTr("of")
                     color: Theme.textMuted
                 }
 
@@ -150,7 +152,7 @@ Item {
             OutlinedButton {
                 objectName: "demoButton"
                 Layout.fillWidth: true
-                text: "Probeer de demo zonder account"
+                text: qsTr("Probeer de demo zonder account")
                 iconName: "play_arrow"
                 busy: form.screenState.demoBusy
                 enabled: form.screenState.actionsEnabled
@@ -166,7 +168,7 @@ Item {
 
             CaptionText {
                 Layout.fillWidth: true
-                text: "Oefen gratis met een aantal voorbeeldvragen."
+                text: qsTr("Oefen gratis met een aantal voorbeeldvragen.")
                 color: Theme.textMuted
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -186,13 +188,13 @@ Item {
 
             BodyText {
                 Layout.fillWidth: true
-                text: "Nog geen account?"
+                text: qsTr("Nog geen account?")
                 color: Theme.textSecondary
             }
 
             TextButton {
                 objectName: "orderLink"
-                text: "Bestellen"
+                text: qsTr("Bestellen")
                 iconName: "shopping_cart"
                 onClicked: SessionScope.orderPage.open()
             }

@@ -30,7 +30,7 @@ Rectangle {
         IconToolButton {
             objectName: "previousButton"
             iconName: "chevron_left"
-            tooltip: "Vorige vraag"
+            tooltip: qsTr("Vorige vraag")
             enabled: !bar.screenState.isFirst
             opacity: enabled ? 1 : 0.4
             onClicked: bar.screenState.go(bar.screenState.index - 1)
@@ -58,7 +58,7 @@ Rectangle {
 
             sourceComponent: OutlinedButton {
                 objectName: "overviewButton"
-                text: "Alle vragen"
+                text: CommonTexts.allQuestions
                 iconName: "grid_view"
                 onClicked: bar.overviewRequested()
             }
@@ -79,7 +79,7 @@ Rectangle {
         FilledButton {
             objectName: "nextButton"
             visible: !bar.screenState.isLast
-            text: "Volgende"
+            text: qsTr("Volgende")
             trailingIconName: "chevron_right"
             onClicked: bar.screenState.go(bar.screenState.index + 1)
         }

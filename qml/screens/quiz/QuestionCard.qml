@@ -33,7 +33,7 @@ AppCard {
             address: card.screenState.imageUrl
             maxHeight: 320
             Accessible.role: Accessible.Button
-            Accessible.name: "Afbeelding vergroten"
+            Accessible.name: qsTr("Afbeelding vergroten")
 
             TapHandler {
                 onTapped: card.screenState.zoom(card.screenState.imageUrl)

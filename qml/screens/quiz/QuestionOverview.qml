@@ -20,7 +20,7 @@ ColumnLayout {
     spacing: 12
 
     TitleText {
-        text: "Alle vragen"
+        text: CommonTexts.allQuestions
         display: true
         size: 20
     }
@@ -55,7 +55,7 @@ ColumnLayout {
         currentIndex: overview.screenState.index
         model: overview.screenState.grid
         Accessible.role: Accessible.List
-        Accessible.name: "Alle vragen"
+        Accessible.name: CommonTexts.allQuestions
 
         delegate: GridCell {
             onClicked: {
@@ -99,7 +99,7 @@ ColumnLayout {
     OutlinedButton {
         objectName: "firstOpenButton"
         Layout.fillWidth: true
-        text: "Eerste open vraag"
+        text: qsTr("Eerste open vraag")
         enabled: !overview.screenState.allAnswered
         onClicked: {
             overview.screenState.goToFirstUnanswered();

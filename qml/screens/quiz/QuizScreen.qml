@@ -67,7 +67,7 @@ ScreenPage {
             IconToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                tooltip: "Terug"
+                tooltip: CommonTexts.back
                 onClicked: screen.screenState.confirmQuit()
             }
 

@@ -32,7 +32,7 @@ Rectangle {
 
             LeadText {
                 objectName: "verdictText"
-                text: verdict.correct ? "Goed — dat klopt" : "Helaas, dat is niet goed"
+                text: verdict.correct ? qsTr("Goed — dat klopt") : qsTr("Helaas, dat is niet goed")
                 color: verdict.correct ? Theme.green : Theme.errorRed
                 weight: Font.Bold
             }

@@ -34,7 +34,7 @@ T.Popup {
         contentWidth: Math.max(width, picture.width * picture.scale)
         contentHeight: Math.max(height, picture.height * picture.scale)
         Accessible.role: Accessible.Graphic
-        Accessible.name: "Vergrote afbeelding"
+        Accessible.name: qsTr("Vergrote afbeelding")
 
         Image {
             id: picture

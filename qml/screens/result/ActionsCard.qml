@@ -16,7 +16,7 @@ AppCard {
         FilledButton {
             objectName: "reviewButton"
             Layout.fillWidth: true
-            text: "Bekijk de antwoorden"
+            text: qsTr("Bekijk de antwoorden")
             iconName: "checklist"
             onClicked: card.screenState.review()
         }
@@ -25,7 +25,7 @@ AppCard {
             objectName: "redoButton"
             Layout.fillWidth: true
             visible: card.screenState.redoShown
-            text: "Oefen de foute vragen opnieuw"
+            text: qsTr("Oefen de foute vragen opnieuw")
             iconName: "replay"
             busy: card.screenState.redoing
             onClicked: card.screenState.redo()
@@ -34,7 +34,7 @@ AppCard {
         TextButton {
             objectName: "backTextButton"
             Layout.fillWidth: true
-            text: "Terug"
+            text: CommonTexts.back
             onClicked: card.screenState.back()
         }
     }

@@ -18,7 +18,7 @@ ScreenPage {
     }
 
     header: BackBar {
-        heading: "Uitslag"
+        heading: qsTr("Uitslag")
         onBack: page.screenState.back()
     }
 

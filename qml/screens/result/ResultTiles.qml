@@ -21,7 +21,7 @@ Row {
         width: tiles.tileWidth
         height: tiles.tileHeight
         value: tiles.screenState.correctValue
-        label: "Goed"
+        label: CommonTexts.right
         color: Theme.green
     }
 
@@ -32,7 +32,7 @@ Row {
         width: tiles.tileWidth
         height: tiles.tileHeight
         value: tiles.screenState.wrongValue
-        label: "Fout"
+        label: CommonTexts.wrong
         color: Theme.errorRed
     }
 

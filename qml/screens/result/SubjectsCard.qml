@@ -15,15 +15,15 @@ AppCard {
 
         SectionTitle {
             Layout.fillWidth: true
-            title: "Per onderwerp"
-            trailing: "zwakste eerst"
+            title: qsTr("Per onderwerp")
+            trailing: qsTr("zwakste eerst")
         }
 
         BodyText {
             objectName: "noSubjects"
             Layout.fillWidth: true
             visible: !card.screenState.hasMainSubjects
-            text: "Geen onderwerpen."
+            text: qsTr("Geen onderwerpen.")
             color: Theme.textMuted
         }
 

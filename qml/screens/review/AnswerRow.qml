@@ -64,7 +64,7 @@ Rectangle {
         CaptionText {
             objectName: "yourAnswer"
             visible: row.given
-            text: "jouw antwoord"
+            text: qsTr("jouw antwoord")
             color: Theme.textMuted
             Accessible.ignored: true
         }

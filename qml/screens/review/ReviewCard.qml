@@ -33,7 +33,7 @@ PageBody {
                 LeadText {
                     objectName: "number"
                     Layout.fillWidth: true
-                    text: "Vraag " + card.number
+                    text: qsTr("Vraag %1").arg(card.number)
                     weight: Font.Bold
                 }
 
@@ -93,7 +93,7 @@ PageBody {
                     spacing: 6
 
                     BodyText {
-                        text: "Uitleg"
+                        text: qsTr("Uitleg")
                         weight: Font.Bold
                     }
 

@@ -18,7 +18,7 @@ PageBody {
         PageHeader {
             objectName: "pageHeader"
             Layout.fillWidth: true
-            title: "Antwoorden"
+            title: CommonTexts.answers
             subtitle: header.screenState.subtitle
         }
 
@@ -40,7 +40,7 @@ PageBody {
             visible: header.screenState.selectionEmpty
 
             BodyText {
-                text: "Geen vragen in deze selectie."
+                text: qsTr("Geen vragen in deze selectie.")
                 color: Theme.textMuted
                 wrapMode: Text.Wrap
             }

@@ -15,7 +15,7 @@ ScreenPage {
     }
 
     header: BackBar {
-        heading: "Antwoorden"
+        heading: CommonTexts.answers
         onBack: page.screenState.back()
     }
 

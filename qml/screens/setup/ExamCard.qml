@@ -52,8 +52,10 @@ AppCard {
                 spacing: 2
 
                 LeadText {
+                    id: timerLabel
+
                     Layout.fillWidth: true
-                    text: "Met timer"
+                    text: qsTr("Met timer")
                     weight: Font.DemiBold
                     Accessible.ignored: true
                 }
@@ -70,7 +72,7 @@ AppCard {
                 objectName: "timerSwitch"
                 checked: card.screenState.withTimer
                 onToggled: card.screenState.withTimer = checked
-                Accessible.name: "Met timer"
+                Accessible.name: timerLabel.text
             }
         }
     }

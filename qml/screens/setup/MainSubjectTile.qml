@@ -96,8 +96,8 @@ Rectangle {
                     objectName: "expandButton"
                     iconName: tile.expanded ? "expand_less" : "expand_more"
                     iconColor: Theme.textMuted
-                    tooltip: (tile.expanded ? "Verberg onderwerpen van " : "Toon onderwerpen van ")
-                             + tile.name
+                    tooltip: (tile.expanded ? qsTr("Verberg onderwerpen van %1")
+                                            : qsTr("Toon onderwerpen van %1")).arg(tile.name)
                     onClicked: tile.screenState.toggleExpanded(tile.subjectId)
                 }
             }

@@ -14,8 +14,10 @@ AppCard {
         spacing: 12
 
         SectionTitle {
+            id: numberTitle
+
             Layout.fillWidth: true
-            title: "Aantal vragen"
+            title: qsTr("Aantal vragen")
             trailing: card.screenState.maxQuestionsText
         }
 
@@ -23,7 +25,7 @@ AppCard {
             objectName: "numberHint"
             Layout.fillWidth: true
             visible: card.screenState.maxQuestions < 1
-            text: "Kies eerst een of meer onderwerpen."
+            text: qsTr("Kies eerst een of meer onderwerpen.")
             color: Theme.textMuted
             wrapMode: Text.Wrap
         }
@@ -53,7 +55,7 @@ AppCard {
                 snapMode: Slider.SnapAlways
                 value: card.screenState.questionCount
                 onMoved: card.screenState.chooseCount(value)
-                Accessible.name: "Aantal vragen"
+                Accessible.name: numberTitle.title
 
                 ToolTip {
                     parent: slider.handle

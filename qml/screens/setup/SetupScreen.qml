@@ -25,12 +25,12 @@ ScreenPage {
             IconToolButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                tooltip: "Terug"
+                tooltip: CommonTexts.back
                 onClicked: screen.screenState.back()
             }
 
             DisplayText {
-                text: "Nieuwe sessie"
+                text: qsTr("Nieuwe sessie")
                 heading: true
                 size: 20
             }
@@ -84,7 +84,7 @@ ScreenPage {
                     PageHeader {
                         Layout.fillWidth: true
                         title: screen.screenState.productName
-                        subtitle: "Stel je oefening of proefexamen in en start."
+                        subtitle: qsTr("Stel je oefening of proefexamen in en start.")
                     }
 
                     TypeCard {

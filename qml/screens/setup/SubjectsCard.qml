@@ -14,7 +14,7 @@ AppCard {
 
         SectionTitle {
             Layout.fillWidth: true
-            title: "Onderwerpen"
+            title: qsTr("Onderwerpen")
             trailing: card.screenState.chosenSubjectsText
         }
 

@@ -13,7 +13,7 @@ AppCard {
 
         SectionTitle {
             Layout.fillWidth: true
-            title: "Soort sessie"
+            title: qsTr("Soort sessie")
         }
 
         RowLayout {
@@ -26,8 +26,8 @@ AppCard {
                 Layout.preferredWidth: 1
                 Layout.fillHeight: true
                 iconName: "edit_note"
-                title: "Oefenen"
-                subtitle: "Direct uitleg per vraag"
+                title: CommonTexts.practise
+                subtitle: qsTr("Direct uitleg per vraag")
                 selected: !card.screenState.exam
                 onClicked: card.screenState.exam = false
             }
@@ -38,7 +38,7 @@ AppCard {
                 Layout.preferredWidth: 1
                 Layout.fillHeight: true
                 iconName: "timer"
-                title: "Proefexamen"
+                title: CommonTexts.exam
                 subtitle: card.screenState.examOptionSubtitle
                 selected: card.screenState.exam
                 enabled: card.screenState.examAvailable

@@ -16,10 +16,13 @@
 
 namespace {
 
-const Confirmation throwingAway { QCoreApplication::translate(
-                                      "OpenTestState", "Antwoorden weggooien?"),
-    QCoreApplication::translate("OpenTestState", "Je antwoorden op deze toets gaan verloren."),
-    CommonTexts::cancel(), CommonTexts::throwAway(), true };
+// Translated when asked, not when the program starts.
+Confirmation throwingAway()
+{
+    return { QCoreApplication::translate("OpenTestState", "Antwoorden weggooien?"),
+        QCoreApplication::translate("OpenTestState", "Je antwoorden op deze toets gaan verloren."),
+        CommonTexts::cancel(), CommonTexts::throwAway(), true };
+}
 
 // A test that ended the program this often while it was shown is not shown again.
 constexpr int abnormalEndsBeforeNoResume = 2;
@@ -80,12 +83,12 @@ QString OpenTestState::notice() const
 
 QString OpenTestState::resumeName() const
 {
-    return _named(tr("Verder"));
+    return _named(CommonTexts::resume());
 }
 
 QString OpenTestState::handInName() const
 {
-    return _named(tr("Inleveren"));
+    return _named(CommonTexts::handIn());
 }
 
 QString OpenTestState::discardName() const
@@ -124,7 +127,7 @@ void OpenTestState::discard()
 {
     if (!_kept || _busy)
         return;
-    _prompt.ask(throwingAway, [this](bool yes) {
+    _prompt.ask(throwingAway(), [this](bool yes) {
         if (yes && openTests())
             detach(openTests()->end(openTestOwner()));
     });

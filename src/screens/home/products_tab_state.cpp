@@ -11,7 +11,7 @@ QString ProductsTabState::heading() const
     if (demo())
         return tr("Demo");
     const QString name = session() ? session()->displayName() : QString();
-    return name.isEmpty() ? tr("Oefenen") : tr("Hoi ") + name;
+    return name.isEmpty() ? CommonTexts::practise() : tr("Hoi ") + name;
 }
 
 QString ProductsTabState::intro() const

@@ -16,8 +16,7 @@ namespace {
 
 QString badgeOf(const ResultSummary &result)
 {
-    return result.isExam() ? QCoreApplication::translate("ResultListModel", "Examen")
-                           : CommonTexts::exercise();
+    return result.isExam() ? CommonTexts::examShort() : CommonTexts::exercise();
 }
 
 QString percentOf(const ResultSummary &result)

@@ -174,7 +174,7 @@ void ScoresTabState::requestDelete(qint64 userTestId)
     if (!text.isValid() || _rows.isDeleting(userTestId))
         return;
     const Confirmation deleting { tr("Resultaat verwijderen?"), text.toString(),
-        CommonTexts::cancel(), tr("Verwijderen"), true };
+        CommonTexts::cancel(), CommonTexts::remove(), true };
     _prompt.ask(deleting, [this, userTestId](bool yes) {
         if (yes && session() && !_rows.isDeleting(userTestId))
             detach(_delete(userTestId));

@@ -20,9 +20,13 @@
 
 namespace {
 
-const Confirmation leaving { QCoreApplication::translate("QuizScreenState", "Stoppen?"),
-    QCoreApplication::translate("QuizScreenState", "Je antwoorden worden niet bewaard."),
-    QCoreApplication::translate("QuizScreenState", "Doorgaan"), CommonTexts::stop(), true };
+// Translated when asked, not when the program starts.
+Confirmation leaving()
+{
+    return { QCoreApplication::translate("QuizScreenState", "Stoppen?"),
+        QCoreApplication::translate("QuizScreenState", "Je antwoorden worden niet bewaard."),
+        QCoreApplication::translate("QuizScreenState", "Doorgaan"), CommonTexts::stop(), true };
+}
 
 Confirmation unansweredQuestions(int unanswered)
 {
@@ -41,7 +45,7 @@ Confirmation redoScore(int right, int total)
         QCoreApplication::translate("QuizScreenState", "Je had %1 van de %2 vragen goed.")
             .arg(right)
             .arg(total),
-        QString(), QCoreApplication::translate("QuizScreenState", "Terug") };
+        QString(), CommonTexts::back() };
 }
 
 } // namespace
@@ -423,7 +427,7 @@ void QuizScreenState::_setRun(QuizKind kind, QList<Question> questions)
 
 void QuizScreenState::_askBeforeLeaving(std::function<void()> leave)
 {
-    _prompt.ask(leaving, [leave = std::move(leave)](bool yes) {
+    _prompt.ask(leaving(), [leave = std::move(leave)](bool yes) {
         if (yes)
             leave();
     });

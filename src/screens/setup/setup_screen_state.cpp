@@ -16,12 +16,15 @@
 
 namespace {
 
-const Confirmation throwingOpenTestAway { QCoreApplication::translate(
-                                              "SetupScreenState", "Open toets weggooien?"),
-    QCoreApplication::translate("SetupScreenState",
-        "Je hebt nog een toets die niet is ingeleverd. Als je een nieuwe start, gaan "
-        "je antwoorden daarop verloren."),
-    CommonTexts::cancel(), CommonTexts::throwAway(), true };
+// Translated when asked, not when the program starts.
+Confirmation throwingOpenTestAway()
+{
+    return { QCoreApplication::translate("SetupScreenState", "Open toets weggooien?"),
+        QCoreApplication::translate("SetupScreenState",
+            "Je hebt nog een toets die niet is ingeleverd. Als je een nieuwe start, gaan "
+            "je antwoorden daarop verloren."),
+        CommonTexts::cancel(), CommonTexts::throwAway(), true };
+}
 
 } // namespace
 
@@ -362,7 +365,7 @@ QCoro::Task<> SetupScreenState::_startAfterOpenTest(Start start)
         co_await std::move(starting);
         co_return;
     }
-    _prompt.ask(throwingOpenTestAway, [this, start](bool yes) {
+    _prompt.ask(throwingOpenTestAway(), [this, start](bool yes) {
         if (yes)
             detach(_throwAwayAndStart(start));
     });
