@@ -9,11 +9,12 @@ Rectangle {
     property string text
     property bool warning
     property string accessibleName
+    readonly property var tone: Tones.of(warning ? Tones.Bad : Tones.Calm)
 
     implicitWidth: figures.implicitWidth + 24
     implicitHeight: 34
     radius: height / 2
-    color: warning ? Theme.lightErrorRed : Theme.redTint
+    color: tone.fill
     Accessible.role: Accessible.StaticText
     Accessible.name: accessibleName
 
@@ -47,7 +48,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "timer"
                 size: 18
-                color: chip.warning ? Theme.errorRed : Theme.deepRed
+                color: chip.tone.text
             }
 
             Row {
@@ -63,7 +64,7 @@ Rectangle {
                         width: character === ":" ? implicitWidth : digit.advanceWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: character
-                        color: chip.warning ? Theme.errorRed : Theme.deepRed
+                        color: chip.tone.text
                         weight: Font.Bold
                         Accessible.ignored: true
                     }

@@ -8,10 +8,11 @@ Rectangle {
 
     property bool correct
     property string explanation
+    readonly property var tone: Tones.of(correct ? Tones.Good : Tones.Bad)
 
     implicitHeight: column.implicitHeight + 32
     radius: 12
-    color: correct ? Theme.lightGreen : Theme.lightErrorRed
+    color: tone.fill
 
     ColumnLayout {
         id: column
@@ -26,14 +27,14 @@ Rectangle {
             AppIcon {
                 name: verdict.correct ? "check_circle" : "cancel"
                 filled: verdict.correct
-                color: verdict.correct ? Theme.green : Theme.errorRed
+                color: verdict.tone.text
                 size: 22
             }
 
             LeadText {
                 objectName: "verdictText"
                 text: verdict.correct ? qsTr("Goed — dat klopt") : qsTr("Helaas, dat is niet goed")
-                color: verdict.correct ? Theme.green : Theme.errorRed
+                color: verdict.tone.text
                 weight: Font.Bold
             }
         }

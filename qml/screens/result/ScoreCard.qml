@@ -27,10 +27,12 @@ AppCard {
             spacing: 8
 
             Pill {
+                readonly property var tone: Tones.of(card.screenState.passed ? Tones.Good : Tones.Bad)
+
                 objectName: "verdictPill"
                 label: card.screenState.pillLabel
-                color: card.screenState.passed ? Theme.green : Theme.errorRed
-                background: card.screenState.passed ? Theme.lightGreen : Theme.lightErrorRed
+                color: tone.text
+                background: tone.fill
             }
 
             DisplayText {

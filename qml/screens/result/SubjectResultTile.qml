@@ -56,7 +56,7 @@ ColumnLayout {
             BodyText {
                 objectName: "figures"
                 text: tile.figures
-                color: tile.passed ? Theme.green : Theme.errorRed
+                color: Tones.of(tile.passed ? Tones.Good : Tones.Bad).text
                 weight: Font.DemiBold
                 Accessible.ignored: true
             }

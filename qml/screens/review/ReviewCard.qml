@@ -38,13 +38,13 @@ PageBody {
                 }
 
                 Pill {
+                    readonly property var tone: Tones.of(card.verdict === ReviewQuestionModel.Right
+                        ? Tones.Good : card.verdict === ReviewQuestionModel.Wrong ? Tones.Bad : Tones.Open)
+
                     objectName: "verdictPill"
                     label: card.verdictLabel
-                    color: card.verdict === ReviewQuestionModel.Right ? Theme.green
-                         : card.verdict === ReviewQuestionModel.Wrong ? Theme.errorRed : Theme.amber
-                    background: card.verdict === ReviewQuestionModel.Right ? Theme.lightGreen
-                              : card.verdict === ReviewQuestionModel.Wrong ? Theme.lightErrorRed
-                                                                           : Theme.lightAmber
+                    color: tone.text
+                    background: tone.fill
                 }
             }
 
