@@ -191,7 +191,7 @@ void WeakestSubjectTest::fetchedOnceForTheSignedInStudent()
     QTRY_COMPARE(fixture.detailsArrived(), newestFiveOnce);
     fixture.roundTrip();
     QCOMPARE(fixture.detailsArrived(), newestFiveOnce);
-    QVERIFY(fixture.weakest().shown());
+    QTRY_VERIFY(fixture.weakest().shown());
     QCOMPARE(fixture.weakest().text(), sampleCard);
 
     // Kept with the session: neither a reload nor another visit of the tab asks again.
@@ -215,7 +215,8 @@ void WeakestSubjectTest::fetchedOnceForTheSignedInStudent()
     fixture.openTab();
     QTRY_VERIFY(fixture.loaded());
     QTRY_COMPARE(fixture.detailsArrived(), newestFiveOnce);
-    QCOMPARE(fixture.weakest().text(), sampleCard);
+    // Read off the UI thread after they arrived, the details reach the card a moment later.
+    QTRY_COMPARE(fixture.weakest().text(), sampleCard);
 }
 
 void WeakestSubjectTest::oneFetchAtATimeAcrossReloads()
