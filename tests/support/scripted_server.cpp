@@ -201,6 +201,9 @@ void ScriptedServer::_write(QTcpSocket *socket, const ScriptedResponse &response
         socket->write(head);
         _trickle(socket, response.body);
         break;
+    case ScriptedResponse::Fault::Flood:
+        // Sent as the client reads it, never from here (see _flood).
+        break;
     }
 }
 
