@@ -8,6 +8,7 @@
 //     home_timing ORIGIN EMAIL PASSWORD
 #include "app/scene_graph_backend.h"
 #include "app/veltora_app.h"
+#include "measuring.h"
 #include "state/memory_credential_store.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
@@ -32,26 +33,6 @@
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
 namespace {
-
-qint64 peakMemoryKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    static const QRegularExpression peak(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
-    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
-}
-
-// Every item called `name` that was made under `root`, shown or not.
-QList<QQuickItem *> madeUnder(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(madeUnder(child, name));
-    }
-    return found;
-}
 
 // The product images that have come in; -1 while any card still waits for its own.
 int imagesIn(QQuickWindow *window)

@@ -10,6 +10,7 @@
 #include "api/api_client.h"
 #include "app/scene_graph_backend.h"
 #include "app/veltora_app.h"
+#include "measuring.h"
 #include "screens/navigator.h"
 #include "screens/quiz/quiz_opener.h"
 #include "screens/session_scope.h"
@@ -178,12 +179,6 @@ Round measureRound(VeltoraApp &app, const Product &product, const QList<qint64> 
     app.scope().navigator()->popToFirst();
     QTest::qWait(500);
     return round;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bench/quiz/quiz_measure [rounds]
 
 #include "app/veltora_app.h"
+#include "measuring.h"
 #include "quiz_samples.h"
 #include "screens/quiz/quiz_opener.h"
 #include "screens/quiz/quiz_screen_state.h"
@@ -47,12 +48,6 @@ double cpuMilliseconds()
     timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 bool nextFrame(QQuickWindow *window)

@@ -7,6 +7,7 @@
 
 #include "app/scene_graph_backend.h"
 #include "markup/rich_text_cleaner.h"
+#include "measuring.h"
 #include "widgets/fonts.h"
 
 #include <QElapsedTimer>
@@ -82,12 +83,6 @@ Times shown(QQuickWindow &window, QQuickItem &text, const QString &html)
     window.requestUpdate();
     frames.wait(60000);
     return { cleaning, double(clock.nsecsElapsed()) / 1e6 };
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

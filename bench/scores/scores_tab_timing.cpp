@@ -17,6 +17,7 @@
 #include "app/scene_graph_backend.h"
 #include "app/veltora_app.h"
 #include "async/detach.h"
+#include "measuring.h"
 #include "screens/home/progress_chart_painter.h"
 #include "screens/home/scores_tab_state.h"
 #include "state/memory_credential_store.h"
@@ -42,14 +43,6 @@
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
 namespace {
-
-qint64 peakMemoryKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    static const QRegularExpression peak(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
-    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
-}
 
 bool awaitItem(QQuickWindow *window, const QString &name)
 {

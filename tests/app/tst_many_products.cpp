@@ -27,18 +27,6 @@ constexpr int productCount = 1000;
 // Far fewer than the products: what a tall window shows, and the view's cache beyond it.
 constexpr int madeAtMost = 100;
 
-// Every item called `name` that was made, shown or not.
-QList<QQuickItem *> madeUnder(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            found.append(child);
-        found.append(madeUnder(child, name));
-    }
-    return found;
-}
-
 QList<QQuickItem *> cardsUnder(QQuickItem *root)
 {
     return madeUnder(root, QStringLiteral("productCard"));

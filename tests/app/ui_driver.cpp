@@ -57,6 +57,17 @@ QList<QQuickItem *> allNamed(QQuickItem *root, const QString &name)
     return found;
 }
 
+QList<QQuickItem *> madeUnder(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        found.append(madeUnder(child, name));
+    }
+    return found;
+}
+
 QQuickItem *namedWith(
     QQuickWindow *window, const QString &name, const char *property, const QVariant &value)
 {

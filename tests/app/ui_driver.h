@@ -14,6 +14,8 @@ QQuickItem *named(QQuickWindow *window, const QString &name);
 QQuickItem *named(QQuickItem *root, const QString &name);
 // Every shown item called `name` under `root`, in tree order.
 QList<QQuickItem *> allNamed(QQuickItem *root, const QString &name);
+// Every item called `name` that was made under `root`, shown or not (what a view has made).
+QList<QQuickItem *> madeUnder(QQuickItem *root, const QString &name);
 // The first shown item called `name` whose `property` holds `value`.
 QQuickItem *namedWith(
     QQuickWindow *window, const QString &name, const char *property, const QVariant &value);
