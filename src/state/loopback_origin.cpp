@@ -3,8 +3,12 @@
 #include <QHostAddress>
 #include <QUrl>
 
+bool isLoopbackHost(const QString &host)
+{
+    return host == u"localhost" || QHostAddress(host).isLoopback();
+}
+
 bool isLoopbackOrigin(const QString &origin)
 {
-    const QString host = QUrl(origin).host();
-    return host == u"localhost" || QHostAddress(host).isLoopback();
+    return isLoopbackHost(QUrl(origin).host());
 }

@@ -1,13 +1,8 @@
 #include "widgets/image_address.h"
 
-#include <QHostAddress>
+#include "state/loopback_origin.h"
 
 namespace {
-
-bool isLoopbackHost(const QString &host)
-{
-    return host == u"localhost" || QHostAddress(host).isLoopback();
-}
 
 bool isLoopbackHttp(const QUrl &url)
 {
