@@ -19,11 +19,28 @@ ApplicationWindow {
     Material.accent: Theme.brandRed
     Material.background: Theme.pageBackground
     font.family: Theme.bodyFamily
+    // The toolkit's own controls (check boxes, menus, tooltips) at the student's text size.
+    font.pixelSize: Math.round(14 * TextSize.scale)
 
     // A page with unsaved work may hold the window open to ask first.
     onClosing: close => {
         if (pageStack.screenPage && !pageStack.screenPage.confirmWindowClose())
             close.accepted = false;
+    }
+
+    Shortcut {
+        sequences: [StandardKey.ZoomIn, "Ctrl+Shift++", "Ctrl+="]
+        onActivated: TextSize.larger()
+    }
+
+    Shortcut {
+        sequences: [StandardKey.ZoomOut]
+        onActivated: TextSize.smaller()
+    }
+
+    Shortcut {
+        sequence: "Ctrl+0"
+        onActivated: TextSize.reset()
     }
 
     PageStack {

@@ -18,7 +18,7 @@ T.Dialog {
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(420, parent ? parent.width - 48 : 420)
+    width: Math.min(420 * TextSize.scale, parent ? parent.width - 48 : 420)
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 24
     modal: true
@@ -86,6 +86,8 @@ T.Dialog {
 
         RowLayout {
             Layout.alignment: Qt.AlignRight
+            // Narrower than its buttons (a large text size in a narrow window): they wrap.
+            Layout.maximumWidth: parent.width
             Layout.topMargin: 24
             spacing: 8
 

@@ -19,6 +19,7 @@ VeltoraApp::VeltoraApp(
     }
     connect(&_session, &Session::signedOut, _scope.navigator(), &Navigator::popToFirst);
     SessionScope::provide(&_scope);
+    TextSize::provide(&_textSize);
 }
 
 VeltoraApp::~VeltoraApp() = default;
@@ -47,4 +48,9 @@ Session &VeltoraApp::session()
 SessionScope &VeltoraApp::scope()
 {
     return _scope;
+}
+
+TextSize &VeltoraApp::textSize()
+{
+    return _textSize;
 }

@@ -2,6 +2,7 @@
 
 #include "screens/session_scope.h"
 #include "state/session.h"
+#include "widgets/text_size.h"
 
 #include <QObject>
 #include <QQmlApplicationEngine>
@@ -37,11 +38,13 @@ public:
     QQuickWindow *window() const;
     Session &session();
     SessionScope &scope();
+    TextSize &textSize();
 
 private:
     Session _session;
     std::unique_ptr<OpenTests> _openTests;
     SessionScope _scope;
+    TextSize _textSize { nullptr };
     // Goes first, so that every page is gone before the scope and session it uses.
     std::unique_ptr<QQmlApplicationEngine> _engine;
 };

@@ -12,7 +12,7 @@ ScreenPage {
 
     objectName: "quizScreen"
     required property QuizScreenState screenState
-    readonly property bool large: Breakpoints.isLarge(Window.width)
+    readonly property bool large: Breakpoints.isLarge(Window.width, TextSize.scale)
 
     function canGoBack(): bool {
         return screen.screenState.canGoBack();

@@ -12,7 +12,7 @@ ScreenPage {
 
     objectName: "setupScreen"
     required property SetupScreenState screenState
-    readonly property bool large: Breakpoints.isLarge(Window.width)
+    readonly property bool large: Breakpoints.isLarge(Window.width, TextSize.scale)
 
     background: Rectangle {
         color: Theme.pageBackground
