@@ -29,18 +29,32 @@ ApplicationWindow {
     }
 
     Shortcut {
-        sequences: [StandardKey.ZoomIn, "Ctrl+Shift++", "Ctrl+="]
+        sequences: KeyShortcuts.larger
         onActivated: TextSize.larger()
     }
 
     Shortcut {
-        sequences: [StandardKey.ZoomOut]
+        sequences: KeyShortcuts.smaller
         onActivated: TextSize.smaller()
     }
 
     Shortcut {
-        sequence: "Ctrl+0"
+        sequences: KeyShortcuts.normalSize
         onActivated: TextSize.reset()
+    }
+
+    Shortcut {
+        sequences: KeyShortcuts.showKeys
+        onActivated: {
+            keysDialog.page = pageStack.screenPage ? pageStack.screenPage.keyPage : KeyTable.Everywhere;
+            keysDialog.open();
+        }
+    }
+
+    KeysDialog {
+        id: keysDialog
+
+        objectName: "keysDialog"
     }
 
     PageStack {

@@ -11,12 +11,12 @@
 #include "widgets/fonts.h"
 
 #include <QFontMetricsF>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -75,8 +75,8 @@ QRectF glyphRect(const QQuickItem *text)
 // around the button) up to the view it scrolls in; none when it lies inside all.
 const QQuickItem *controlLeft(const QQuickItem *text, const QRectF &glyphs)
 {
-    for (const QQuickItem *around = text->parentItem(); around && !around->inherits("QQuickFlickable");
-         around = around->parentItem()) {
+    for (const QQuickItem *around = text->parentItem();
+         around && !around->inherits("QQuickFlickable"); around = around->parentItem()) {
         const QRectF rect = around->mapRectToScene(around->boundingRect()).adjusted(-1, -1, 1, 1);
         if (around->inherits("QQuickControl") && !rect.contains(glyphs))
             return around;
@@ -99,13 +99,14 @@ QString describe(const QQuickItem *item)
 {
     const QString name = item->objectName().isEmpty() ? QString() : item->objectName() + ' ';
     const QString text = item->property("text").toString().left(40);
-    return QStringLiteral("%1%2 \"%3\"").arg(name, QString::fromUtf8(item->metaObject()->className()), text);
+    return QStringLiteral("%1%2 \"%3\"")
+        .arg(name, QString::fromUtf8(item->metaObject()->className()), text);
 }
 
 void collect(QQuickItem *item, QList<QQuickItem *> &shown)
 {
     // A tooltip comes and goes with where the mouse happens to rest.
-    if (!item->isVisible() || shownOpacity(item) < 0.01 
+    if (!item->isVisible() || shownOpacity(item) < 0.01
         || (item->parent() && item->parent()->inherits("QQuickToolTip")))
         return;
     shown.append(item);
@@ -167,16 +168,19 @@ QStringList layoutFaults(QQuickWindow *window)
         const QRectF glyphs = shownRect(item, glyphRect(item));
         if (glyphs.isEmpty())
             continue;
-        const bool belowTheEdge = glyphs.bottom() > windowRect.bottom() + 1 && !insideFlickable(item);
+        const bool belowTheEdge
+            = glyphs.bottom() > windowRect.bottom() + 1 && !insideFlickable(item);
         if (glyphs.top() < -1 || glyphs.left() < -1 || glyphs.right() > windowRect.right() + 1
             || belowTheEdge)
             faults << QStringLiteral("cut off at the window's edge: %1").arg(describe(item));
         const QQuickItem *parent = item->parentItem();
         const QRectF box = parent->mapRectToScene(parent->boundingRect());
         if (!box.isEmpty() && !box.adjusted(-1, -1, 1, 1).contains(glyphs))
-            faults << QStringLiteral("out of its box: %1 in %2").arg(describe(item), describe(parent));
+            faults
+                << QStringLiteral("out of its box: %1 in %2").arg(describe(item), describe(parent));
         if (const QQuickItem *control = controlLeft(item, glyphs))
-            faults << QStringLiteral("out of its control: %1 in %2").arg(describe(item), describe(control));
+            faults << QStringLiteral("out of its control: %1 in %2")
+                          .arg(describe(item), describe(control));
         texts.append({ item, glyphs & windowRect });
     }
     for (qsizetype first = 0; first < texts.size(); ++first) {
@@ -185,7 +189,8 @@ QStringList layoutFaults(QQuickWindow *window)
             // Lines that touch by a pixel of their leading do not cover each other's glyphs.
             if (common.width() > 2 && common.height() > 2)
                 faults << QStringLiteral("overlapping: %1 and %2")
-                              .arg(describe(texts.at(first).first), describe(texts.at(second).first));
+                              .arg(describe(texts.at(first).first),
+                                  describe(texts.at(second).first));
         }
     }
     return faults;
@@ -287,8 +292,8 @@ void TextSizeLayoutTest::keepOpenExam(const Product &product)
     OpenTests *kept = _app->scope().openTests();
     const StartedTest exam
         = waitForSuccess(session.api()->startExam(product.productId, std::nullopt, true));
-    waitForSuccess(kept->begin(
-        openTestOwnerOf(session), exam, product.name, QDateTime::currentDateTimeUtc()));
+    waitForSuccess(
+        kept->begin(openTestOwnerOf(session), exam, product.name, QDateTime::currentDateTimeUtc()));
     const Question &question = exam.questions.constFirst();
     kept->choose(exam.testId, question.questionId, question.answers.constFirst().answerId);
     waitForSuccess(kept->written());
@@ -306,6 +311,12 @@ void TextSizeLayoutTest::takeQuiz(const StartedTest &test, bool timed)
     look(kind);
     QTest::keyClick(window(), Qt::Key_B);
     look(kind + QStringLiteral(" answered"));
+    QTest::keyClick(window(), Qt::Key_F1);
+    await(QStringLiteral("closeKeysButton"));
+    QVERIFY(showingText(window()->contentItem(), QStringLiteral("Laatste vraag")));
+    look(kind + QStringLiteral(" keys"));
+    closePopup();
+    named(window(), QStringLiteral("quizScreen"))->forceActiveFocus();
     if (QQuickItem *overview = named(window(), QStringLiteral("overviewButton"))) {
         click(overview);
         await(QStringLiteral("grid"));
@@ -331,7 +342,8 @@ void TextSizeLayoutTest::takeQuiz(const StartedTest &test, bool timed)
 // texts follow at once.
 void TextSizeLayoutTest::keysSetTheSize()
 {
-    _app = std::make_unique<VeltoraApp>(std::make_unique<MemoryCredentialStore>(), _service->origin());
+    _app = std::make_unique<VeltoraApp>(
+        std::make_unique<MemoryCredentialStore>(), _service->origin());
     QVERIFY(_app->start());
     window()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window()));
@@ -385,8 +397,7 @@ void TextSizeLayoutTest::everyPageFits()
     await(QStringLiteral("loginScreen"));
     look(QStringLiteral("login"));
     Session &session = _app->session();
-    waitForSuccess(
-        session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+    waitForSuccess(session.login(QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
     await(QStringLiteral("homeScreen"));
     const Product product = session.products().constFirst();
     keepOpenExam(product);
@@ -425,8 +436,18 @@ void TextSizeLayoutTest::everyPageFits()
     takeQuiz(waitForSuccess(session.api()->startExercise(101, { 21 }, 5)), false);
     look(QStringLiteral("result"));
     click(named(window(), QStringLiteral("reviewButton")));
-    await(QStringLiteral("reviewList"));
+    QQuickItem *reviewList = await(QStringLiteral("reviewList"));
     look(QStringLiteral("review"));
+    QTest::keyClick(window(), Qt::Key_End);
+    QTRY_VERIFY(reviewList->property("atYEnd").toBool());
+    look(QStringLiteral("review at its end"));
+    QTest::keyClick(window(), Qt::Key_Question);
+    await(QStringLiteral("closeKeysButton"));
+    QVERIFY(showingText(window()->contentItem(), QStringLiteral("Naar het eind")));
+    look(QStringLiteral("review keys"));
+    closePopup();
+    QTest::keyClick(window(), Qt::Key_Home);
+    QTRY_VERIFY(reviewList->property("atYBeginning").toBool());
     click(named(window(), QStringLiteral("backButton")));
     await(QStringLiteral("resultScreen"));
     takeQuiz(waitForSuccess(session.api()->startExam(102, std::nullopt, true)), true);
@@ -434,9 +455,9 @@ void TextSizeLayoutTest::everyPageFits()
 
     _app->scope().navigator()->popToFirst();
     await(QStringLiteral("homeScreen"));
-    click(await(
-        named(window(), QStringLiteral("railSignOutButton")) ? QStringLiteral("railSignOutButton")
-                                                              : QStringLiteral("signOutButton")));
+    click(await(named(window(), QStringLiteral("railSignOutButton"))
+            ? QStringLiteral("railSignOutButton")
+            : QStringLiteral("signOutButton")));
     await(QStringLiteral("confirmButton"));
     look(QStringLiteral("sign-out dialog"));
 

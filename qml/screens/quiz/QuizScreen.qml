@@ -24,6 +24,7 @@ ScreenPage {
 
     focus: true
     StackView.onActivated: forceActiveFocus()
+    keyPage: KeyTable.Quiz
     Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
     onLargeChanged: if (large)
         sheet.close()
