@@ -19,7 +19,8 @@ private Q_SLOTS:
     // would do one and show both.
     void noKeyTwiceOnAPage()
     {
-        for (const keys::Page page : { keys::Page::Everywhere, keys::Page::Quiz, keys::Page::Review }) {
+        for (const keys::Page page :
+            { keys::Page::Everywhere, keys::Page::Quiz, keys::Page::Review }) {
             std::set<int> seen;
             for (const keys::Row &row : keys::table()) {
                 if (row.page != page)
