@@ -1,5 +1,6 @@
 #include "data_file.h"
 #include "service_options.h"
+#include "service_store.h"
 #include "stand_in_service.h"
 #include "termination_watcher.h"
 
@@ -33,6 +34,9 @@ int main(int argc, char *argv[])
         return app.exec();
     } catch (const DataError &error) {
         std::fprintf(stderr, "veltora-service: broken sample data: %s\n", error.what());
+        return 1;
+    } catch (const StoreError &error) {
+        std::fprintf(stderr, "veltora-service: %s\n", error.what());
         return 1;
     }
 }

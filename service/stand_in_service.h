@@ -12,6 +12,7 @@
 #include "result_book.h"
 #include "result_calls.h"
 #include "service_options.h"
+#include "service_store.h"
 #include "token_issuer.h"
 
 #include <QHttpServerResponder>
@@ -52,6 +53,7 @@ private:
     AccountBook _accounts;
     Membership _membership;
     TokenIssuer _tokens;
+    ServiceStore _store;
     ResultBook _results;
     AuthCalls _auth;
     PracticeCalls _practice;

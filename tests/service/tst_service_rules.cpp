@@ -643,6 +643,47 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() >= 400);
     }
 
+    // A killed service started again on its data folder still takes a test it started and
+    // still lists what it took and forgot what it deleted; a demo's test is not kept.
+    void startedTestsAndResultsOutliveARestart()
+    {
+        ServiceProcess service;
+        ServiceHttp http(service.origin());
+        QString token = http.login("student@example.com");
+        const QJsonObject handedIn
+            = http.post("/api/tests", exercise(101, { 21 }, 3), token).json.toObject();
+        const qint64 userTestId = http.post(submitPath(handedIn), handIn(handedIn), token)
+                                      .json.toObject()
+                                      .value("userTestId")
+                                      .toInteger();
+        const QJsonObject open
+            = http.post("/api/tests", exam(102, QJsonValue(), true), token).json.toObject();
+        const QList<qint64> listed
+            = ids(http.get("/api/results?siteId=1", token).json.toArray(), "userTestId");
+        QVERIFY(listed.size() > 1 && listed.contains(userTestId));
+        const qint64 deleted = listed.last();
+        QCOMPARE(http.remove("/api/results/" + QString::number(deleted), token).status, 204);
+        const QString demo = http.demo();
+        const QJsonObject demoTest
+            = http.post("/api/tests", exercise(demoProduct, { 91 }, 3), demo).json.toObject();
+
+        service.kill();
+        service.restart();
+        token = http.login("student@example.com");
+        const QList<qint64> after
+            = ids(http.get("/api/results?siteId=1", token).json.toArray(), "userTestId");
+        QCOMPARE(after, listed.first(listed.size() - 1));
+        QCOMPARE(http.post(submitPath(handedIn), handIn(handedIn), token).code(),
+            QString("already_submitted"));
+        const auto taken = http.post(submitPath(open), handInBlank(open), token);
+        QCOMPARE(taken.status, 200);
+        QCOMPARE(taken.json.toObject().value("total").toInteger(),
+            open.value("questions").toArray().size());
+        QVERIFY(taken.json.toObject().value("userTestId").toInteger() > userTestId);
+        QCOMPARE(http.post(submitPath(demoTest), handIn(demoTest), http.demo()).code(),
+            QString("invalid_attempt"));
+    }
+
     void stopsCleanlyOnTerminate()
     {
         ServiceProcess service;

@@ -32,7 +32,8 @@ void ServiceProcess::restart()
 void ServiceProcess::_start(const QString &port)
 {
     _process.setProgram(QStringLiteral(VELTORA_SERVICE_PATH));
-    _process.setArguments(QStringList { "--port", port } + _arguments);
+    _process.setArguments(
+        QStringList { "--port", port, "--data-dir", _dataFolder.path() } + _arguments);
     _process.setReadChannel(QProcess::StandardOutput);
     _process.start();
     if (!_process.waitForStarted(startTimeoutMs))
@@ -59,6 +60,12 @@ ServiceProcess::~ServiceProcess()
     // fails the test program that ran it, with what the service said.
     if (_process.state() != QProcess::NotRunning && !stop())
         qFatal("the service did not end cleanly: %s", _process.readAllStandardError().constData());
+}
+
+void ServiceProcess::kill()
+{
+    _process.kill();
+    _process.waitForFinished(stopTimeoutMs);
 }
 
 bool ServiceProcess::stop()
