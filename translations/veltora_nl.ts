@@ -275,6 +275,25 @@ Opties:
     </message>
 </context>
 <context>
+    <name>HandInCheck</name>
+    <message>
+        <source>Wacht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je hebt %1 %2 nog niet beantwoord. Wil je toch je resultaat zien?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nee, verder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja, afronden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HomeScreenState</name>
     <message>
         <source>Demo stoppen</source>
@@ -407,6 +426,10 @@ Opties:
     </message>
     <message>
         <source>Deze toets liet het programma twee keer onverwacht stoppen. Je kunt hem inleveren of weggooien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De server neemt deze toets niet meer aan. Je antwoorden blijven hier tot je ze weggooit.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -591,22 +614,6 @@ Opties:
     </message>
     <message>
         <source>Doorgaan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wacht!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Je hebt %1 %2 nog niet beantwoord. Wil je toch je resultaat zien?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nee, verder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja, afronden</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -121,6 +121,10 @@ private Q_SLOTS:
     void clockOnResume();
     void timeUpWhileClosedIsHandedInAtOnce();
     void handingInWithoutNetworkKeepsTheTest();
+    void aKeptTestOutlivesARestartOfTheService();
+    void aRefusedHandInKeepsTheAnswers();
+    void handInAsksAsTheQuizDoes_data();
+    void handInAsksAsTheQuizDoes();
     void discardAsksFirst();
     void signingOutAsksAndForgets();
     void aNewTestAsksToThrowTheOpenOneAway();
@@ -142,7 +146,7 @@ void OpenTestTest::handInEnds_data()
     QTest::newRow("accepted") << "-" << int(HandInEnd::Accepted);
     QTest::newRow("already_submitted") << "already_submitted" << int(HandInEnd::AlreadySubmitted);
     QTest::newRow("time_up") << "time_up" << int(HandInEnd::Over);
-    QTest::newRow("invalid_attempt") << "invalid_attempt" << int(HandInEnd::Over);
+    QTest::newRow("invalid_attempt") << "invalid_attempt" << int(HandInEnd::Refused);
     QTest::newRow("no network") << "" << int(HandInEnd::StillOpen);
     QTest::newRow("server error") << "server_error" << int(HandInEnd::StillOpen);
 }
@@ -362,7 +366,8 @@ void OpenTestTest::endsOfTheQuiz_data()
 
     QTest::newRow("handed in") << "hand in" << false;
     QTest::newRow("handed in before") << "already_submitted" << false;
-    QTest::newRow("an attempt not valid") << "invalid_attempt" << false;
+    // The service no longer knows the test: its answers stay for the card.
+    QTest::newRow("an attempt not valid") << "invalid_attempt" << true;
     QTest::newRow("no network at the hand-in") << "drop" << true;
     QTest::newRow("Stoppen") << "leave" << false;
     QTest::newRow("the window closed") << "close" << true;
@@ -463,6 +468,7 @@ void OpenTestTest::handingInWithoutNetworkKeepsTheTest()
     QTRY_VERIFY(card->shown());
 
     card->handIn();
+    card->prompt()->answer(true);
     QVERIFY(card->busy());
     QTRY_VERIFY_WITH_TIMEOUT(!card->busy(), 10000);
     QCOMPARE(journaled.signedIn.scope.snackbar()->text(),
@@ -483,6 +489,114 @@ void OpenTestTest::handingInWithoutNetworkKeepsTheTest()
     const QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>();
     QCOMPARE(quiz->test().testId, test.testId);
     QCOMPARE(quiz->run().answers(), answers);
+}
+
+// The stand-in service killed and started again still takes the test it started: the card hands
+// in the kept answers and the result shows them.
+void OpenTestTest::aKeptTestOutlivesARestartOfTheService()
+{
+    ServiceProcess service;
+    Journaled journaled(service.origin());
+    const StartedTest test = journaled.startExam();
+    const Answers answers = firstAnswers(test, 3);
+    journaled.keep(test, 1000, 1000, answers);
+    service.kill();
+    service.restart();
+
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+    card->handIn();
+    card->prompt()->answer(true);
+    QTRY_COMPARE_WITH_TIMEOUT(journaled.pages.opened.size(), 1, 10000);
+    const ResultDetail detail = journaled.pages.screen<ResultScreenState>()->detail();
+    QCOMPARE(detail.total, test.questions.size());
+    QTRY_VERIFY(!card->shown());
+    QVERIFY(!journaled.keptNow());
+}
+
+// A hand-in the service refuses as a test it does not know keeps the answers on the card, says
+// what the service said, and offers no second hand-in; the student throws it away.
+void OpenTestTest::aRefusedHandInKeepsTheAnswers()
+{
+    Journaled journaled(_service->origin());
+    StartedTest test = journaled.startExam();
+    test.attemptToken = QStringLiteral("nagemaakt");
+    const Answers answers = firstAnswers(test, 2);
+    journaled.keep(test, 1000, 1000, answers);
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+    QVERIFY(card->notice().isEmpty());
+
+    card->handIn();
+    card->prompt()->answer(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!card->busy(), 10000);
+    QCOMPARE(journaled.signedIn.scope.snackbar()->text(),
+        QStringLiteral("Deze toets is verlopen. Start een nieuwe."));
+    QTRY_VERIFY(!card->handInOffered());
+    QVERIFY(card->shown());
+    QVERIFY(!card->notice().isEmpty());
+    QVERIFY(journaled.pages.opened.isEmpty());
+    QCOMPARE(journaled.keptNow().value_or(KeptTest()).answers, answers);
+
+    card->handIn();
+    QVERIFY(!card->prompt()->showing());
+    QVERIFY(!card->busy());
+    card->discard();
+    card->prompt()->answer(true);
+    QTRY_VERIFY(!card->shown());
+}
+
+void OpenTestTest::handInAsksAsTheQuizDoes_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<bool>("asks");
+
+    QTest::newRow("nothing answered: no hand-in") << 0 << false;
+    QTest::newRow("some answered") << 3 << true;
+    QTest::newRow("all answered: at once") << -1 << false;
+}
+
+// "Inleveren" on the card asks with the words and count of the quiz's own "Wacht!", and hands in
+// only on yes; a test with nothing answered offers no hand-in.
+void OpenTestTest::handInAsksAsTheQuizDoes()
+{
+    QFETCH(int, answered);
+    QFETCH(bool, asks);
+    Journaled journaled(_service->origin());
+    const StartedTest test = journaled.startExam();
+    const int count = answered < 0 ? int(test.questions.size()) : answered;
+    journaled.keep(test, 1000, 1000, firstAnswers(test, count));
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+    QCOMPARE(card->handInOffered(), count > 0);
+
+    card->handIn();
+    QCOMPARE(card->prompt()->showing(), asks);
+    if (asks) {
+        KeptTest kept = *journaled.keptNow();
+        QuizScreenState quiz;
+        quiz.setKept(kept);
+        quiz.finish();
+        QCOMPARE(card->prompt()->confirmation(), quiz.prompt()->confirmation());
+        QCOMPARE(card->prompt()->confirmation().title, QStringLiteral("Wacht!"));
+        QVERIFY(card->prompt()->confirmation().text.startsWith(
+            QStringLiteral("Je hebt %1 vragen").arg(test.questions.size() - count)));
+        card->prompt()->answer(false);
+        QTest::qWait(100);
+        QVERIFY(journaled.pages.opened.isEmpty());
+        QVERIFY(journaled.keptNow());
+        card->handIn();
+        card->prompt()->answer(true);
+    }
+    if (count == 0) {
+        QTest::qWait(100);
+        QVERIFY(!card->busy());
+        QVERIFY(journaled.pages.opened.isEmpty());
+        QVERIFY(journaled.keptNow());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(journaled.pages.opened.size(), 1, 10000);
+    QCOMPARE(journaled.pages.screen<ResultScreenState>()->detail().total, test.questions.size());
 }
 
 void OpenTestTest::discardAsksFirst()

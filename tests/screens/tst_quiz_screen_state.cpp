@@ -743,20 +743,23 @@ void QuizScreenStateTest::unmendableFailureEndsTheRun_data()
 {
     QTest::addColumn<QByteArray>("refusal");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("home");
 
-    // The service's own refusals, as it writes them.
+    // The service's own refusals, as it writes them. A test it no longer knows goes home, where
+    // the card keeps its answers.
     QTest::newRow("invalid_attempt") << QByteArray(
         R"({"code":"invalid_attempt","message":"Deze toets is verlopen. Start een nieuwe."})")
-                                     << "Deze toets is verlopen. Start een nieuwe.";
+                                     << "Deze toets is verlopen. Start een nieuwe." << true;
     QTest::newRow("time_up") << QByteArray(
         R"({"code":"time_up","message":"De tijd voor dit examen is om."})")
-                             << "De tijd voor dit examen is om.";
+                             << "De tijd voor dit examen is om." << false;
 }
 
 void QuizScreenStateTest::unmendableFailureEndsTheRun()
 {
     QFETCH(QByteArray, refusal);
     QFETCH(QString, message);
+    QFETCH(bool, home);
 
     ScriptedServer server;
     server.on(submitPath, ScriptedResponse::json(400, refusal));
@@ -766,11 +769,11 @@ void QuizScreenStateTest::unmendableFailureEndsTheRun()
 
     quiz.state->finish();
     quiz.answer(true);
-    QTRY_COMPARE(quiz.pages.pops, 1);
+    QTRY_COMPARE(quiz.pages.pops + quiz.pages.popsToFirst, 1);
+    QCOMPARE(quiz.pages.popsToFirst, home ? 1 : 0);
     QCOMPARE(quiz.scope.snackbar()->text(), message);
     QVERIFY(quiz.state->mayLeave());
     QVERIFY(!quiz.state->choosing());
-    QCOMPARE(quiz.pages.popsToFirst, 0);
 }
 
 void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()

@@ -5,6 +5,7 @@
 
 #include "async/detach.h"
 #include "screens/quiz/hand_in.h"
+#include "screens/quiz/hand_in_check.h"
 #include "screens/quiz/hand_in_flow.h"
 #include "screens/quiz/quiz_kind.h"
 #include "screens/quiz/quiz_opener.h"
@@ -34,7 +35,7 @@ OpenTestState::OpenTestState(QObject *parent)
 {
     connect(&_clock, &ExamClock::timeUp, this, [this] {
         showMessage(timeUpMessage());
-        handIn();
+        _handIn();
     });
 }
 
@@ -57,10 +58,7 @@ QString OpenTestState::answeredText() const
 {
     if (!_kept)
         return {};
-    int answered = 0;
-    for (const Question &question : _kept->test.questions)
-        answered += _kept->answers.contains(question.questionId) ? 1 : 0;
-    return CommonTexts::answeredOf(answered, _kept->test.questions.size());
+    return CommonTexts::answeredOf(_answeredCount(), _kept->test.questions.size());
 }
 
 bool OpenTestState::timed() const
@@ -73,8 +71,16 @@ bool OpenTestState::resumable() const
     return _kept && _kept->abnormalEnds < abnormalEndsBeforeNoResume;
 }
 
+bool OpenTestState::handInOffered() const
+{
+    return _kept && _answeredCount() > 0 && !_refused();
+}
+
 QString OpenTestState::notice() const
 {
+    if (_refused())
+        return tr("De server neemt deze toets niet meer aan. Je antwoorden blijven hier tot je "
+                  "ze weggooit.");
     return _kept && !resumable()
         ? tr("Deze toets liet het programma twee keer onverwacht stoppen. Je kunt "
              "hem inleveren of weggooien.")
@@ -119,8 +125,10 @@ void OpenTestState::resume()
 
 void OpenTestState::handIn()
 {
-    if (_kept && !_busy && session())
-        detach(handInAnswers(this, _kept->test, _kept->answers, _handInFlow(openTestOwner())));
+    if (!handInOffered() || _busy || _prompt.showing())
+        return;
+    checkBeforeHandIn(
+        _prompt, _kept->test.questions.size() - _answeredCount(), [this] { _handIn(); });
 }
 
 void OpenTestState::discard()
@@ -166,6 +174,26 @@ QCoro::Task<> OpenTestState::_load()
     _show(std::move(found));
 }
 
+int OpenTestState::_answeredCount() const
+{
+    int answered = 0;
+    for (const Question &question : _kept->test.questions)
+        answered += _kept->answers.contains(question.questionId) ? 1 : 0;
+    return answered;
+}
+
+bool OpenTestState::_refused() const
+{
+    return _kept && openTests() && openTests()->refused(_kept->test.testId);
+}
+
+// The student asked, or the time of a timed exam ran out.
+void OpenTestState::_handIn()
+{
+    if (_kept && !_refused() && !_busy && session())
+        detach(handInAnswers(this, _kept->test, _kept->answers, _handInFlow(openTestOwner())));
+}
+
 void OpenTestState::_show(std::optional<KeptTest> kept)
 {
     const PropertySnapshot before(this);
@@ -202,7 +230,7 @@ HandInFlow OpenTestState::_handInFlow(QString owner)
         // Nothing to close: the card goes with its test.
         .closeWithoutResult = {},
         .timeIsUp = [this] { return _clock.isUp(); },
-        .handInAgain = [this] { handIn(); },
+        .handInAgain = [this] { _handIn(); },
     };
 }
 

@@ -6,6 +6,7 @@
 #include "async/detach.h"
 #include "screens/navigator.h"
 #include "screens/quiz/hand_in.h"
+#include "screens/quiz/hand_in_check.h"
 #include "screens/quiz/hand_in_flow.h"
 #include "screens/quiz/quiz_key.h"
 #include "screens/quiz/quiz_looks.h"
@@ -26,17 +27,6 @@ Confirmation leaving()
     return { QCoreApplication::translate("QuizScreenState", "Stoppen?"),
         QCoreApplication::translate("QuizScreenState", "Je antwoorden worden niet bewaard."),
         QCoreApplication::translate("QuizScreenState", "Doorgaan"), CommonTexts::stop(), true };
-}
-
-Confirmation unansweredQuestions(int unanswered)
-{
-    return { QCoreApplication::translate("QuizScreenState", "Wacht!"),
-        QCoreApplication::translate(
-            "QuizScreenState", "Je hebt %1 %2 nog niet beantwoord. Wil je toch je resultaat zien?")
-            .arg(unanswered)
-            .arg(CommonTexts::questionWord(unanswered)),
-        QCoreApplication::translate("QuizScreenState", "Nee, verder"),
-        QCoreApplication::translate("QuizScreenState", "Ja, afronden") };
 }
 
 Confirmation redoScore(int right, int total)
@@ -306,15 +296,7 @@ void QuizScreenState::finish()
 {
     if (_busy || _done || _prompt.showing())
         return;
-    const int unanswered = _run.count() - _run.answeredCount();
-    if (unanswered == 0) {
-        _submit();
-        return;
-    }
-    _prompt.ask(unansweredQuestions(unanswered), [this](bool yes) {
-        if (yes)
-            _submit();
-    });
+    checkBeforeHandIn(_prompt, _run.count() - _run.answeredCount(), [this] { _submit(); });
 }
 
 void QuizScreenState::confirmQuit()
@@ -458,13 +440,16 @@ HandInFlow QuizScreenState::_handInFlow()
         // The result takes the quiz's place.
         .showResult
         = [this](const ResultDetail &result) { detach(showResult(*navigator(), result)); },
-        // Handed in before: home, whose scores show it; never to be: back to where it began.
+        // Handed in before: home, whose scores show it; never to be: back to where it began;
+        // refused: home too, where the card keeps its answers.
         .closeWithoutResult =
             [this](HandInEnd end) {
-                if (end == HandInEnd::AlreadySubmitted)
-                    navigator()->popToFirst();
-                else
+                if (end == HandInEnd::Refused)
+                    _end();
+                if (end == HandInEnd::Over)
                     navigator()->pop();
+                else
+                    navigator()->popToFirst();
             },
         .timeIsUp = [this] { return _timeUp; },
         .handInAgain = [this] { _submit(); },
