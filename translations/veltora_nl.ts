@@ -628,6 +628,22 @@ Opties:
         <source>Vraag %1 / %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bewaar je antwoorden om later verder te gaan, of gooi ze weg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De tijd van het examen loopt door.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later verder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewaren</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultListModel</name>

@@ -125,6 +125,8 @@ private Q_SLOTS:
     void aRefusedHandInKeepsTheAnswers();
     void handInAsksAsTheQuizDoes_data();
     void handInAsksAsTheQuizDoes();
+    void leavingAsksLaterVerder_data();
+    void leavingAsksLaterVerder();
     void discardAsksFirst();
     void signingOutAsksAndForgets();
     void aNewTestAsksToThrowTheOpenOneAway();
@@ -369,8 +371,8 @@ void OpenTestTest::endsOfTheQuiz_data()
     // The service no longer knows the test: its answers stay for the card.
     QTest::newRow("an attempt not valid") << "invalid_attempt" << true;
     QTest::newRow("no network at the hand-in") << "drop" << true;
-    QTest::newRow("Stoppen") << "leave" << false;
-    QTest::newRow("the window closed") << "close" << true;
+    QTest::newRow("left, Weggooien") << "leave" << false;
+    QTest::newRow("the window closed, Bewaren") << "close" << true;
 }
 
 void OpenTestTest::endsOfTheQuiz()
@@ -394,9 +396,10 @@ void OpenTestTest::endsOfTheQuiz()
 
     if (end == u"leave") {
         quiz->confirmQuit();
-        quiz->prompt()->answer(true);
+        quiz->prompt()->answerAlternative();
     } else if (end == u"close") {
-        QVERIFY(quiz->confirmWindowClose());
+        QVERIFY(!quiz->confirmWindowClose());
+        quiz->prompt()->answer(true);
     } else {
         quiz->finish();
         quiz->prompt()->answer(true);
@@ -597,6 +600,77 @@ void OpenTestTest::handInAsksAsTheQuizDoes()
     }
     QTRY_COMPARE_WITH_TIMEOUT(journaled.pages.opened.size(), 1, 10000);
     QCOMPARE(journaled.pages.screen<ResultScreenState>()->detail().total, test.questions.size());
+}
+
+void OpenTestTest::leavingAsksLaterVerder_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("kept");
+
+    for (const QString way : { "back", "escape", "window" }) {
+        const QByteArray row = way.toUtf8();
+        QTest::newRow(row + ", nothing answered") << way << false << "" << true << false;
+        QTest::newRow(row + ", Bewaren") << way << true << "keep" << true << true;
+        QTest::newRow(row + ", Weggooien") << way << true << "throw away" << true << false;
+        QTest::newRow(row + ", Annuleren") << way << true << "cancel" << false << true;
+    }
+}
+
+// Back, Escape and closing the window go by one rule: a test with answers asks "Later verder?"
+// and is kept for the card, thrown away or stays; one without answers goes and is not kept.
+void OpenTestTest::leavingAsksLaterVerder()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, answered);
+    QFETCH(QString, reply);
+    QFETCH(bool, left);
+    QFETCH(bool, kept);
+
+    Journaled journaled(_service->origin());
+    const StartedTest test = journaled.startExam();
+    auto quiz = journaled.openQuiz(test);
+    QTRY_VERIFY(journaled.keptNow());
+    if (answered)
+        quiz->choose(test.questions.constFirst().answers.constFirst().answerId);
+    QSignalSpy windowClosed(quiz.get(), &QuizScreenState::windowCloseConfirmed);
+
+    bool leftAtOnce = false;
+    if (way == u"back")
+        leftAtOnce = quiz->canGoBack();
+    else if (way == u"escape")
+        QVERIFY(quiz->handleKey(Qt::Key_Escape));
+    else
+        leftAtOnce = quiz->confirmWindowClose();
+    if (way == u"escape")
+        leftAtOnce = journaled.pages.pops == 1;
+    QCOMPARE(leftAtOnce, !answered);
+    QCOMPARE(quiz->prompt()->showing(), answered);
+    if (answered) {
+        const Confirmation asked = quiz->prompt()->confirmation();
+        QCOMPARE(asked.title, QStringLiteral("Later verder?"));
+        QCOMPARE(asked.confirmText, QStringLiteral("Bewaren"));
+        QCOMPARE(asked.alternativeText, QStringLiteral("Weggooien"));
+        QCOMPARE(asked.cancelText, QStringLiteral("Annuleren"));
+        QVERIFY(!asked.destructive);
+        if (reply == u"keep")
+            quiz->prompt()->answer(true);
+        else if (reply == u"throw away")
+            quiz->prompt()->answerAlternative();
+        else
+            quiz->prompt()->answer(false);
+        const int gone = way == u"window" ? int(windowClosed.size()) : journaled.pages.pops;
+        QCOMPARE(gone, left ? 1 : 0);
+    }
+    QCOMPARE(quiz->choosing(), !left);
+    quiz.reset();
+    QTRY_COMPARE(journaled.keptNow().has_value(), kept);
+    if (kept) {
+        auto card = journaled.card();
+        QTRY_VERIFY(card->shown());
+    }
 }
 
 void OpenTestTest::discardAsksFirst()

@@ -21,12 +21,25 @@
 
 namespace {
 
-// Translated when asked, not when the program starts.
+// Translated when asked, not when the program starts. A run that cannot be kept (a redo, or
+// no journal) is only stopped.
 Confirmation leaving()
 {
     return { QCoreApplication::translate("QuizScreenState", "Stoppen?"),
         QCoreApplication::translate("QuizScreenState", "Je antwoorden worden niet bewaard."),
         QCoreApplication::translate("QuizScreenState", "Doorgaan"), CommonTexts::stop(), true };
+}
+
+Confirmation leavingKept(bool timed)
+{
+    const QString kept = QCoreApplication::translate(
+        "QuizScreenState", "Bewaar je antwoorden om later verder te gaan, of gooi ze weg.");
+    const QString clock
+        = QCoreApplication::translate("QuizScreenState", "De tijd van het examen loopt door.");
+    return { QCoreApplication::translate("QuizScreenState", "Later verder?"),
+        timed ? kept + u' ' + clock : kept, CommonTexts::cancel(),
+        QCoreApplication::translate("QuizScreenState", "Bewaren"), false,
+        CommonTexts::throwAway() };
 }
 
 Confirmation redoScore(int right, int total)
@@ -304,32 +317,18 @@ void QuizScreenState::confirmQuit()
     // Once left or over, a second back request must not pop the page beneath.
     if (_busy || _done || _prompt.showing())
         return;
-    if (mayLeave())
-        _leave();
-    else
-        _askBeforeLeaving([this] { _leave(); });
+    if (_leaveAsked([this] { _pop(); }))
+        _pop();
 }
 
 bool QuizScreenState::canGoBack()
 {
-    if (mayLeave())
-        return true;
-    confirmQuit();
-    return false;
+    return _leaveAsked([this] { _pop(); });
 }
 
 bool QuizScreenState::confirmWindowClose()
 {
-    // A kept run loses nothing: it is there to take up again at the next start.
-    if (mayLeave() || _keeper.keeping())
-        return true;
-    if (!_busy && !_prompt.showing()) {
-        _askBeforeLeaving([this] {
-            _end();
-            Q_EMIT windowCloseConfirmed();
-        });
-    }
-    return false;
+    return _leaveAsked([this] { Q_EMIT windowCloseConfirmed(); });
 }
 
 void QuizScreenState::zoom(const QString &url)
@@ -407,12 +406,45 @@ void QuizScreenState::_setRun(QuizKind kind, QList<Question> questions)
     _grid.runChanged();
 }
 
-void QuizScreenState::_askBeforeLeaving(std::function<void()> leave)
+// Back, Escape and closing the window go by one rule: a run without answers goes at once and
+// is not kept; one with answers asks, "Later verder?" when it is kept, "Stoppen?" otherwise.
+bool QuizScreenState::_leaveAsked(std::function<void()> away)
 {
-    _prompt.ask(leaving(), [leave = std::move(leave)](bool yes) {
-        if (yes)
-            leave();
-    });
+    if (mayLeave()) {
+        if (!_done)
+            _throwAway();
+        return true;
+    }
+    if (_busy || _prompt.showing())
+        return false;
+    const auto throwingAway = [this, away] {
+        _throwAway();
+        away();
+    };
+    if (!_keeper.keeping()) {
+        _prompt.ask(leaving(), [throwingAway](bool yes) {
+            if (yes)
+                throwingAway();
+        });
+        return false;
+    }
+    // Kept: the quiz lets it go, and the card of the open test shows it.
+    _prompt.ask(
+        leavingKept(timed()),
+        [this, away](bool keep) {
+            if (!keep)
+                return;
+            _end();
+            away();
+        },
+        throwingAway);
+    return false;
+}
+
+void QuizScreenState::_throwAway()
+{
+    _keeper.forget();
+    _end();
 }
 
 void QuizScreenState::_submit()
@@ -495,10 +527,8 @@ void QuizScreenState::_setBusy(bool busy)
     before.announce();
 }
 
-void QuizScreenState::_leave()
+void QuizScreenState::_pop()
 {
-    _keeper.forget();
-    _end();
     if (navigator())
         navigator()->pop();
 }
