@@ -36,8 +36,8 @@ QString answersText(const QList<GivenAnswer> &answers)
 {
     QJsonArray array;
     for (const GivenAnswer &answer : answers)
-        array.append(QJsonArray { answer.questionId,
-            answer.answerId ? QJsonValue(*answer.answerId) : QJsonValue() });
+        array.append(QJsonArray {
+            answer.questionId, answer.answerId ? QJsonValue(*answer.answerId) : QJsonValue() });
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
@@ -72,8 +72,8 @@ StoreError::StoreError(const QString &message)
 QString ServiceStore::defaultFolder()
 {
     const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
-    const QString base = stateHome.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/state")
-                                             : stateHome;
+    const QString base
+        = stateHome.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/state") : stateHome;
     return base + QStringLiteral("/veltora-service");
 }
 
@@ -82,8 +82,7 @@ ServiceStore::ServiceStore(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         throw StoreError("cannot make the data folder " + folder);
-    QFile::setPermissions(
-        folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString path = QDir(folder).filePath(fileName);
     // Made before SQLite opens it, so that it never exists with a wider mode; its WAL takes
     // the same.
@@ -156,10 +155,10 @@ QList<StoredResult> ServiceStore::results() const
                               "duration_seconds, answers FROM results"));
     QList<StoredResult> results;
     while (query.next())
-        results.append({ query.value(0).toLongLong(), query.value(1).toLongLong(),
-            query.value(2).toLongLong(), query.value(3).toLongLong(), query.value(4).toString(),
-            moment(query.value(5)), query.value(6).toLongLong(),
-            readAnswers(query.value(7).toString()), true });
+        results.append(
+            { query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toLongLong(),
+                query.value(3).toLongLong(), query.value(4).toString(), moment(query.value(5)),
+                query.value(6).toLongLong(), readAnswers(query.value(7).toString()), true });
     return results;
 }
 
