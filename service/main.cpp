@@ -29,7 +29,10 @@ int main(int argc, char *argv[])
         StandInService service(options, origin);
         service.install(server);
         TerminationWatcher watcher;
-        std::printf("listening on %s\n", qPrintable(origin));
+        // A newcomer reads in the terminal how to sign in.
+        std::printf("listening on %s\nSample accounts: %s\nPassword of each: %s\n",
+            qPrintable(origin), qPrintable(service.accounts().emails().join(", ")),
+            AccountBook::samplePassword);
         std::fflush(stdout);
         return app.exec();
     } catch (const DataError &error) {

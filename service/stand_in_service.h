@@ -33,6 +33,7 @@ public:
     StandInService(const ServiceOptions &options, const QString &origin, QObject *parent = nullptr);
 
     void install(QHttpServer &server);
+    const AccountBook &accounts() const { return _accounts; }
 
 private:
     using Call = std::function<ApiReply(const ApiRequest &)>;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -641,6 +642,31 @@ private Q_SLOTS:
         clock.start();
         QCOMPARE(http.get("/api/sites/ToviBrisko").status, 200);
         QVERIFY(clock.elapsed() >= 400);
+    }
+
+    // Started, the service names every sample account and their password in two lines, and
+    // each named account takes that password.
+    void namesTheSampleAccounts()
+    {
+        ServiceProcess service;
+        const QStringList lines = service.greeting();
+        QCOMPARE(lines.size(), 2);
+        static const QRegularExpression accounts("^Sample accounts: (.+)$");
+        static const QRegularExpression password("^Password of each: (\\S+)$");
+        const QRegularExpressionMatch named = accounts.match(lines.at(0));
+        const QRegularExpressionMatch secret = password.match(lines.at(1));
+        QVERIFY2(named.hasMatch(), qPrintable(lines.at(0)));
+        QVERIFY2(secret.hasMatch(), qPrintable(lines.at(1)));
+        const QStringList emails = named.captured(1).split(", ");
+        QCOMPARE(emails.size(), 5);
+        QVERIFY(emails.contains("student@example.com"));
+        ServiceHttp http(service.origin());
+        for (const QString &email : emails) {
+            const auto answer = http.post("/api/auth/login",
+                { { "email", email }, { "password", secret.captured(1) },
+                    { "siteCode", "ToviBrisko" } });
+            QVERIFY2(answer.code() != "invalid_credentials", qPrintable(email));
+        }
     }
 
     // A killed service started again on its data folder still takes a test it started and

@@ -62,6 +62,18 @@ ServiceProcess::~ServiceProcess()
         qFatal("the service did not end cleanly: %s", _process.readAllStandardError().constData());
 }
 
+QStringList ServiceProcess::greeting()
+{
+    QStringList lines;
+    while (_process.canReadLine() || _process.waitForReadyRead(startTimeoutMs)) {
+        while (_process.canReadLine())
+            lines.append(QString::fromUtf8(_process.readLine()).trimmed());
+        if (lines.size() >= 2)
+            break;
+    }
+    return lines;
+}
+
 void ServiceProcess::kill()
 {
     _process.kill();

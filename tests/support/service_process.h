@@ -21,6 +21,8 @@ public:
 
     // "http://127.0.0.1:PORT"
     const QString &origin() const { return _origin; }
+    // The lines the service printed after the one that says where it listens.
+    QStringList greeting();
     // Sends SIGTERM and waits; true when the service ended by itself with exit code 0.
     bool stop();
     // Ends the service at once (SIGKILL), as a crash or a power cut would.
