@@ -10,10 +10,12 @@
 #include "screens/quiz/hand_in_flow.h"
 #include "screens/quiz/quiz_key.h"
 #include "screens/quiz/quiz_looks.h"
+#include "screens/quiz/redo_shuffle.h"
 #include "screens/result/result_opener.h"
 #include "state/property_snapshot.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -95,7 +97,7 @@ void QuizScreenState::setRedo(const QList<Question> &questions)
         return;
     const PropertySnapshot before(this);
     _test.reset();
-    _setRun(QuizKind::redo(), questions);
+    _setRun(QuizKind::redo(), shuffledForRedo(questions, *QRandomGenerator::global()));
     before.announce();
 }
 

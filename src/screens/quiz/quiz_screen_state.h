@@ -77,6 +77,7 @@ public:
     // again where it was left, its clock with the time it has had.
     void setTest(const StartedTest &test);
     void setKept(const KeptTest &kept);
+    // A redo's questions and their options come in an order of their own (shuffledForRedo).
     void setRedo(const QList<Question> &questions);
     QString productName() const;
     void setProductName(const QString &name);
