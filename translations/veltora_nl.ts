@@ -248,6 +248,10 @@ Opties:
         <source>Alle vragen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Niet beantwoord</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExamCard</name>
@@ -712,6 +716,14 @@ Opties:
         <source>Er is niets om opnieuw te oefenen.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Je liet %1 %2 open. Oefen ze meteen opnieuw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je had %1 %2 fout en liet er %3 open. Oefen ze meteen opnieuw.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReviewCard</name>
@@ -732,13 +744,6 @@ Opties:
     </message>
 </context>
 <context>
-    <name>ReviewQuestionModel</name>
-    <message>
-        <source>Niet beantwoord</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ReviewScreenState</name>
     <message>
         <source>Fout (%1)</source>
@@ -750,6 +755,10 @@ Opties:
     </message>
     <message>
         <source>Alle (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niet beantwoord (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -40,6 +40,11 @@ QString CommonTexts::wrong()
 {
     return tr("Fout");
 }
+
+QString CommonTexts::unanswered()
+{
+    return tr("Niet beantwoord");
+}
 QString CommonTexts::practise()
 {
     return tr("Oefenen");

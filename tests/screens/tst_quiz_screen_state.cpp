@@ -129,6 +129,7 @@ private Q_SLOTS:
     void openQuestionsAreAskedAbout_data();
     void openQuestionsAreAskedAbout();
     void redoIsScoredHere();
+    void resultCountsTheUnansweredApart();
     void redoDrawsItsOwnOrder();
     void leaveGuard_data();
     void leaveGuard();
@@ -844,6 +845,25 @@ void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
                      .value<QuizRun::CellLook>()
             == QuizRun::CellLook::Right;
     QCOMPARE(detail.correct, right);
+}
+
+// The result the quiz opens knows what went unanswered here.
+void QuizScreenStateTest::resultCountsTheUnansweredApart()
+{
+    Quiz quiz(_service->origin());
+    signIn(quiz.session);
+    quiz.open(waitForSuccess(quiz.session.api()->startExercise(101, { 21 }, 5)));
+    for (int position = 0; position < 2; ++position) {
+        quiz.state->go(position);
+        quiz.choosePosition(0);
+    }
+    quiz.state->finish();
+    quiz.answer(true);
+    QTRY_COMPARE(quiz.replaced.size(), 1);
+    const auto *result = quiz.pages.screen<ResultScreenState>();
+    QVERIFY(result->unansweredShown());
+    QCOMPARE(result->unansweredValue(), QStringLiteral("3"));
+    QCOMPARE(result->wrongValue(), QString::number(2 - result->detail().correct));
 }
 
 void QuizScreenStateTest::screenGoneWhileHandingIn()

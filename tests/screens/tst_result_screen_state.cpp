@@ -61,6 +61,8 @@ private Q_SLOTS:
     void initTestCase();
     void derivedTexts_data();
     void derivedTexts();
+    void unansweredCountOfItsOwn_data();
+    void unansweredCountOfItsOwn();
     void mainSubjectsWeakestFirst_data();
     void mainSubjectsWeakestFirst();
     void mainSubjectRows_data();
@@ -195,6 +197,60 @@ void ResultScreenStateTest::derivedTexts()
     QCOMPARE(state.ringName(), ring);
     QCOMPARE(state.pillLabel(),
         state.passed() ? QStringLiteral("Voldoende") : QStringLiteral("Onvoldoende"));
+}
+
+void ResultScreenStateTest::unansweredCountOfItsOwn_data()
+{
+    QTest::addColumn<qint64>("unanswered");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("time");
+
+    // 3 of 25 right in 100 seconds; -1: opened from the scores tab, the count unknown.
+    QTest::newRow("unknown") << qint64(-1) << "22" << false
+                             << "Je had 22 vragen fout. Oefen ze meteen opnieuw."
+                             << "Tijd · 4s per vraag";
+    QTest::newRow("none unanswered")
+        << qint64(0) << "22" << false << "Je had 22 vragen fout. Oefen ze meteen opnieuw."
+        << "Tijd · 4s per vraag";
+    QTest::newRow("20 unanswered")
+        << qint64(20) << "2" << true
+        << "Je had 2 vragen fout en liet er 20 open. Oefen ze meteen opnieuw."
+        << "Tijd · 20s per vraag";
+    QTest::newRow("one wrong") << qint64(21) << "1" << true
+                               << "Je had 1 vraag fout en liet er 21 open. Oefen ze meteen opnieuw."
+                               << "Tijd · 25s per vraag";
+    QTest::newRow("every one not right unanswered")
+        << qint64(22) << "0" << true << "Je liet 22 vragen open. Oefen ze meteen opnieuw."
+        << "Tijd · 33s per vraag";
+    QTest::newRow("more than the service counted not right")
+        << qint64(30) << "0" << true << "Je liet 22 vragen open. Oefen ze meteen opnieuw."
+        << "Tijd · 33s per vraag";
+}
+
+// Where whoever handed in knows what went unanswered, it is counted apart from the wrong
+// answers, and the time is averaged over the questions answered; unknown, the sentences stay.
+void ResultScreenStateTest::unansweredCountOfItsOwn()
+{
+    QFETCH(qint64, unanswered);
+    QFETCH(QString, wrong);
+    QFETCH(bool, shown);
+    QFETCH(QString, verdict);
+    QFETCH(QString, time);
+
+    ResultScreenState state;
+    state.setDetail(detailFrom(R"({"userTestId":1,"date":"2026-03-03T09:00:00Z",
+        "correct":3,"total":25,"percentage":12,"durationSeconds":100})"));
+    if (unanswered >= 0)
+        state.setUnansweredCount(unanswered);
+    QCOMPARE(state.wrongValue(), wrong);
+    QCOMPARE(state.unansweredShown(), shown);
+    if (shown)
+        QCOMPARE(state.unansweredValue(), QString::number(std::min<qint64>(unanswered, 22)));
+    QCOMPARE(state.verdictLine(), verdict);
+    QCOMPARE(state.timeLabel(), time);
+    QVERIFY(state.redoShown());
 }
 
 void ResultScreenStateTest::mainSubjectsWeakestFirst_data()

@@ -226,7 +226,8 @@ HandInFlow OpenTestState::_handInFlow(QString owner)
             },
         // The result opens on top of home.
         .showResult
-        = [this](const ResultDetail &result) { detach(openResult(*navigator(), result)); },
+        = [this, unanswered = _kept->test.questions.size() - _answeredCount()](
+              const ResultDetail &result) { detach(openResult(*navigator(), result, unanswered)); },
         // Nothing to close: the card goes with its test.
         .closeWithoutResult = {},
         .timeIsUp = [this] { return _clock.isUp(); },

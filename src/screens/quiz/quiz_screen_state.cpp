@@ -472,8 +472,10 @@ HandInFlow QuizScreenState::_handInFlow()
                 _end();
             },
         // The result takes the quiz's place.
-        .showResult
-        = [this](const ResultDetail &result) { detach(showResult(*navigator(), result)); },
+        .showResult =
+            [this](const ResultDetail &result) {
+                detach(showResult(*navigator(), result, _run.count() - _run.answeredCount()));
+            },
         // Handed in before: home, whose scores show it; never to be: back to where it began;
         // refused: home too, where the card keeps its answers.
         .closeWithoutResult =

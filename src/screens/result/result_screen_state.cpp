@@ -48,6 +48,13 @@ qint64 ResultScreenState::resultId() const
     return _resultId.value_or(0);
 }
 
+void ResultScreenState::setUnansweredCount(qint64 unanswered)
+{
+    const PropertySnapshot before(this);
+    _unansweredCount = unanswered;
+    before.announce();
+}
+
 void ResultScreenState::setResultId(qint64 resultId)
 {
     const PropertySnapshot before(this);
@@ -106,9 +113,19 @@ QString ResultScreenState::verdictLine() const
     if (_allRight())
         return tr("Alles goed, knap gedaan!");
     const qint64 wrong = _wrong();
-    return tr("Je had %1 %2 fout. Oefen ze meteen opnieuw.")
+    const qint64 unanswered = _unanswered();
+    if (unanswered == 0)
+        return tr("Je had %1 %2 fout. Oefen ze meteen opnieuw.")
+            .arg(wrong)
+            .arg(CommonTexts::questionWord(wrong));
+    if (wrong == 0)
+        return tr("Je liet %1 %2 open. Oefen ze meteen opnieuw.")
+            .arg(unanswered)
+            .arg(CommonTexts::questionWord(unanswered));
+    return tr("Je had %1 %2 fout en liet er %3 open. Oefen ze meteen opnieuw.")
         .arg(wrong)
-        .arg(CommonTexts::questionWord(wrong));
+        .arg(CommonTexts::questionWord(wrong))
+        .arg(unanswered);
 }
 
 QString ResultScreenState::correctValue() const
@@ -121,6 +138,16 @@ QString ResultScreenState::wrongValue() const
     return QString::number(_wrong());
 }
 
+bool ResultScreenState::unansweredShown() const
+{
+    return _unanswered() > 0;
+}
+
+QString ResultScreenState::unansweredValue() const
+{
+    return QString::number(_unanswered());
+}
+
 QString ResultScreenState::durationValue() const
 {
     return formatDuration(_durationSeconds());
@@ -128,7 +155,8 @@ QString ResultScreenState::durationValue() const
 
 QString ResultScreenState::timeLabel() const
 {
-    const qint64 total = _shown().total;
+    // Over the questions answered, where that is known: an unanswered one took no time.
+    const qint64 total = _shown().total - _unanswered();
     const qint64 perQuestion = total > 0 ? _durationSeconds() / total : 0;
     return tr("Tijd · %1s per vraag").arg(perQuestion);
 }
@@ -229,7 +257,14 @@ bool ResultScreenState::_allRight() const
 
 qint64 ResultScreenState::_wrong() const
 {
-    return std::max<qint64>(0, _shown().total - _shown().correct);
+    return std::max<qint64>(0, _shown().total - _shown().correct) - _unanswered();
+}
+
+qint64 ResultScreenState::_unanswered() const
+{
+    // Never more than the service counted not right.
+    const qint64 notRight = std::max<qint64>(0, _shown().total - _shown().correct);
+    return std::clamp<qint64>(_unansweredCount.value_or(0), 0, notRight);
 }
 
 qint64 ResultScreenState::_durationSeconds() const

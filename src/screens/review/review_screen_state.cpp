@@ -6,6 +6,8 @@
 #include "state/property_snapshot.h"
 #include "state/session.h"
 
+#include <QVariantMap>
+
 ReviewScreenState::ReviewScreenState(QObject *parent)
     : ScreenState(parent)
 {
@@ -41,12 +43,27 @@ QString ReviewScreenState::wrongLabel() const
 
 QString ReviewScreenState::rightLabel() const
 {
-    return tr("Goed (%1)").arg(_questions.rowCount() - _questions.wrongCount());
+    return tr("Goed (%1)")
+        .arg(_questions.rowCount() - _questions.wrongCount() - _questions.unansweredCount());
 }
 
 QString ReviewScreenState::allLabel() const
 {
     return tr("Alle (%1)").arg(_questions.rowCount());
+}
+
+QVariantList ReviewScreenState::filterSegments() const
+{
+    const auto segment = [](const QString &key, const QString &label) {
+        return QVariantMap { { QStringLiteral("key"), key }, { QStringLiteral("label"), label } };
+    };
+    QVariantList segments { segment(QStringLiteral("wrong"), wrongLabel()) };
+    if (_questions.unansweredCount() > 0)
+        segments << segment(QStringLiteral("unanswered"),
+            tr("Niet beantwoord (%1)").arg(_questions.unansweredCount()));
+    segments << segment(QStringLiteral("right"), rightLabel())
+             << segment(QStringLiteral("all"), allLabel());
+    return segments;
 }
 
 QString ReviewScreenState::filter() const
