@@ -252,6 +252,14 @@ Opties:
         <source>Niet beantwoord</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Voldoende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onvoldoende</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExamCard</name>
@@ -534,6 +542,14 @@ Opties:
         <source>lager</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Je laatste toets van %1 had %2 procent, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemiddeld %1 procent in je laatste %2 toetsen van %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgressChartState</name>
@@ -680,14 +696,6 @@ Opties:
 </context>
 <context>
     <name>ResultScreenState</name>
-    <message>
-        <source>Voldoende</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Onvoldoende</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Score %1 procent, %2</source>
         <translation type="unfinished"></translation>

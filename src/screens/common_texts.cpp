@@ -117,3 +117,8 @@ QString CommonTexts::passVerdict(bool passed)
 {
     return passed ? tr("voldoende") : tr("onvoldoende");
 }
+
+QString CommonTexts::passLabel(bool passed)
+{
+    return passed ? tr("Voldoende") : tr("Onvoldoende");
+}

@@ -63,6 +63,8 @@ public:
     static QString questionWord(qint64 count);
     // "voldoende" or "onvoldoende", spoken after a score.
     static QString passVerdict(bool passed);
+    // "Voldoende" or "Onvoldoende", as a label.
+    static QString passLabel(bool passed);
     // "{answered} van {total} beantwoord".
     static QString answeredOf(qint64 answered, qint64 total);
     // "{correct} van de {total} goed".

@@ -133,7 +133,19 @@ void ProgressChartTest::orderAndTrend_data()
                result(1, "2026-02-01T10:00:00Z", 60, true, "Brisko Basis") }
         << "all" << qint64(0) << QList<qint64> { 1, 2, 3, 4 }
         << QStringList { "Brisko Basis", "Calmira" }
-        << "Gemiddeld 80 procent in je laatste twee toetsen, 25 punten hoger dan de twee daarvoor";
+        << "Je laatste toets van Calmira had 90 procent, 40 punten hoger dan de toets daarvoor";
+    // Like with like: the newest result's product alone, named.
+    QTest::newRow("two products, the newest one's results compared")
+        << QList<ResultSummary> { result(6, "2026-02-06T10:00:00Z", 80, true, "Calmira"),
+               result(5, "2026-02-05T10:00:00Z", 20, false, "Brisko Basis"),
+               result(4, "2026-02-04T10:00:00Z", 70, true, "Calmira"),
+               result(3, "2026-02-03T10:00:00Z", 60, true, "Calmira"),
+               result(2, "2026-02-02T10:00:00Z", 99, true, "Brisko Basis"),
+               result(1, "2026-02-01T10:00:00Z", 50, false, "Calmira") }
+        << "all" << qint64(0) << QList<qint64> { 1, 2, 3, 4, 5, 6 }
+        << QStringList { "Calmira", "Brisko Basis" }
+        << "Gemiddeld 75 procent in je laatste twee toetsen van Calmira, 20 punten hoger dan de "
+           "twee daarvoor";
     QTest::newRow("equal instants by userTestId, whatever the zone")
         << QList<ResultSummary> { result(7, at, 40, false),
                result(3, "2026-02-12T11:00:00+01:00", 60, true), result(5, at, 50, false) }
@@ -152,7 +164,13 @@ void ProgressChartTest::orderAndTrend_data()
                result(3, "2026-02-03T10:00:00Z", 50, false),
                result(4, "2026-02-04T10:00:00Z", 95, true, "Calmira", "exercise") }
         << "exercise" << qint64(0) << QList<qint64> { 2, 4 }
-        << QStringList { "Brisko Basis", "Calmira" }
+        << QStringList { "Brisko Basis", "Calmira" } << QString();
+    QTest::newRow("the filter's results of one product")
+        << QList<ResultSummary> { result(1, "2026-02-01T10:00:00Z", 30, false),
+               result(2, "2026-02-02T10:00:00Z", 90, true, "Brisko Basis", "exercise"),
+               result(3, "2026-02-03T10:00:00Z", 50, false, "Calmira"),
+               result(4, "2026-02-04T10:00:00Z", 95, true, "Brisko Basis", "exercise") }
+        << "exercise" << qint64(0) << QList<qint64> { 2, 4 } << QStringList { "Brisko Basis" }
         << "Je laatste toets had 95 procent, 5 punten hoger dan de toets daarvoor";
     QTest::newRow("seven: the newest three against the three before")
         << daily({ 10, 50, 60, 70, 80, 80, 80 }) << "all" << qint64(0)

@@ -153,6 +153,7 @@ void ScoresTabState::chooseFilter(const QString &filter)
         return;
     const PropertySnapshot before(this);
     _filtered.setFilter(filter);
+    _tiles = ScoreTiles::of(_filteredResults());
     before.announce();
 }
 
@@ -247,8 +248,17 @@ void ScoresTabState::_show(const QList<ResultSummary> &results)
 {
     const PropertySnapshot before(this);
     _rows.setResults(results);
-    _tiles = ScoreTiles::of(results);
+    _tiles = ScoreTiles::of(_filteredResults());
     _loadState = LoadState::done();
     before.announce();
     _weakest.follow(results);
+}
+
+QList<ResultSummary> ScoresTabState::_filteredResults() const
+{
+    QList<ResultSummary> results;
+    for (int row = 0; row < _filtered.rowCount(); ++row)
+        results
+            << _filtered.index(row, 0).data(ResultListModel::SummaryRole).value<ResultSummary>();
+    return results;
 }

@@ -93,7 +93,7 @@ double ResultScreenState::percentage() const
 
 QString ResultScreenState::pillLabel() const
 {
-    return passed() ? tr("Voldoende") : tr("Onvoldoende");
+    return CommonTexts::passLabel(passed());
 }
 
 QString ResultScreenState::ringName() const
