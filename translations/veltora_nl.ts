@@ -527,14 +527,6 @@ Opties:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>punt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>punten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>hoger</source>
         <translation type="unfinished"></translation>
     </message>
@@ -548,6 +540,14 @@ Opties:
     </message>
     <message>
         <source>Gemiddeld %1 procent in je laatste %2 toetsen van %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>procentpunt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>procentpunten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -730,6 +730,10 @@ Opties:
     </message>
     <message>
         <source>Je had %1 %2 fout en liet er %3 open. Oefen ze meteen opnieuw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je hebt je %1 foute %2 opnieuw geoefend en nu alles goed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1019,6 +1023,10 @@ Opties:
     </message>
     <message>
         <source>en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niet in dit pakket</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

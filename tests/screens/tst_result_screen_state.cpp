@@ -71,6 +71,8 @@ private Q_SLOTS:
     void loadsByIdOnce();
     void failedLoadRetries();
     void redoHoldsWhileTheQuizIsOpen();
+    void redoneRightIsSaid_data();
+    void redoneRightIsSaid();
     void redoWithoutQuestions_data();
     void redoWithoutQuestions();
     void reviewAndBack();
@@ -439,6 +441,63 @@ void ResultScreenStateTest::redoHoldsWhileTheQuizIsOpen()
     pages.closeAll();
     QTRY_VERIFY(!state.redoing());
     QVERIFY(signedIn.scope.snackbar()->text().isEmpty());
+}
+
+void ResultScreenStateTest::redoneRightIsSaid_data()
+{
+    QTest::addColumn<QString>("redo");
+
+    QTest::newRow("all redone right") << "right";
+    QTest::newRow("one still wrong") << "one wrong";
+    QTest::newRow("left before the end") << "left";
+}
+
+// After a redo that ended with every question right, the result says it was done; otherwise
+// it still asks to practise them.
+void ResultScreenStateTest::redoneRightIsSaid()
+{
+    QFETCH(QString, redo);
+    SignedIn signedIn(_service->origin());
+    PageStackStandIn pages(signedIn.scope.navigator());
+    const QList<ResultSummary> results = signedIn.results();
+    const auto several = std::find_if(results.begin(), results.end(),
+        [](const ResultSummary &result) { return result.total - result.correct > 1; });
+    QVERIFY(several != results.end());
+    const ResultDetail detail = signedIn.result(several->userTestId);
+    const qint64 wrong = detail.total - detail.correct;
+    ResultScreenState state;
+    state.setDetail(detail);
+    state.setScope(&signedIn.scope);
+    const QString practise
+        = QStringLiteral("Je had %1 vragen fout. Oefen ze meteen opnieuw.").arg(wrong);
+    QCOMPARE(state.verdictLine(), practise);
+
+    state.redo();
+    QTRY_COMPARE(pages.opened.size(), 1);
+    auto *quiz = pages.screen<QuizScreenState>();
+    if (redo != u"left") {
+        for (int position = 0; position < quiz->questionCount(); ++position) {
+            quiz->go(position);
+            const Question &question = quiz->run().current();
+            const qint64 right = *question.correctId();
+            qint64 chosen = right;
+            if (redo == u"one wrong" && position == 0)
+                chosen
+                    = question.answers.at(question.answers.constFirst().answerId == right ? 1 : 0)
+                          .answerId;
+            quiz->choose(chosen);
+        }
+        quiz->finish();
+        QCOMPARE(quiz->prompt()->confirmation().title, QStringLiteral("Klaar!"));
+        quiz->prompt()->answer(true);
+    }
+    pages.closeAll();
+    QTRY_VERIFY(!state.redoing());
+    QCOMPARE(state.verdictLine(),
+        redo == u"right"
+            ? QStringLiteral("Je hebt je %1 foute vragen opnieuw geoefend en nu alles goed.")
+                  .arg(wrong)
+            : practise);
 }
 
 void ResultScreenStateTest::redoWithoutQuestions_data()

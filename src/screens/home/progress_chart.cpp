@@ -40,8 +40,8 @@ QString comparison(qint64 difference, const QString &before)
     const qint64 size = std::abs(difference);
     return QCoreApplication::translate("ProgressChart", "%1 %2 %3 dan %4")
         .arg(size)
-        .arg(size == 1 ? QCoreApplication::translate("ProgressChart", "punt")
-                       : QCoreApplication::translate("ProgressChart", "punten"))
+        .arg(size == 1 ? QCoreApplication::translate("ProgressChart", "procentpunt")
+                       : QCoreApplication::translate("ProgressChart", "procentpunten"))
         .arg(difference > 0 ? QCoreApplication::translate("ProgressChart", "hoger")
                             : QCoreApplication::translate("ProgressChart", "lager"),
             before);

@@ -497,6 +497,7 @@ void QuizScreenState::_scoreRedo()
     const PropertySnapshot before(this);
     _done = true;
     before.announce();
+    Q_EMIT redoScored(_run.rightCount());
     _prompt.ask(redoScore(_run.rightCount(), _run.count()), [this](bool) {
         if (navigator())
             navigator()->pop();

@@ -153,6 +153,8 @@ Q_SIGNALS:
     void closeOverlaysRequested();
     // The student confirmed closing the window.
     void windowCloseConfirmed();
+    // A redo came to its end with `right` of its questions right.
+    void redoScored(int right);
 
 protected:
     void attach(Session &session) override;

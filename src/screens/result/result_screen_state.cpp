@@ -18,17 +18,25 @@
 
 namespace {
 
+// What a redo came to: how many questions it had (none: nothing to redo), and how many were
+// right at its end (none when it was left before).
+struct Redone
+{
+    qsizetype questions = 0;
+    std::optional<int> right;
+};
+
 // Fetches the wrongly answered questions and, when there are any, practises them until that
-// quiz has closed. Gives false when there were none. Opens nothing once `screen` is gone.
-QCoro::Task<bool> practiseWrongQuestions(ApiClient *api, QPointer<Navigator> navigator,
+// quiz has closed. Opens nothing once `screen` is gone.
+QCoro::Task<Redone> practiseWrongQuestions(ApiClient *api, QPointer<Navigator> navigator,
     QPointer<QObject> screen, qint64 userTestId, QString productName)
 {
     const QList<Question> questions = co_await api->redo(userTestId);
     if (questions.isEmpty() || !screen || !navigator)
-        co_return false;
-    QCoro::Task<> practising = openRedo(*navigator, questions, productName);
-    co_await std::move(practising);
-    co_return true;
+        co_return Redone {};
+    QCoro::Task<std::optional<int>> practising = openRedo(*navigator, questions, productName);
+    const std::optional<int> right = co_await std::move(practising);
+    co_return Redone { questions.size(), right };
 }
 
 } // namespace
@@ -112,6 +120,10 @@ QString ResultScreenState::verdictLine() const
 {
     if (_allRight())
         return tr("Alles goed, knap gedaan!");
+    if (_redoneAllRight)
+        return tr("Je hebt je %1 foute %2 opnieuw geoefend en nu alles goed.")
+            .arg(_redoneAllRight)
+            .arg(CommonTexts::questionWord(_redoneAllRight));
     const qint64 wrong = _wrong();
     const qint64 unanswered = _unanswered();
     if (unanswered == 0)
@@ -320,15 +332,23 @@ QCoro::Task<> ResultScreenState::_load(qint64 resultId)
 QCoro::Task<> ResultScreenState::_redo(ResultDetail result)
 {
     const bool allRight = result.correct >= result.total;
-    QCoro::Task<bool> practising = practiseWrongQuestions(session()->api(), navigator(), this,
+    QCoro::Task<Redone> practising = practiseWrongQuestions(session()->api(), navigator(), this,
         result.userTestId, result.productName.value_or(QString()));
     const auto outcome
         = co_await runOperation(this, &ResultScreenState::_setRedoing, std::move(practising));
     if (!outcome)
         co_return;
-    if (outcome->failed())
+    if (outcome->failed()) {
         showMessage(outcome->failure->message);
-    else if (!*outcome->value)
+        co_return;
+    }
+    const Redone redone = *outcome->value;
+    if (redone.questions == 0) {
         showMessage(allRight ? tr("Je had alles goed. Er is niets om opnieuw te oefenen.")
                              : tr("Er is niets om opnieuw te oefenen."));
+    } else if (redone.right == redone.questions) {
+        const PropertySnapshot before(this);
+        _redoneAllRight = redone.questions;
+        before.announce();
+    }
 }

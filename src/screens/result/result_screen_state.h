@@ -113,6 +113,8 @@ private:
     std::optional<ResultDetail> _result;
     std::optional<qint64> _resultId;
     std::optional<qint64> _unansweredCount;
+    // The questions of a redo from here that ended all right; 0 for none.
+    qint64 _redoneAllRight = 0;
     std::optional<SubjectResult> _gain;
     SubjectResultListModel _mainSubjects;
     bool _attached = false;

@@ -449,7 +449,7 @@ TestCase {
         const trend = part(part(screen, "progressCard"), "trend")
         compare(trend.Accessible.role, Accessible.StaticText)
         // Like with like: the newest result's product, named, against its own before.
-        verify(/^Je laatste toets van Calmira Topografie had \d+ procent, (\d+ punten? (hoger|lager) dan|even hoog als) de toets daarvoor$/
+        verify(/^Je laatste toets van Calmira Topografie had \d+ procent, (\d+ procentpunten? (hoger|lager) dan|even hoog als) de toets daarvoor$/
                .test(trend.Accessible.name), trend.Accessible.name)
     }
 
