@@ -444,6 +444,10 @@ Opties:
         <source>De server neemt deze toets niet meer aan. Je antwoorden blijven hier tot je ze weggooit.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bekijk je antwoorden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OrderPage</name>

@@ -3,6 +3,7 @@
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "screens/result/result_screen_state.h"
+#include "screens/review/review_screen_state.h"
 #include "screens/setup/setup_screen_state.h"
 #include "signed_in_fixture.h"
 #include "state/open_tests.h"
@@ -122,6 +123,7 @@ private Q_SLOTS:
     void timeUpWhileClosedIsHandedInAtOnce();
     void handingInWithoutNetworkKeepsTheTest();
     void aKeptTestOutlivesARestartOfTheService();
+    void aRefusedHandInKeepsTheAnswers_data();
     void aRefusedHandInKeepsTheAnswers();
     void handInAsksAsTheQuizDoes_data();
     void handInAsksAsTheQuizDoes();
@@ -517,12 +519,23 @@ void OpenTestTest::aKeptTestOutlivesARestartOfTheService()
     QVERIFY(!journaled.keptNow());
 }
 
+void OpenTestTest::aRefusedHandInKeepsTheAnswers_data()
+{
+    QTest::addColumn<bool>("exam");
+
+    QTest::newRow("an exercise, reviewed here") << false;
+    QTest::newRow("an exam, without its answers") << true;
+}
+
 // A hand-in the service refuses as a test it does not know keeps the answers on the card, says
-// what the service said, and offers no second hand-in; the student throws it away.
+// what the service said, and offers no second hand-in; an exercise's answers can be reviewed,
+// scored here; the student throws it away.
 void OpenTestTest::aRefusedHandInKeepsTheAnswers()
 {
+    QFETCH(bool, exam);
     Journaled journaled(_service->origin());
-    StartedTest test = journaled.startExam();
+    StartedTest test = exam ? journaled.startExam()
+                            : waitForValue(journaled.api()->startExercise(101, { 21 }, 5));
     test.attemptToken = QStringLiteral("nagemaakt");
     const Answers answers = firstAnswers(test, 2);
     journaled.keep(test, 1000, 1000, answers);
@@ -544,6 +557,22 @@ void OpenTestTest::aRefusedHandInKeepsTheAnswers()
     card->handIn();
     QVERIFY(!card->prompt()->showing());
     QVERIFY(!card->busy());
+
+    QCOMPARE(card->reviewOffered(), !exam);
+    card->review();
+    QCOMPARE(journaled.pages.opened.size(), exam ? 0 : 1);
+    if (!exam) {
+        const auto *review = journaled.pages.screen<ReviewScreenState>();
+        QVERIFY(review->loadState().ready());
+        int right = 0;
+        for (const Question &question : test.questions)
+            right += answers.value(question.questionId, -1) == question.correctId() ? 1 : 0;
+        QCOMPARE(review->subtitle(),
+            QStringLiteral("%1 van de %2 goed").arg(right).arg(test.questions.size()));
+        QCOMPARE(review->allLabel(), QStringLiteral("Alle (%1)").arg(test.questions.size()));
+        QCOMPARE(review->filterSegments().at(1).toMap().value("key").toString(),
+            QStringLiteral("unanswered"));
+    }
     card->discard();
     card->prompt()->answer(true);
     QTRY_VERIFY(!card->shown());

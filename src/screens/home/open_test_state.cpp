@@ -10,10 +10,13 @@
 #include "screens/quiz/quiz_kind.h"
 #include "screens/quiz/quiz_opener.h"
 #include "screens/result/result_opener.h"
+#include "screens/review/review_opener.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +79,25 @@ bool OpenTestState::handInOffered() const
     return _kept && _answeredCount() > 0 && !_refused();
 }
 
+bool OpenTestState::reviewOffered() const
+{
+    if (!_refused())
+        return false;
+    const QList<Question> &questions = _kept->test.questions;
+    return std::all_of(questions.begin(), questions.end(),
+        [](const Question &question) { return question.correctId().has_value(); });
+}
+
+QString OpenTestState::reviewName() const
+{
+    return _named(reviewLabel());
+}
+
+QString OpenTestState::reviewLabel() const
+{
+    return tr("Bekijk je antwoorden");
+}
+
 QString OpenTestState::notice() const
 {
     if (_refused())
@@ -129,6 +151,18 @@ void OpenTestState::handIn()
         return;
     checkBeforeHandIn(
         _prompt, _kept->test.questions.size() - _answeredCount(), [this] { _handIn(); });
+}
+
+void OpenTestState::review()
+{
+    if (!reviewOffered() || !navigator())
+        return;
+    QList<Question> answered = _kept->test.questions;
+    for (Question &question : answered) {
+        if (_kept->answers.contains(question.questionId))
+            question.givenAnswerId = _kept->answers.value(question.questionId);
+    }
+    detach(openKeptReview(*navigator(), answered));
 }
 
 void OpenTestState::discard()

@@ -31,6 +31,11 @@ class OpenTestState : public ScreenState
     Q_PROPERTY(bool resumable READ resumable NOTIFY keptChanged)
     // "Inleveren" is offered for a test with answers that the service has not refused.
     Q_PROPERTY(bool handInOffered READ handInOffered NOTIFY keptChanged)
+    // "Bekijk je antwoorden": a refused test whose questions carry their right answers is
+    // reviewed as kept, scored here.
+    Q_PROPERTY(bool reviewOffered READ reviewOffered NOTIFY keptChanged)
+    Q_PROPERTY(QString reviewLabel READ reviewLabel CONSTANT)
+    Q_PROPERTY(QString reviewName READ reviewName NOTIFY keptChanged)
     Q_PROPERTY(QString notice READ notice NOTIFY keptChanged)
     // The buttons' accessible names: what each acts on.
     Q_PROPERTY(QString resumeName READ resumeName NOTIFY keptChanged)
@@ -52,10 +57,13 @@ public:
     bool timed() const;
     bool resumable() const;
     bool handInOffered() const;
+    bool reviewOffered() const;
+    QString reviewName() const;
     QString notice() const;
     QString resumeName() const;
     QString handInName() const;
     QString discardName() const;
+    QString reviewLabel() const;
     bool busy() const;
     ExamClock *clock();
     ConfirmationPrompt *prompt();
@@ -64,6 +72,8 @@ public:
     Q_INVOKABLE void resume();
     // "Inleveren": asks as the quiz does, then hands in what is there as its hand-in does.
     Q_INVOKABLE void handIn();
+    // "Bekijk je antwoorden": the review of the kept answers.
+    Q_INVOKABLE void review();
     // "Weggooien": asks, then forgets the test.
     Q_INVOKABLE void discard();
 

@@ -8,6 +8,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 ReviewScreenState::ReviewScreenState(QObject *parent)
     : ScreenState(parent)
 {
@@ -23,6 +25,19 @@ void ReviewScreenState::setDetail(const ResultDetail &detail)
 {
     const PropertySnapshot before(this);
     _detail = detail;
+    before.announce();
+}
+
+void ReviewScreenState::setKeptAnswers(const QList<Question> &questions)
+{
+    const PropertySnapshot before(this);
+    _kept = true;
+    _questions.setQuestions(questions);
+    _detail = {};
+    _detail.total = questions.size();
+    _detail.correct
+        = std::count_if(questions.begin(), questions.end(), ReviewQuestionModel::isRight);
+    _loadState = LoadState::done();
     before.announce();
 }
 
@@ -99,7 +114,7 @@ void ReviewScreenState::retry()
 
 void ReviewScreenState::attach(Session &)
 {
-    if (_attached)
+    if (_attached || _kept)
         return;
     _attached = true;
     detach(_load(_detail.userTestId));

@@ -38,6 +38,9 @@ public:
 
     ResultDetail detail() const;
     void setDetail(const ResultDetail &detail);
+    // Answers kept here that the service never took: the questions with their given answers,
+    // scored here, and nothing loaded.
+    void setKeptAnswers(const QList<Question> &questions);
     QString subtitle() const;
     LoadState loadState() const;
     QString wrongLabel() const;
@@ -66,6 +69,7 @@ private:
     QCoro::Task<> _load(qint64 userTestId);
 
     ResultDetail _detail;
+    bool _kept = false;
     ReviewQuestionModel _questions;
     ReviewFilterModel _shown;
     bool _attached = false;
