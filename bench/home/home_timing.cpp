@@ -9,9 +9,8 @@
 #include "app/scene_graph_backend.h"
 #include "app/veltora_app.h"
 #include "measuring.h"
-#include "state/memory_credential_store.h"
+#include "window_program.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +20,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -84,12 +82,9 @@ int main(int argc, char *argv[])
         return fail("usage: home_timing ORIGIN EMAIL PASSWORD");
     QElapsedTimer clock;
     clock.start();
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    auto store = std::make_unique<MemoryCredentialStore>();
-    store->setEntry(QStringLiteral("vt_email"), QString::fromLocal8Bit(argv[2]));
-    store->setEntry(QStringLiteral("vt_password"), QString::fromLocal8Bit(argv[3]));
-    VeltoraApp veltora(std::move(store), QString::fromLocal8Bit(argv[1]));
+    const std::unique_ptr<VeltoraApp> app = appSignedInAs(QString::fromLocal8Bit(argv[1]),
+        QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    VeltoraApp &veltora = *app;
     if (!veltora.start({ { QStringLiteral("width"), 1280 }, { QStringLiteral("height"), 900 } }))
         return fail("the window did not load");
     QQuickWindow *window = veltora.window();

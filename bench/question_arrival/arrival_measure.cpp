@@ -11,6 +11,7 @@
 #include "app/scene_graph_backend.h"
 #include "app/veltora_app.h"
 #include "measuring.h"
+#include "window_program.h"
 #include "screens/navigator.h"
 #include "screens/quiz/quiz_opener.h"
 #include "screens/session_scope.h"
@@ -20,12 +21,10 @@
 #include "support/service_process.h"
 #include "support/task_outcome.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlIncubationController>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -187,8 +186,7 @@ int main(int argc, char **argv)
 {
     SceneGraphBackend::choose();
     QGuiApplication application(argc, argv);
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    useKitLooks();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
 
     ServiceProcess service({ QStringLiteral("--question-pool"), QString::number(questionCount) });

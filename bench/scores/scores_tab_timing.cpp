@@ -18,18 +18,16 @@
 #include "app/veltora_app.h"
 #include "async/detach.h"
 #include "measuring.h"
+#include "window_program.h"
 #include "screens/home/progress_chart_painter.h"
 #include "screens/home/scores_tab_state.h"
-#include "state/memory_credential_store.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -150,12 +148,9 @@ int main(int argc, char *argv[])
     if (argc < 4)
         return fail("usage: scores_tab_timing ORIGIN EMAIL PASSWORD [--hide-chart]");
     const bool hideChart = argc > 4 && std::strcmp(argv[4], "--hide-chart") == 0;
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    auto store = std::make_unique<MemoryCredentialStore>();
-    store->setEntry(QStringLiteral("vt_email"), QString::fromLocal8Bit(argv[2]));
-    store->setEntry(QStringLiteral("vt_password"), QString::fromLocal8Bit(argv[3]));
-    VeltoraApp veltora(std::move(store), QString::fromLocal8Bit(argv[1]));
+    const std::unique_ptr<VeltoraApp> app = appSignedInAs(QString::fromLocal8Bit(argv[1]),
+        QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    VeltoraApp &veltora = *app;
     if (!veltora.start())
         return fail("the window did not load");
     QQuickWindow *window = veltora.window();
