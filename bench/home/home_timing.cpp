@@ -9,8 +9,8 @@
 #include "app/scene_graph_backend.h"
 #include "app/veltora_app.h"
 #include "measuring.h"
-#include "window_program.h"
 #include "ui_driver.h"
+#include "window_program.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -11,7 +11,6 @@
 #include "app/scene_graph_backend.h"
 #include "app/veltora_app.h"
 #include "measuring.h"
-#include "window_program.h"
 #include "screens/navigator.h"
 #include "screens/quiz/quiz_opener.h"
 #include "screens/session_scope.h"
@@ -21,6 +20,7 @@
 #include "support/service_process.h"
 #include "support/task_outcome.h"
 #include "ui_driver.h"
+#include "window_program.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

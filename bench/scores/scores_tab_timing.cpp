@@ -18,10 +18,10 @@
 #include "app/veltora_app.h"
 #include "async/detach.h"
 #include "measuring.h"
-#include "window_program.h"
 #include "screens/home/progress_chart_painter.h"
 #include "screens/home/scores_tab_state.h"
 #include "ui_driver.h"
+#include "window_program.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

@@ -206,17 +206,18 @@ void SetupScreenStateTest::examSize_data()
     QTest::addColumn<QString>("summary");
 
     const QByteArray three = threeMainSubjects();
-    QTest::newRow("40 × 72 s") << subjectTree(examLimits(50, 72), mainSubject(10, { 40 })) << qint64(0)
-                               << true << false << 40 << 48 << true << "40 vragen · 48 minuten";
+    QTest::newRow("40 × 72 s") << subjectTree(examLimits(50, 72), mainSubject(10, { 40 }))
+                               << qint64(0) << true << false << 40 << 48 << true
+                               << "40 vragen · 48 minuten";
     QTest::newRow("45 × 50 s rounds up")
-        << subjectTree(examLimits(50, 50), mainSubject(10, { 45 })) << qint64(0) << true << false << 45
-        << 38 << true << "45 vragen · 38 minuten";
+        << subjectTree(examLimits(50, 50), mainSubject(10, { 45 })) << qint64(0) << true << false
+        << 45 << 38 << true << "45 vragen · 38 minuten";
     QTest::newRow("without timer")
-        << subjectTree(examLimits(50, 50), mainSubject(10, { 45 })) << qint64(0) << false << false << 45
-        << 38 << true << "45 vragen · zonder timer";
+        << subjectTree(examLimits(50, 50), mainSubject(10, { 45 })) << qint64(0) << false << false
+        << 45 << 38 << true << "45 vragen · zonder timer";
     QTest::newRow("exam questions limit")
-        << subjectTree(examLimits(30, 60), mainSubject(10, { 80 })) << qint64(0) << true << false << 30
-        << 30 << true << "30 vragen · 30 minuten";
+        << subjectTree(examLimits(30, 60), mainSubject(10, { 80 })) << qint64(0) << true << false
+        << 30 << 30 << true << "30 vragen · 30 minuten";
     QTest::newRow("choice offered, none chosen")
         << subjectTree(examLimits(50, 60), three) << qint64(0) << true << true << 0 << 0 << false
         << "0 vragen · 0 minuten";
@@ -227,8 +228,8 @@ void SetupScreenStateTest::examSize_data()
         << subjectTree(examLimits(25, 60), three) << qint64(20) << true << true << 25 << 25 << true
         << "25 vragen · 25 minuten";
     QTest::newRow("all main subjects")
-        << subjectTree(examLimits(100, 60), three, true, true) << qint64(0) << true << false << 55 << 55
-        << true << "55 vragen · 55 minuten";
+        << subjectTree(examLimits(100, 60), three, true, true) << qint64(0) << true << false << 55
+        << 55 << true << "55 vragen · 55 minuten";
 }
 
 void SetupScreenStateTest::examSize()

@@ -228,12 +228,13 @@ void SubjectSelectionTest::examSize_data()
     QTest::addColumn<bool>("canStart");
 
     const QByteArray three = threeMainSubjects();
-    QTest::newRow("40 × 72 s") << subjectTree(examLimits(50, 72), mainSubject(10, { 40 })) << qint64(0)
-                               << false << 40 << 48 << true;
+    QTest::newRow("40 × 72 s") << subjectTree(examLimits(50, 72), mainSubject(10, { 40 }))
+                               << qint64(0) << false << 40 << 48 << true;
     QTest::newRow("45 × 50 s rounds up") << subjectTree(examLimits(50, 50), mainSubject(10, { 45 }))
                                          << qint64(0) << false << 45 << 38 << true;
-    QTest::newRow("exam questions limit") << subjectTree(examLimits(30, 60), mainSubject(10, { 80 }))
-                                          << qint64(0) << false << 30 << 30 << true;
+    QTest::newRow("exam questions limit")
+        << subjectTree(examLimits(30, 60), mainSubject(10, { 80 })) << qint64(0) << false << 30
+        << 30 << true;
     QTest::newRow("no questions") << subjectTree(examLimits(50, 60), mainSubject(10, { 0 }))
                                   << qint64(0) << false << 0 << 0 << false;
     QTest::newRow("choice offered, none chosen")
