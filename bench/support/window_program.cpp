@@ -6,6 +6,8 @@
 
 #include <QQuickStyle>
 
+#include <cstdio>
+
 void useKitLooks()
 {
     registerFonts();
@@ -20,4 +22,10 @@ std::unique_ptr<VeltoraApp> appSignedInAs(
     store->setEntry(QStringLiteral("vt_email"), email);
     store->setEntry(QStringLiteral("vt_password"), password);
     return std::make_unique<VeltoraApp>(std::move(store), origin);
+}
+
+int failedAt(const char *program, const char *step)
+{
+    std::fprintf(stderr, "%s: %s\n", program, step);
+    return 1;
 }

@@ -15,3 +15,6 @@ void useKitLooks();
 // store that holds the sign-in, so that starting it signs in at once.
 std::unique_ptr<VeltoraApp> appSignedInAs(
     const QString &origin, const QString &email, const QString &password);
+
+// Says on standard error which step of `program` went wrong; the exit code of a failed run.
+int failedAt(const char *program, const char *step);
