@@ -43,6 +43,9 @@ void SerialWorker::_run()
         lock.unlock();
         work();
     }
+    // Under the lock that the destructor takes after its wait, so that what it leaves is seen
+    // to come first.
+    const std::lock_guard lock(_mutex);
     if (_atEnd)
         _atEnd();
 }
