@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 qint64 moment(const QJsonValue &text)
@@ -104,11 +106,11 @@ void FsrsTest::schedule()
         card = Fsrs::next(card, Rating(step["rating"].toInt()), moment(step["at"]));
         const double stability = expected["stability"].toDouble();
         QVERIFY2(std::abs(card.stability - stability) <= 1e-6 * stability,
-            qPrintable(u"step %1: stability %2, ts-fsrs %3"_qs.arg(at + 1)
+            qPrintable(u"step %1: stability %2, ts-fsrs %3"_s.arg(at + 1)
                            .arg(card.stability, 0, 'g', 12)
                            .arg(stability, 0, 'g', 12)));
         QVERIFY2(std::abs(card.difficulty - expected["difficulty"].toDouble()) <= 1e-6,
-            qPrintable(u"step %1: difficulty %2, ts-fsrs %3"_qs.arg(at + 1)
+            qPrintable(u"step %1: difficulty %2, ts-fsrs %3"_s.arg(at + 1)
                            .arg(card.difficulty, 0, 'g', 12)
                            .arg(expected["difficulty"].toDouble(), 0, 'g', 12)));
         QCOMPARE(card.dueMs, moment(expected["due"]));
