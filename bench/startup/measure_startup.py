@@ -81,7 +81,8 @@ def unlock_keyring(home):
 
 
 def start_service(build_dir):
-    service = subprocess.Popen([os.path.join(build_dir, "service", "veltora-service")],
+    service = subprocess.Popen([os.path.join(build_dir, "service", "veltora-service"),
+                                "--data-dir", tempfile.mkdtemp(prefix="veltora-service-")],
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     line = service.stdout.readline().decode()
     if "listening on" not in line:
@@ -95,7 +96,8 @@ def measure(command, moments, extra_environment):
     start to each moment and the peak memory in MiB."""
     environment = dict(os.environ, VELTORA_MEASURE_STARTUP="1", **extra_environment)
     started = time.time_ns()
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, env=environment)
+    # Unbuffered, so that select() sees each line: two moments can come in one write.
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, env=environment, bufsize=0)
     seen = {}
     deadline = time.monotonic() + TIMEOUT_SECONDS
     while set(seen) != set(moments) and time.monotonic() < deadline:

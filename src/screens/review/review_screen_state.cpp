@@ -7,6 +7,7 @@
 #include "state/property_snapshot.h"
 #include "state/session.h"
 
+#include <QVariantMap>
 #include <QtNumeric>
 
 #include <algorithm>
@@ -29,6 +30,19 @@ void ReviewScreenState::setDetail(const ResultDetail &detail)
     before.announce();
 }
 
+void ReviewScreenState::setKeptAnswers(const QList<Question> &questions)
+{
+    const PropertySnapshot before(this);
+    _kept = true;
+    _questions.setQuestions(questions);
+    _detail = {};
+    _detail.total = questions.size();
+    _detail.correct
+        = std::count_if(questions.begin(), questions.end(), ReviewQuestionModel::isRight);
+    _loadState = LoadState::done();
+    before.announce();
+}
+
 QString ReviewScreenState::subtitle() const
 {
     return CommonTexts::correctOf(_detail.correct, _detail.total);
@@ -46,12 +60,27 @@ QString ReviewScreenState::wrongLabel() const
 
 QString ReviewScreenState::rightLabel() const
 {
-    return tr("Goed (%1)").arg(_questions.rowCount() - _questions.wrongCount());
+    return tr("Goed (%1)")
+        .arg(_questions.rowCount() - _questions.wrongCount() - _questions.unansweredCount());
 }
 
 QString ReviewScreenState::allLabel() const
 {
     return tr("Alle (%1)").arg(_questions.rowCount());
+}
+
+QVariantList ReviewScreenState::filterSegments() const
+{
+    const auto segment = [](const QString &key, const QString &label) {
+        return QVariantMap { { QStringLiteral("key"), key }, { QStringLiteral("label"), label } };
+    };
+    QVariantList segments { segment(QStringLiteral("wrong"), wrongLabel()) };
+    if (_questions.unansweredCount() > 0)
+        segments << segment(QStringLiteral("unanswered"),
+            tr("Niet beantwoord (%1)").arg(_questions.unansweredCount()));
+    segments << segment(QStringLiteral("right"), rightLabel())
+             << segment(QStringLiteral("all"), allLabel());
+    return segments;
 }
 
 QString ReviewScreenState::filter() const
@@ -123,7 +152,7 @@ void ReviewScreenState::retry()
 
 void ReviewScreenState::attach(Session &)
 {
-    if (_attached)
+    if (_attached || _kept)
         return;
     _attached = true;
     detach(_load(_detail.userTestId));
