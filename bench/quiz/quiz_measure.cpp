@@ -97,6 +97,10 @@ int main(int argc, char **argv)
     if (!app.start())
         return 1;
     app.window()->resize(1280, 900);
+    // The window's shortcuts (the text size) take keys only while it is active.
+    app.window()->requestActivate();
+    if (!QTest::qWaitForWindowActive(app.window()))
+        return 1;
     QTest::qWait(500);
 
     // Once first, so that loading the page's types counts against none of the sizes.
