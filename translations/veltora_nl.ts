@@ -1125,15 +1125,7 @@ Opties:
 <context>
     <name>keys</name>
     <message>
-        <source>Kies een antwoord</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>← of PageUp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorige vraag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1141,23 +1133,7 @@ Opties:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Volgende vraag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eerste vraag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laatste vraag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Verder; na de laatste vraag inleveren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stoppen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1209,15 +1185,7 @@ Opties:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Antwoorden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bewegen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inleveren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1234,6 +1202,42 @@ Opties:
     </message>
     <message>
         <source>Hulp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kies het antwoord met die letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kies het antwoord met dat nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naar de vorige vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naar de volgende vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naar de eerste vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naar de laatste vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De toets verlaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwoord kiezen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verder en inleveren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -85,24 +85,34 @@ T.Dialog {
             lineHeight: 1.3
         }
 
-        RowLayout {
+        GridLayout {
+            // In a row, or one under the other where the row is wider than the dialog (a large
+            // text size in a narrow window).
+            readonly property real rowWidth: (cancelButton.visible ? cancelButton.implicitWidth + columnSpacing : 0)
+                                             + (alternativeButton.visible ? alternativeButton.implicitWidth + columnSpacing : 0)
+                                             + confirmButton.implicitWidth
+
             Layout.alignment: Qt.AlignRight
-            // Narrower than its buttons (a large text size in a narrow window): they wrap.
-            Layout.maximumWidth: parent.width
             Layout.topMargin: 24
-            spacing: 8
+            columns: rowWidth <= dialog.availableWidth ? 3 : 1
+            columnSpacing: 8
+            rowSpacing: 8
 
             TextButton {
                 id: cancelButton
 
                 objectName: "cancelButton"
+                Layout.alignment: Qt.AlignRight
                 visible: dialog.cancelText !== ""
                 text: dialog.cancelText
                 onClicked: dialog.prompt.answer(false)
             }
 
             TextButton {
+                id: alternativeButton
+
                 objectName: "alternativeButton"
+                Layout.alignment: Qt.AlignRight
                 visible: dialog.alternativeText !== ""
                 text: dialog.alternativeText
                 labelColor: Theme.errorRed
@@ -113,6 +123,7 @@ T.Dialog {
                 id: confirmButton
 
                 objectName: "confirmButton"
+                Layout.alignment: Qt.AlignRight
                 text: dialog.confirmText
                 fillColor: dialog.confirmColor
                 onClicked: dialog.prompt.answer(true)

@@ -77,21 +77,27 @@ T.Dialog {
                     heading: true
                 }
 
-                RowLayout {
+                // The keys in the first two fifths, what they do beside them; either may wrap.
+                Item {
                     Layout.fillWidth: true
-                    spacing: 16
+                    implicitHeight: Math.max(keysText.implicitHeight, whatText.implicitHeight)
 
                     BodyText {
+                        id: keysText
+
                         objectName: "keys"
-                        Layout.preferredWidth: list.width * 0.4
+                        width: Math.round(parent.width * 0.4)
                         text: row.keys
                         weight: Font.DemiBold
                         wrapMode: Text.Wrap
                     }
 
                     BodyText {
+                        id: whatText
+
                         objectName: "what"
-                        Layout.fillWidth: true
+                        x: keysText.width + 16
+                        width: parent.width - x
                         text: row.what
                         color: Theme.textSecondary
                         wrapMode: Text.Wrap

@@ -28,21 +28,21 @@ const QList<Row> &table()
     // clang-format off
     static const QList<Row> rows {
         { Page::Quiz, Group::Answer, Action::Choose, span(Qt::Key_A, Qt::Key_J),
-          "A–J", QT_TRANSLATE_NOOP("keys", "Kies een antwoord") },
+          "A–J", QT_TRANSLATE_NOOP("keys", "Kies het antwoord met die letter") },
         { Page::Quiz, Group::Answer, Action::Choose, span(Qt::Key_1, Qt::Key_9),
-          "1–9", QT_TRANSLATE_NOOP("keys", "Kies een antwoord") },
+          "1–9", QT_TRANSLATE_NOOP("keys", "Kies het antwoord met dat nummer") },
         { Page::Quiz, Group::Move, Action::Previous, { Qt::Key_Left, Qt::Key_PageUp },
-          QT_TRANSLATE_NOOP("keys", "← of PageUp"), QT_TRANSLATE_NOOP("keys", "Vorige vraag") },
+          QT_TRANSLATE_NOOP("keys", "← of PageUp"), QT_TRANSLATE_NOOP("keys", "Naar de vorige vraag") },
         { Page::Quiz, Group::Move, Action::Next, { Qt::Key_Right, Qt::Key_PageDown },
-          QT_TRANSLATE_NOOP("keys", "→ of PageDown"), QT_TRANSLATE_NOOP("keys", "Volgende vraag") },
+          QT_TRANSLATE_NOOP("keys", "→ of PageDown"), QT_TRANSLATE_NOOP("keys", "Naar de volgende vraag") },
         { Page::Quiz, Group::Move, Action::First, { Qt::Key_Home },
-          "Home", QT_TRANSLATE_NOOP("keys", "Eerste vraag") },
+          "Home", QT_TRANSLATE_NOOP("keys", "Naar de eerste vraag") },
         { Page::Quiz, Group::Move, Action::Last, { Qt::Key_End },
-          "End", QT_TRANSLATE_NOOP("keys", "Laatste vraag") },
+          "End", QT_TRANSLATE_NOOP("keys", "Naar de laatste vraag") },
         { Page::Quiz, Group::HandIn, Action::NextOrFinish, { Qt::Key_Return, Qt::Key_Enter },
           "Enter", QT_TRANSLATE_NOOP("keys", "Verder; na de laatste vraag inleveren") },
         { Page::Quiz, Group::Leave, Action::Leave, { Qt::Key_Escape },
-          "Esc", QT_TRANSLATE_NOOP("keys", "Stoppen") },
+          "Esc", QT_TRANSLATE_NOOP("keys", "De toets verlaten") },
         { Page::Review, Group::Scroll, Action::LineDown, { Qt::Key_Down },
           "↓", QT_TRANSLATE_NOOP("keys", "Een stukje omlaag") },
         { Page::Review, Group::Scroll, Action::LineUp, { Qt::Key_Up },
@@ -98,11 +98,11 @@ QString groupTitle(Group group)
 {
     switch (group) {
     case Group::Answer:
-        return QCoreApplication::translate("keys", "Antwoorden");
+        return QCoreApplication::translate("keys", "Antwoord kiezen");
     case Group::Move:
         return QCoreApplication::translate("keys", "Bewegen");
     case Group::HandIn:
-        return QCoreApplication::translate("keys", "Inleveren");
+        return QCoreApplication::translate("keys", "Verder en inleveren");
     case Group::Leave:
         return QCoreApplication::translate("keys", "Verlaten");
     case Group::Scroll:

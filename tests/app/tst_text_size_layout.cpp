@@ -313,7 +313,7 @@ void TextSizeLayoutTest::takeQuiz(const StartedTest &test, bool timed)
     look(kind + QStringLiteral(" answered"));
     QTest::keyClick(window(), Qt::Key_F1);
     await(QStringLiteral("closeKeysButton"));
-    QVERIFY(showingText(window()->contentItem(), QStringLiteral("Laatste vraag")));
+    QVERIFY(showingText(window()->contentItem(), QStringLiteral("Naar de laatste vraag")));
     look(kind + QStringLiteral(" keys"));
     closePopup();
     named(window(), QStringLiteral("quizScreen"))->forceActiveFocus();

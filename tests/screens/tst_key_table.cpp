@@ -112,10 +112,10 @@ private Q_SLOTS:
         }
         QCOMPARE(groups, QStringList({ "Scrollen", "Tekstgrootte", "Hulp" }));
         QVERIFY(whats.contains("Naar het eind"));
-        QVERIFY(!whats.contains("Vorige vraag"));
+        QVERIFY(!whats.contains("Naar de vorige vraag"));
 
         overview.setPage(keys::Page::Quiz);
-        QCOMPARE(overview.index(0).data(KeyOverview::GroupRole).toString(), "Antwoorden");
+        QCOMPARE(overview.index(0).data(KeyOverview::GroupRole).toString(), "Antwoord kiezen");
         QCOMPARE(overview.index(0).data(KeyOverview::KeysRole).toString(), "A–J");
     }
 
