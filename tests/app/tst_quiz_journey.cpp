@@ -1,6 +1,7 @@
 #include "api/api_client.h"
 #include "app/veltora_app.h"
 #include "screens/quiz/quiz_opener.h"
+#include "screens/quiz/quiz_screen_state.h"
 #include "screens/result/result_screen_state.h"
 #include "state/memory_credential_store.h"
 #include "support/opened_screen.h"
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void initTestCase();
     void exerciseByKeyboardOnly();
     void timedExamHandedInByTheClock();
+    void gridCellOpensItsQuestion_data();
+    void gridCellOpensItsQuestion();
 };
 
 void QuizJourneyTest::initTestCase()
@@ -126,6 +129,49 @@ void QuizJourneyTest::timedExamHandedInByTheClock()
     const ResultDetail detail = openedScreen<ResultScreenState>(replaced.first())->detail();
     QVERIFY(detail.isExam());
     QCOMPARE(detail.total, test.questions.size());
+}
+
+void QuizJourneyTest::gridCellOpensItsQuestion_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("click") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// On the last question, where Return on the page hands in: a cell of "Alle vragen" opens its
+// own question, whether clicked or pressed, and the arrow keys then move the questions again.
+void QuizJourneyTest::gridCellOpensItsQuestion()
+{
+    QFETCH(int, key);
+    ServiceProcess service;
+    SignedInApp app(service);
+    app.window()->resize(1280, 900);
+    QVERIFY(QTest::qWaitForWindowActive(app.window()));
+    const StartedTest test
+        = waitForSuccess(app.veltora.session().api()->startExam(102, std::nullopt, true));
+    const int count = int(test.questions.size());
+    QVERIFY(count > 3);
+    QQuickItem *quiz = app.openQuiz(test);
+    QVERIFY(awaitPage(app.window(), QStringLiteral("quizScreen")));
+    QVERIFY(awaitShown(app.window(), QStringLiteral("grid")));
+    quiz->property("screenState").value<QuizScreenState *>()->go(count - 1);
+    QCOMPARE(positionText(app.window()), QStringLiteral("Vraag %1 / %1").arg(count));
+
+    QList<QQuickItem *> cells;
+    QTRY_VERIFY(
+        (cells = allNamed(app.window()->contentItem(), QStringLiteral("gridCell"))).size() > 2);
+    if (key == 0) {
+        QVERIFY(click(cells.at(1)));
+    } else {
+        cells.at(1)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(app.window(), Qt::Key(key));
+    }
+    QCOMPARE(positionText(app.window()), QStringLiteral("Vraag 2 / %1").arg(count));
+    QTest::keyClick(app.window(), Qt::Key_Right);
+    QCOMPARE(positionText(app.window()), QStringLiteral("Vraag 3 / %1").arg(count));
+    QVERIFY(!named(app.window(), QStringLiteral("dialogText")));
 }
 
 QTEST_MAIN(QuizJourneyTest)

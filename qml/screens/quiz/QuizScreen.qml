@@ -22,6 +22,13 @@ ScreenPage {
         return screen.screenState.confirmWindowClose();
     }
 
+    // Back to where the page's keys work, as when it opened. The page itself would hand the
+    // focus on to a grid cell that still holds it within the page, and the question's scroll
+    // view keeps the arrow keys: its content item takes none and passes them to the page.
+    function focusQuestion() {
+        screen.contentItem.forceActiveFocus();
+    }
+
     focus: true
     StackView.onActivated: forceActiveFocus()
     Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
@@ -186,8 +193,10 @@ ScreenPage {
                             height: sideScroll.contentHeight
                             active: screen.large && firstFrame.shown
                             asynchronous: true
-                            Component.onCompleted: setSource(Qt.resolvedUrl("QuestionOverview.qml"),
-                                                             { screenState: screen.screenState })
+                            Component.onCompleted: setSource(Qt.resolvedUrl("QuestionOverview.qml"), {
+                                screenState: screen.screenState,
+                                afterTap: () => screen.focusQuestion()
+                            })
                         }
                     }
                 }
@@ -236,6 +245,7 @@ ScreenPage {
         modal: true
         interactive: visible
         focus: true
+        onClosed: screen.focusQuestion()
 
         background: Rectangle {
             color: Theme.surface
