@@ -6,7 +6,7 @@ import Veltora
 // Shows the confirmation of a state object's prompt while it is showing, and gives it the
 // student's answer: yes only from the filled confirm button; no from the cancel button, Escape
 // or a click beside the dialog. It opens with the safe button focused, so that Enter or Space
-// never confirms by default.
+// never confirms by default; Return and Enter press the focused button, as Space does.
 T.Dialog {
     id: dialog
 
@@ -95,6 +95,8 @@ T.Dialog {
                 objectName: "cancelButton"
                 visible: dialog.cancelText !== ""
                 text: dialog.cancelText
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: dialog.prompt.answer(false)
             }
 
@@ -104,6 +106,8 @@ T.Dialog {
                 objectName: "confirmButton"
                 text: dialog.confirmText
                 fillColor: dialog.confirmColor
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: dialog.prompt.answer(true)
             }
         }
