@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
@@ -51,6 +52,13 @@ struct SignedInApp
     VeltoraApp veltora;
 };
 
+// Whether `item` lies wholly within `view`'s height, where a student sees it.
+bool inSight(QQuickItem *item, QQuickItem *view)
+{
+    const QRectF place = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+    return place.top() >= 0 && place.bottom() <= view->height();
+}
+
 QString positionText(QQuickWindow *window)
 {
     return named(window, QStringLiteral("positionText"))->property("text").toString();
@@ -66,6 +74,7 @@ private Q_SLOTS:
     void initTestCase();
     void exerciseByKeyboardOnly();
     void timedExamHandedInByTheClock();
+    void imageQuestionKeepsItsOptionsAndVerdictInSight();
     void gridCellOpensItsQuestion_data();
     void gridCellOpensItsQuestion();
 };
@@ -129,6 +138,35 @@ void QuizJourneyTest::timedExamHandedInByTheClock()
     const ResultDetail detail = openedScreen<ResultScreenState>(replaced.first())->detail();
     QVERIFY(detail.isExam());
     QCOMPARE(detail.total, test.questions.size());
+}
+
+// In the window's opening size, a large image leaves every option in sight, and the verdict
+// with its explanation comes into sight once an answer is chosen.
+void QuizJourneyTest::imageQuestionKeepsItsOptionsAndVerdictInSight()
+{
+    ServiceProcess service;
+    SignedInApp app(service);
+    app.window()->resize(1100, 760);
+    QVERIFY(QTest::qWaitForWindowActive(app.window()));
+    StartedTest test = waitForSuccess(app.veltora.session().api()->startExercise(101, { 21 }, 5));
+    // A square image, which the card would show at its full width of 320.
+    test.questions.first().imageUrl = service.origin() + QStringLiteral("/images/main_verkeer.png");
+    QVERIFY(app.openQuiz(test));
+    QVERIFY(awaitPage(app.window(), QStringLiteral("quizScreen")));
+    QQuickItem *image = awaitShown(app.window(), QStringLiteral("questionImage"));
+    QVERIFY(image);
+    QTRY_VERIFY(image->height() > 100);
+    QQuickItem *view = named(app.window(), QStringLiteral("questionScroll"));
+    const QList<QQuickItem *> options = allNamed(view, QStringLiteral("optionFrame"));
+    QCOMPARE(options.size(), test.questions.first().answers.size());
+    QTRY_VERIFY(std::all_of(options.begin(), options.end(),
+        [view](QQuickItem *option) { return inSight(option, view); }));
+
+    QTest::keyClick(app.window(), Qt::Key_A);
+    QQuickItem *verdict = awaitShown(app.window(), QStringLiteral("verdict"));
+    QVERIFY(verdict);
+    QVERIFY(named(verdict, QStringLiteral("explanation")));
+    QTRY_VERIFY(inSight(verdict, view));
 }
 
 void QuizJourneyTest::gridCellOpensItsQuestion_data()

@@ -29,6 +29,16 @@ ScreenPage {
         screen.contentItem.forceActiveFocus();
     }
 
+    // Scrolls down as far as the verdict and its explanation need, but never past its top.
+    function showVerdict() {
+        const view = questionScroll.contentItem;
+        const verdict = questionCard.verdict;
+        const top = verdict.mapToItem(view.contentItem, 0, 0).y - 24;
+        const bottom = top + verdict.height + 48;
+        const end = Math.max(0, view.contentHeight - view.height);
+        view.contentY = Math.min(end, Math.max(view.contentY, Math.min(top, bottom - view.height)));
+    }
+
     focus: true
     StackView.onActivated: forceActiveFocus()
     Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
@@ -58,6 +68,15 @@ ScreenPage {
         function onCloseOverlaysRequested() {
             sheet.close();
             zoom.item?.close();
+        }
+
+        function onVerdictShown() {
+            verdictFollow.enabled = true;
+            Qt.callLater(screen.showVerdict);
+        }
+
+        function onIndexChanged() {
+            verdictFollow.enabled = false;
         }
 
         function onWindowCloseConfirmed() {
@@ -144,6 +163,8 @@ ScreenPage {
                 spacing: 0
 
                 ScrollView {
+                    id: questionScroll
+
                     objectName: "questionScroll"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
@@ -154,7 +175,10 @@ ScreenPage {
                         maxWidth: 1000
 
                         QuestionCard {
+                            id: questionCard
+
                             screenState: screen.screenState
+                            viewHeight: questionScroll.height
                         }
                     }
                 }
@@ -277,6 +301,23 @@ ScreenPage {
 
     Loader {
         id: zoom
+    }
+
+    // The card makes room for the verdict over a frame or two (its explanation wraps once laid
+    // out); the view follows until the student scrolls or moves on.
+    Connections {
+        id: verdictFollow
+
+        target: questionScroll.contentItem
+        enabled: false
+
+        function onContentHeightChanged() {
+            Qt.callLater(screen.showVerdict);
+        }
+
+        function onMovementStarted() {
+            verdictFollow.enabled = false;
+        }
     }
 
     Connections {
