@@ -75,6 +75,8 @@ private Q_SLOTS:
     void exerciseByKeyboardOnly();
     void timedExamHandedInByTheClock();
     void imageQuestionKeepsItsOptionsAndVerdictInSight();
+    void sideColumnFitsItsContent_data();
+    void sideColumnFitsItsContent();
     void gridCellOpensItsQuestion_data();
     void gridCellOpensItsQuestion();
 };
@@ -167,6 +169,42 @@ void QuizJourneyTest::imageQuestionKeepsItsOptionsAndVerdictInSight()
     QVERIFY(verdict);
     QVERIFY(named(verdict, QStringLiteral("explanation")));
     QTRY_VERIFY(inSight(verdict, view));
+}
+
+void QuizJourneyTest::sideColumnFitsItsContent_data()
+{
+    QTest::addColumn<bool>("exam");
+    QTest::addColumn<int>("width");
+    QTest::newRow("exercise, 1280") << false << 1280;
+    QTest::newRow("exercise, 1920") << false << 1920;
+    QTest::newRow("exam, 1920") << true << 1920;
+}
+
+// In a tall wide window, "Alle vragen" beside the question is as high as its grid, legend and
+// buttons (no empty band between them), and its legend keeps to one line.
+void QuizJourneyTest::sideColumnFitsItsContent()
+{
+    QFETCH(bool, exam);
+    QFETCH(int, width);
+    ServiceProcess service;
+    SignedInApp app(service);
+    app.window()->resize(width, 900);
+    QVERIFY(QTest::qWaitForWindowActive(app.window()));
+    ApiClient &api = *app.veltora.session().api();
+    const StartedTest test = waitForSuccess(
+        exam ? api.startExam(102, std::nullopt, true) : api.startExercise(101, { 21 }, 5));
+    QVERIFY(app.openQuiz(test));
+    QVERIFY(awaitPage(app.window(), QStringLiteral("quizScreen")));
+    QQuickItem *grid = awaitShown(app.window(), QStringLiteral("grid"));
+    QVERIFY(grid);
+    QTRY_COMPARE(grid->height(), grid->property("rowsHeight").toReal());
+
+    QQuickItem *legend = named(app.window(), QStringLiteral("legend"));
+    qreal entryHeight = 0;
+    for (const QQuickItem *entry : legend->childItems())
+        entryHeight = qMax(entryHeight, entry->height());
+    QVERIFY(entryHeight > 0);
+    QCOMPARE(legend->height(), entryHeight);
 }
 
 void QuizJourneyTest::gridCellOpensItsQuestion_data()

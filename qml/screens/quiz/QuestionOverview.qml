@@ -70,6 +70,7 @@ ColumnLayout {
         }
     }
 
+    // Measured on one line by QuizScreen, with the same spacing.
     Flow {
         objectName: "legend"
         Layout.fillWidth: true
@@ -77,27 +78,7 @@ ColumnLayout {
 
         Repeater {
             model: overview.screenState.legend
-
-            Row {
-                required property var modelData
-
-                spacing: 6
-
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 12
-                    height: 12
-                    radius: 6
-                    color: parent.modelData.color
-                    border.color: Theme.line
-                    border.width: 1
-                }
-
-                CaptionText {
-                    text: parent.modelData.text
-                    color: Theme.textSecondary
-                }
-            }
+            delegate: LegendEntry {}
         }
     }
 

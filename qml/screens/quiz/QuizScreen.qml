@@ -183,11 +183,16 @@ ScreenPage {
                     }
                 }
 
+                // As wide as its legend on one line and as high as its content, up to the
+                // page's height (then it scrolls).
                 AppCard {
                     objectName: "sideColumn"
                     visible: screen.large
-                    Layout.preferredWidth: 320
-                    Layout.fillHeight: true
+                    Layout.preferredWidth: Math.min(Math.max(320, Math.ceil(legendLine.implicitWidth)
+                                                             + leftPadding + rightPadding), body.width * 0.4)
+                    Layout.preferredHeight: (sideOverview.item?.implicitHeight ?? 0) + topPadding + bottomPadding
+                    Layout.maximumHeight: body.height - Layout.topMargin - Layout.bottomMargin
+                    Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 24
                     Layout.bottomMargin: 24
                     Layout.rightMargin: 24
@@ -301,6 +306,21 @@ ScreenPage {
 
     Loader {
         id: zoom
+    }
+
+    // The grid's legend on one line, unseen, for the width of the side column. Made with the
+    // page, not with the column's overview after the first frame: a column that widened then
+    // sets the question's scroll view swinging between two widths.
+    Row {
+        id: legendLine
+
+        visible: false
+        spacing: 14
+
+        Repeater {
+            model: screen.screenState.legend
+            delegate: LegendEntry {}
+        }
     }
 
     // The card makes room for the verdict over a frame or two (its explanation wraps once laid
