@@ -77,6 +77,7 @@ private Q_SLOTS:
     void imageQuestionKeepsItsOptionsAndVerdictInSight();
     void sideColumnFitsItsContent_data();
     void sideColumnFitsItsContent();
+    void setupShowsItsTopAgainAndKeepsItsStartInSight();
     void gridCellOpensItsQuestion_data();
     void gridCellOpensItsQuestion();
 };
@@ -205,6 +206,36 @@ void QuizJourneyTest::sideColumnFitsItsContent()
         entryHeight = qMax(entryHeight, entry->height());
     QVERIFY(entryHeight > 0);
     QCOMPARE(legend->height(), entryHeight);
+}
+
+// In a short wide window the setup's start button stays in sight at the end of its content,
+// and the setup shows from its top again once the quiz it opened is closed.
+void QuizJourneyTest::setupShowsItsTopAgainAndKeepsItsStartInSight()
+{
+    ServiceProcess service;
+    SignedInApp app(service);
+    app.window()->resize(1280, 600);
+    QVERIFY(QTest::qWaitForWindowActive(app.window()));
+    QVERIFY(click(awaitShown(app.window(), QStringLiteral("practiseButton"))));
+    QVERIFY(awaitPage(app.window(), QStringLiteral("setupScreen")));
+    QVERIFY(awaitShown(app.window(), QStringLiteral("mainSubjectTile")));
+    QQuickItem *content = named(app.window(), QStringLiteral("content"));
+    QVERIFY(click(named(content, QStringLiteral("expandButton"))));
+    const auto end
+        = [content] { return content->property("contentHeight").toReal() - content->height(); };
+    QTRY_VERIFY(end() > 200);
+    content->setProperty("contentY", end());
+    QQuickItem *start = named(content, QStringLiteral("startButton"));
+    QVERIFY(start);
+    QTRY_VERIFY(inSight(start, content));
+
+    const StartedTest test
+        = waitForSuccess(app.veltora.session().api()->startExercise(101, { 21 }, 5));
+    QVERIFY(app.openQuiz(test));
+    QVERIFY(awaitPage(app.window(), QStringLiteral("quizScreen")));
+    app.veltora.scope().navigator()->pop();
+    QVERIFY(awaitPage(app.window(), QStringLiteral("setupScreen")));
+    QCOMPARE(content->property("contentY").toReal(), 0.0);
 }
 
 void QuizJourneyTest::gridCellOpensItsQuestion_data()
