@@ -55,7 +55,7 @@ Rectangle {
                 anchors.rightMargin: 6
                 spacing: 10
 
-                CheckBox {
+                AppCheckBox {
                     objectName: "mainCheckBox"
                     tristate: true
                     checkState: tile.checkState
