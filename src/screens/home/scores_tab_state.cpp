@@ -3,6 +3,7 @@
 
 #include "api/api_client.h"
 #include "async/detach.h"
+#include "deck/deck_harvest.h"
 #include "screens/home/result_order.h"
 #include "screens/result/result_opener.h"
 #include "state/property_snapshot.h"
@@ -251,4 +252,6 @@ void ScoresTabState::_show(const QList<ResultSummary> &results)
     _loadState = LoadState::done();
     before.announce();
     _weakest.follow(results);
+    if (DeckHarvest *harvest = scope() ? scope()->deckHarvest() : nullptr)
+        harvest->follow(results);
 }
