@@ -37,6 +37,7 @@ ToolButton {
     }
 
     AppToolTip {
+        objectName: "tooltip"
         visible: button.hovered && button.tooltip !== ""
         delay: 500
         text: button.tooltip

@@ -31,7 +31,8 @@ QImage cornerOf(QQuickWindow *window)
 
 void pointAt(QQuickWindow *window, QQuickItem *item)
 {
-    QTest::mouseMove(window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    QTest::mouseMove(
+        window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
 } // namespace
@@ -64,7 +65,8 @@ void SoftwareLooksTest::initTestCase()
 void SoftwareLooksTest::init()
 {
     _service = std::make_unique<ServiceProcess>();
-    _app = std::make_unique<VeltoraApp>(std::make_unique<MemoryCredentialStore>(), _service->origin());
+    _app = std::make_unique<VeltoraApp>(
+        std::make_unique<MemoryCredentialStore>(), _service->origin());
     QVERIFY(_app->start());
     window()->resize(1280, 900);
     window()->requestActivate();
