@@ -179,6 +179,7 @@ ScreenPage {
 
                             screenState: screen.screenState
                             viewHeight: questionScroll.height
+                            viewInset: 2 * Breakpoints.pagePadding(Window.width)
                         }
                     }
                 }
