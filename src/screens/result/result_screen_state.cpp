@@ -16,27 +16,28 @@
 
 #include <algorithm>
 
-namespace {
-
 // What a redo came to: how many questions it had (none: nothing to redo), and how many were
-// right at its end (none when it was left before).
-struct Redone
+// right at its end (none when it was left before). Outside the anonymous namespace, as the
+// coroutine frames that hold it have linkage.
+struct ResultRedone
 {
     qsizetype questions = 0;
     std::optional<int> right;
 };
 
+namespace {
+
 // Fetches the wrongly answered questions and, when there are any, practises them until that
 // quiz has closed. Opens nothing once `screen` is gone.
-QCoro::Task<Redone> practiseWrongQuestions(ApiClient *api, QPointer<Navigator> navigator,
+QCoro::Task<ResultRedone> practiseWrongQuestions(ApiClient *api, QPointer<Navigator> navigator,
     QPointer<QObject> screen, qint64 userTestId, QString productName)
 {
     const QList<Question> questions = co_await api->redo(userTestId);
     if (questions.isEmpty() || !screen || !navigator)
-        co_return Redone {};
+        co_return ResultRedone {};
     QCoro::Task<std::optional<int>> practising = openRedo(*navigator, questions, productName);
     const std::optional<int> right = co_await std::move(practising);
-    co_return Redone { questions.size(), right };
+    co_return ResultRedone { questions.size(), right };
 }
 
 } // namespace
@@ -332,8 +333,8 @@ QCoro::Task<> ResultScreenState::_load(qint64 resultId)
 QCoro::Task<> ResultScreenState::_redo(ResultDetail result)
 {
     const bool allRight = result.correct >= result.total;
-    QCoro::Task<Redone> practising = practiseWrongQuestions(session()->api(), navigator(), this,
-        result.userTestId, result.productName.value_or(QString()));
+    QCoro::Task<ResultRedone> practising = practiseWrongQuestions(session()->api(), navigator(),
+        this, result.userTestId, result.productName.value_or(QString()));
     const auto outcome
         = co_await runOperation(this, &ResultScreenState::_setRedoing, std::move(practising));
     if (!outcome)
@@ -342,7 +343,7 @@ QCoro::Task<> ResultScreenState::_redo(ResultDetail result)
         showMessage(outcome->failure->message);
         co_return;
     }
-    const Redone redone = *outcome->value;
+    const ResultRedone redone = *outcome->value;
     if (redone.questions == 0) {
         showMessage(allRight ? tr("Je had alles goed. Er is niets om opnieuw te oefenen.")
                              : tr("Er is niets om opnieuw te oefenen."));
