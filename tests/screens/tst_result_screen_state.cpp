@@ -113,7 +113,7 @@ void ResultScreenStateTest::derivedTexts_data()
                                << "Oefening"
                                << "3 mrt 2026 · Taal"
                                << "9 van de 10 goed"
-                               << "Je had 1 vraag fout. Oefen ze meteen opnieuw."
+                               << "Je had 1 vraag fout. Oefen hem meteen opnieuw."
                                << "1"
                                << "0:59"
                                << "Tijd · 5s per vraag" << true << "Score 90 procent, voldoende";

@@ -106,6 +106,8 @@ QString ResultScreenState::verdictLine() const
     if (_allRight())
         return tr("Alles goed, knap gedaan!");
     const qint64 wrong = _wrong();
+    if (wrong == 1)
+        return tr("Je had 1 vraag fout. Oefen hem meteen opnieuw.");
     return tr("Je had %1 %2 fout. Oefen ze meteen opnieuw.")
         .arg(wrong)
         .arg(CommonTexts::questionWord(wrong));
