@@ -26,6 +26,12 @@ AppCard {
             font.family: Theme.displayFamily
             font.weight: Font.DemiBold
             font.pixelSize: Breakpoints.isWide(Window.width) ? 21 : 18
+
+            SpokenFocus {
+                objectName: "questionSpoken"
+                anchors.fill: parent
+                text: card.screenState.questionSpoken
+            }
         }
 
         CardImage {
@@ -64,6 +70,7 @@ AppCard {
             visible: card.screenState.revealed
             correct: card.screenState.verdictCorrect
             explanation: card.screenState.explanation
+            spoken: card.screenState.verdictSpoken
         }
     }
 }

@@ -22,8 +22,9 @@ ScreenPage {
         return screen.screenState.confirmWindowClose();
     }
 
+    // The question card takes the focus as the page arrives (SpokenFocus), and keys reach
+    // the page through it.
     focus: true
-    StackView.onActivated: forceActiveFocus()
     Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
     onLargeChanged: if (large)
         sheet.close()
