@@ -1,35 +1,51 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Veltora
 
-// The one way a screen announces: an item, laid over what it says, that takes the keyboard
-// focus when its text (decided in C++) changes and it is shown, so the screen reader speaks
-// it; already focused, the changed name is what it speaks. Tab reaches it again afterwards.
-Item {
+// The one way a screen announces: laid over what it says, it moves the keyboard focus to an
+// item named with its text (decided in C++) when the text changes while it is shown, so the
+// screen reader speaks it; Tab reaches it again afterwards. Each text gets an item of its own:
+// Qt 6.4 tells the bus of a changed name without the name, which Orca does not speak, so a
+// focus move to a new item is what says the next question while the old one had the focus.
+FocusScope {
     id: spoken
 
     required property string text
 
     function announce() {
-        if (spoken.visible && spoken.text !== "" && !spoken.activeFocus)
-            spoken.forceActiveFocus(Qt.OtherFocusReason);
+        const item = sayer.itemAt(0);
+        if (spoken.visible && item && !item.activeFocus)
+            item.forceActiveFocus(Qt.OtherFocusReason);
     }
 
-    activeFocusOnTab: text !== ""
-    onTextChanged: Qt.callLater(spoken.announce)
     onVisibleChanged: Qt.callLater(spoken.announce)
-    Component.onCompleted: Qt.callLater(spoken.announce)
 
-    Accessible.role: Accessible.StaticText
-    Accessible.name: text
-    Accessible.focusable: true
+    Repeater {
+        id: sayer
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -4
-        visible: spoken.activeFocus
-        color: "transparent"
-        radius: 8
-        border.width: 2
-        border.color: Theme.brandRed
+        model: spoken.text !== "" ? [spoken.text] : []
+
+        Item {
+            required property string modelData
+
+            width: spoken.width
+            height: spoken.height
+            activeFocusOnTab: true
+            Component.onCompleted: Qt.callLater(spoken.announce)
+
+            Accessible.role: Accessible.StaticText
+            Accessible.name: modelData
+            Accessible.focusable: true
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -4
+                visible: parent.activeFocus
+                color: "transparent"
+                radius: 8
+                border.width: 2
+                border.color: Theme.brandRed
+            }
+        }
     }
 }

@@ -55,6 +55,8 @@ Rectangle {
                 spacing: 10
 
                 CheckBox {
+                    id: mainCheckBox
+
                     objectName: "mainCheckBox"
                     tristate: true
                     checkState: tile.checkState
@@ -63,6 +65,12 @@ Rectangle {
                     nextCheckState: function() { return checkState }
                     onClicked: tile.screenState.toggleMain(tile.subjectId)
                     Accessible.name: tile.name
+                    // Said again when a tick changes it.
+                    Accessible.description: tile.screenState.selectionSpoken
+
+                    CheckStateNotice {
+                        box: mainCheckBox
+                    }
                 }
 
                 RoundedImage {

@@ -38,6 +38,8 @@ Item {
             nextCheckState: function() { return checkState }
             onClicked: row.screenState.setSubjectChosen(row.subjectId, !row.selected)
             Accessible.name: row.name
+            // Said again when a tick changes it.
+            Accessible.description: row.screenState.selectionSpoken
         }
 
         BodyText {

@@ -96,6 +96,17 @@ QString ResultScreenState::ringName() const
         .arg(pillLabel().toLower());
 }
 
+QString ResultScreenState::arrivalSpoken() const
+{
+    if (!_result)
+        return {};
+    return tr("Uitslag: %1 procent, %2, %3 van %4 goed")
+        .arg(roundHalfAwayFromZero(std::clamp(percentage(), 0.0, 100.0)))
+        .arg(pillLabel().toLower())
+        .arg(_shown().correct)
+        .arg(_shown().total);
+}
+
 QString ResultScreenState::scoreLine() const
 {
     return CommonTexts::correctOf(_shown().correct, _shown().total);
