@@ -12,10 +12,10 @@ namespace {
 bool isInline(QStringView tag)
 {
     static const QSet<QString> inlineTags { QStringLiteral("a"), QStringLiteral("b"),
-        QStringLiteral("big"), QStringLiteral("code"), QStringLiteral("em"),
-        QStringLiteral("font"), QStringLiteral("i"), QStringLiteral("mark"), QStringLiteral("s"),
-        QStringLiteral("small"), QStringLiteral("span"), QStringLiteral("strong"),
-        QStringLiteral("sub"), QStringLiteral("sup"), QStringLiteral("tt"), QStringLiteral("u") };
+        QStringLiteral("big"), QStringLiteral("code"), QStringLiteral("em"), QStringLiteral("font"),
+        QStringLiteral("i"), QStringLiteral("mark"), QStringLiteral("s"), QStringLiteral("small"),
+        QStringLiteral("span"), QStringLiteral("strong"), QStringLiteral("sub"),
+        QStringLiteral("sup"), QStringLiteral("tt"), QStringLiteral("u") };
     if (tag.startsWith(u'/'))
         tag = tag.sliced(1);
     qsizetype end = 0;

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void initTestCase();
     void derivedTexts_data();
     void derivedTexts();
+    void arrivalSpoken_data();
+    void arrivalSpoken();
     void mainSubjectsWeakestFirst_data();
     void mainSubjectsWeakestFirst();
     void mainSubjectRows_data();
@@ -195,6 +197,31 @@ void ResultScreenStateTest::derivedTexts()
     QCOMPARE(state.ringName(), ring);
     QCOMPARE(state.pillLabel(),
         state.passed() ? QStringLiteral("Voldoende") : QStringLiteral("Onvoldoende"));
+}
+
+void ResultScreenStateTest::arrivalSpoken_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("passed, rounded") << QByteArray(
+        R"({"userTestId":1,"date":"2026-02-12T09:00:00Z","correct":2,"total":3,
+            "percentage":66.67,"passed":true,"durationSeconds":30})")
+                                     << "Uitslag: 67 procent, voldoende, 2 van 3 goed";
+    QTest::newRow("failed exam") << QByteArray(
+        R"({"userTestId":1,"date":"2026-02-12T09:00:00Z","type":"exam","correct":0,
+            "total":25,"percentage":0,"passed":false,"durationSeconds":30})")
+                                 << "Uitslag: 0 procent, onvoldoende, 0 van 25 goed";
+}
+
+void ResultScreenStateTest::arrivalSpoken()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, spoken);
+
+    ResultScreenState state;
+    state.setDetail(detailFrom(json));
+    QCOMPARE(state.arrivalSpoken(), spoken);
 }
 
 void ResultScreenStateTest::mainSubjectsWeakestFirst_data()

@@ -49,10 +49,12 @@ AppCard {
             Keys.onPressed: event => {
                 event.accepted = card.chart.moveHighlight(event.key);
             }
-            onActiveFocusChanged: {
-                if (!activeFocus)
+            // The picked point takes the focus to be said (SpokenFocus); keys still reach the
+            // chart through it.
+            onActiveFocusChanged: Qt.callLater(() => {
+                if (!painter.activeFocus && !pointSpoken.activeFocus)
                     card.chart.highlight(-1);
-            }
+            })
 
             HoverHandler {
                 onPointChanged: {
@@ -101,8 +103,16 @@ AppCard {
                     text: card.chart.highlightText
                     color: Theme.textOnColor
                     wrapMode: Text.Wrap
-                    // The chart says it already.
+                    // Said by the item below.
                     Accessible.ignored: true
+                }
+
+                SpokenFocus {
+                    id: pointSpoken
+
+                    objectName: "pointSpoken"
+                    anchors.fill: parent
+                    text: card.chart.highlightText
                 }
             }
         }

@@ -142,6 +142,9 @@ ScreenPage {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     contentWidth: availableWidth
+                    // The focus is on the question inside: the quiz's keys come before the
+                    // scroll view's own arrows.
+                    Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
 
                     PageBody {
                         width: parent.width

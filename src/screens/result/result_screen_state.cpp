@@ -98,8 +98,6 @@ QString ResultScreenState::ringName() const
 
 QString ResultScreenState::arrivalSpoken() const
 {
-    if (!_result)
-        return {};
     return tr("Uitslag: %1 procent, %2, %3 van %4 goed")
         .arg(roundHalfAwayFromZero(std::clamp(percentage(), 0.0, 100.0)))
         .arg(pillLabel().toLower())

@@ -29,7 +29,7 @@ class ResultScreenState : public ScreenState
     Q_PROPERTY(double percentage READ percentage NOTIFY resultChanged)
     Q_PROPERTY(QString pillLabel READ pillLabel NOTIFY resultChanged)
     Q_PROPERTY(QString ringName READ ringName NOTIFY resultChanged)
-    // What a screen reader says as the result appears; empty until it is there.
+    // What a screen reader says as the result appears.
     Q_PROPERTY(QString arrivalSpoken READ arrivalSpoken NOTIFY resultChanged)
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY resultChanged)
     Q_PROPERTY(QString verdictLine READ verdictLine NOTIFY resultChanged)

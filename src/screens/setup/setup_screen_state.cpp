@@ -197,7 +197,7 @@ void SetupScreenState::setWithTimer(bool withTimer)
 
 QString SetupScreenState::selectionSpoken() const
 {
-    return tr("%1, %2").arg(chosenSubjectsText(), summaryText());
+    return tr("%1, %2").arg(chosenSubjectsText(), _exerciseSummary());
 }
 
 QString SetupScreenState::summaryText() const
@@ -206,6 +206,11 @@ QString SetupScreenState::summaryText() const
         return _withTimer ? tr("%1 vragen · %2 minuten").arg(examQuestions()).arg(examMinutes())
                           : tr("%1 vragen · zonder timer").arg(examQuestions());
     }
+    return _exerciseSummary();
+}
+
+QString SetupScreenState::_exerciseSummary() const
+{
     if (maxQuestions() < 1)
         return tr("Kies je onderwerpen");
     const qsizetype subjects = _selection.subjectIds().size();

@@ -61,8 +61,8 @@ class SetupScreenState : public ScreenState
 
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY summaryTextChanged)
     // What the subject boxes tell a screen reader of the selection: "4 gekozen, 19 vragen ·
-    // 4 onderwerpen". It moves with the summary, which counts the same subjects.
-    Q_PROPERTY(QString selectionSpoken READ selectionSpoken NOTIFY summaryTextChanged)
+    // 4 onderwerpen".
+    Q_PROPERTY(QString selectionSpoken READ selectionSpoken NOTIFY selectionSpokenChanged)
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
     Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY startEnabledChanged)
@@ -140,6 +140,7 @@ Q_SIGNALS:
     void examSizeChanged();
     void withTimerChanged();
     void summaryTextChanged();
+    void selectionSpokenChanged();
     void canStartChanged();
     void startingChanged();
     void startEnabledChanged();
@@ -161,6 +162,8 @@ private:
     };
 
     void _tickPreselected();
+    // "19 vragen · 4 onderwerpen": the exercise's part of the summary.
+    QString _exerciseSummary() const;
     void _setLoading(bool loading);
     void _setStarting(bool starting);
     QCoro::Task<> _load(qint64 productId);
