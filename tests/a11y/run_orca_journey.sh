@@ -5,5 +5,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$2"
-exec /usr/bin/python3 "$here/orca_session.py" --out "$2" --timeout 600 -- "$1" \
+# A second of silence ends a key press: on a busy machine Orca may take more than the usual
+# 0.6 s to speak, and its answer would then count for the next press.
+exec /usr/bin/python3 "$here/orca_session.py" --out "$2" --quiet 1 --timeout 600 -- "$1" \
   <"$here/orca_journey.steps"
