@@ -11,14 +11,25 @@ FocusScope {
     id: spoken
 
     required property string text
+    // Whether a changed text takes the focus from a control the student is on (the quiz's next
+    // question after "Volgende"); showing up always takes it.
+    property bool interrupts: false
 
-    function announce() {
+    function take() {
         const item = sayer.itemAt(0);
         if (spoken.visible && item && !item.activeFocus)
             item.forceActiveFocus(Qt.OtherFocusReason);
     }
 
-    onVisibleChanged: Qt.callLater(spoken.announce)
+    function follow() {
+        if (spoken.interrupts || !(spoken.Window.activeFocusItem?.activeFocusOnTab ?? false))
+            spoken.take();
+    }
+
+    // Later than the page stack, which gives a page shown again the focus it had.
+    onVisibleChanged: if (visible)
+        Qt.callLater(spoken.take)
+    Component.onCompleted: Qt.callLater(spoken.take)
 
     Repeater {
         id: sayer
@@ -31,7 +42,7 @@ FocusScope {
             width: spoken.width
             height: spoken.height
             activeFocusOnTab: true
-            Component.onCompleted: Qt.callLater(spoken.announce)
+            Component.onCompleted: Qt.callLater(spoken.follow)
 
             Accessible.role: Accessible.StaticText
             Accessible.name: modelData

@@ -50,11 +50,13 @@ AppCard {
                 event.accepted = card.chart.moveHighlight(event.key);
             }
             // The picked point takes the focus to be said (SpokenFocus); keys still reach the
-            // chart through it.
-            onActiveFocusChanged: Qt.callLater(() => {
+            // chart through it, and the pick goes when the focus leaves both.
+            function keepPickWithFocus() {
                 if (!painter.activeFocus && !pointSpoken.activeFocus)
                     card.chart.highlight(-1);
-            })
+            }
+
+            onActiveFocusChanged: keepPickWithFocus()
 
             HoverHandler {
                 onPointChanged: {
@@ -113,6 +115,8 @@ AppCard {
                     objectName: "pointSpoken"
                     anchors.fill: parent
                     text: card.chart.highlightText
+                    interrupts: true
+                    onActiveFocusChanged: painter.keepPickWithFocus()
                 }
             }
         }

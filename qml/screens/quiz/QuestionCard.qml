@@ -31,6 +31,7 @@ AppCard {
                 objectName: "questionSpoken"
                 anchors.fill: parent
                 text: card.screenState.questionSpoken
+                interrupts: true
             }
         }
 

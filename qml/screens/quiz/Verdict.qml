@@ -20,6 +20,7 @@ Rectangle {
         objectName: "verdictSpoken"
         anchors.fill: parent
         text: verdict.spoken
+        interrupts: true
     }
 
     ColumnLayout {
