@@ -3,7 +3,7 @@
 #include "async/detach.h"
 #include "state/credential_store.h"
 #include "state/open_tests.h"
-#include "widgets/password_field_accessible.h"
+#include "widgets/filled_in_accessible.h"
 
 #include <QQuickWindow>
 
@@ -20,7 +20,7 @@ VeltoraApp::VeltoraApp(
     }
     connect(&_session, &Session::signedOut, _scope.navigator(), &Navigator::popToFirst);
     SessionScope::provide(&_scope);
-    PasswordFieldAccessible::install();
+    FilledInAccessible::install();
 }
 
 VeltoraApp::~VeltoraApp() = default;

@@ -141,7 +141,7 @@ void LoginKeyboardTest::everyControlHasAName()
         QTest::keyClick(_window, Qt::Key_Tab);
         return password->hasActiveFocus();
     }));
-    // Qt 6.4 keeps a password field's name empty; PasswordFieldAccessible answers it, and the
+    // Qt 6.4 keeps a password field's name empty; FilledInAccessible answers it, and the
     // description that carried it says it no second time.
     QCOMPARE(accessibleName(_window->activeFocusItem()), QStringLiteral("Wachtwoord"));
     QCOMPARE(accessibleName(_window->activeFocusItem(), QAccessible::Description), QString());

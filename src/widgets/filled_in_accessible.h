@@ -2,18 +2,26 @@
 
 #include <QAccessibleInterface>
 
-// What a screen reader hears of a field that hides what is typed. Qt 6.4 keeps such a field's
-// name empty on the accessibility bus (Orca says "password text. Wachtwoord."); this interface
-// wraps Qt Quick's own for every text input and, for a password field without a name, answers
-// the name its placeholder carries ("Wachtwoord, password text"). Everything else is Qt's.
-class PasswordFieldAccessible : public QAccessibleInterface
+// Qt Quick's accessible interface with what Qt 6.4 leaves out filled in: this interface
+// wraps Qt Quick's own for every text input and every item with a `value` and, for a password
+// field without a name, answers the name its placeholder carries (6.4 keeps it empty: Orca says
+// "password text. Wachtwoord." instead of "Wachtwoord, password text"), and for a progress bar
+// answers its value, `from` and `to` (6.4 gives a progress bar no value on the bus). Everything
+// else is Qt's.
+class FilledInAccessible : public QAccessibleInterface, public QAccessibleValueInterface
 {
 public:
     // Puts the wrapping in front of Qt Quick's accessibility factory; once, before any window.
     static void install();
 
-    explicit PasswordFieldAccessible(QAccessibleInterface *inner);
-    ~PasswordFieldAccessible() override;
+    explicit FilledInAccessible(QAccessibleInterface *inner);
+    ~FilledInAccessible() override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant &value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
 
     bool isValid() const override;
     QObject *object() const override;
