@@ -5,8 +5,9 @@ import Veltora
 
 // Shows the confirmation of a state object's prompt while it is showing, and gives it the
 // student's answer: yes only from the filled confirm button; no from the cancel button, Escape
-// or a click beside the dialog. It opens with the safe button focused, so that Enter or Space
-// never confirms by default.
+// or a click beside the dialog; the third answer, where there is one, from its red button. It
+// opens with the safe button focused, so that Enter or Space never confirms by default; Return
+// and Enter press the focused button, as Space does.
 T.Dialog {
     id: dialog
 
@@ -14,6 +15,7 @@ T.Dialog {
     readonly property string text: prompt.confirmation.text
     readonly property string cancelText: prompt.confirmation.cancelText
     readonly property string confirmText: prompt.confirmation.confirmText
+    readonly property string alternativeText: prompt.confirmation.alternativeText
     readonly property color confirmColor: prompt.confirmation.destructive ? Theme.errorRed : Theme.brandRed
 
     parent: T.Overlay.overlay
@@ -95,7 +97,19 @@ T.Dialog {
                 objectName: "cancelButton"
                 visible: dialog.cancelText !== ""
                 text: dialog.cancelText
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: dialog.prompt.answer(false)
+            }
+
+            TextButton {
+                objectName: "alternativeButton"
+                visible: dialog.alternativeText !== ""
+                text: dialog.alternativeText
+                labelColor: Theme.errorRed
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: dialog.prompt.answerAlternative()
             }
 
             FilledButton {
@@ -104,6 +118,8 @@ T.Dialog {
                 objectName: "confirmButton"
                 text: dialog.confirmText
                 fillColor: dialog.confirmColor
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: dialog.prompt.answer(true)
             }
         }

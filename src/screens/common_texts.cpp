@@ -40,6 +40,11 @@ QString CommonTexts::wrong()
 {
     return tr("Fout");
 }
+
+QString CommonTexts::unanswered()
+{
+    return tr("Niet beantwoord");
+}
 QString CommonTexts::practise()
 {
     return tr("Oefenen");
@@ -111,4 +116,9 @@ QString CommonTexts::questionWord(qint64 count)
 QString CommonTexts::passVerdict(bool passed)
 {
     return passed ? tr("voldoende") : tr("onvoldoende");
+}
+
+QString CommonTexts::passLabel(bool passed)
+{
+    return passed ? tr("Voldoende") : tr("Onvoldoende");
 }

@@ -14,6 +14,7 @@ class CommonTexts : public QObject
     Q_PROPERTY(QString exam READ exam CONSTANT)
     Q_PROPERTY(QString right READ right CONSTANT)
     Q_PROPERTY(QString wrong READ wrong CONSTANT)
+    Q_PROPERTY(QString unanswered READ unanswered CONSTANT)
     Q_PROPERTY(QString throwAway READ throwAway CONSTANT)
     Q_PROPERTY(QString practise READ practise CONSTANT)
     Q_PROPERTY(QString examShort READ examShort CONSTANT)
@@ -39,6 +40,8 @@ public:
     static QString exam();
     static QString right();
     static QString wrong();
+    // "Niet beantwoord".
+    static QString unanswered();
     // "Oefenen", the action; exercise() is the noun.
     static QString practise();
     // "Examen", the short label; exam() is "Proefexamen".
@@ -60,6 +63,8 @@ public:
     static QString questionWord(qint64 count);
     // "voldoende" or "onvoldoende", spoken after a score.
     static QString passVerdict(bool passed);
+    // "Voldoende" or "Onvoldoende", as a label.
+    static QString passLabel(bool passed);
     // "{answered} van {total} beantwoord".
     static QString answeredOf(qint64 answered, qint64 total);
     // "{correct} van de {total} goed".

@@ -1,7 +1,8 @@
 // Renders the quiz in the real application against the stand-in service and saves the views
 // worth looking at as PNGs, for a person to compare with what the quiz should look like: an
 // exercise after a wrong answer, the zoomed image, a timed exam with its question grid, the
-// clock in its last minute and the grid's bottom sheet.
+// clock in its last minute, "Later verder?" on leaving, the grid's bottom sheet and the result
+// of a hand-in with questions unanswered.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
@@ -64,7 +65,10 @@ bool shootExercise(ScreenshotRig &rig)
     QuizScreenState *state = openQuiz(rig, exercise, QStringLiteral("Brisko Basis"));
     if (!state)
         return false;
+    // In the window's opening size: the options in view, then the verdict as it appears.
+    rig.shoot(QStringLiteral("quiz/image-question-1100x760"), 1100, 760);
     QTest::keyClick(rig.window(), Qt::Key(keyForWrongAnswer(first)));
+    rig.shoot(QStringLiteral("quiz/image-verdict-1100x760"), 1100, 760);
     rig.shootAtEveryWidth(
         QStringLiteral("quiz/exercise-wrong-answer"), [&rig] { scrollQuestionToEnd(rig); });
     state->zoom(*first.imageUrl);
@@ -91,10 +95,22 @@ bool shootExam(ScreenshotRig &rig)
     setHandClock(*state->clock(), BootClock().milliseconds() + (exam.maxTimeSeconds - 47) * 1000);
     state->clock()->tick();
     rig.shootAtEveryWidth(QStringLiteral("quiz/clock-last-minute"));
+    // Leaving a kept test with answers asks first.
+    QTest::keyClick(rig.window(), Qt::Key_Escape);
+    rig.shootAtEveryWidth(QStringLiteral("quiz/later-verder"));
+    state->prompt()->answer(false);
     rig.window()->resize(480, 900);
     QTest::qWait(300);
     click(named(rig.window(), QStringLiteral("overviewButton")));
     rig.shoot(QStringLiteral("quiz/sheet-480"), 480);
+    QTest::keyClick(rig.window(), Qt::Key_Escape);
+    // Handed in with most questions unanswered: the result counts them apart.
+    state->finish();
+    state->prompt()->answer(true);
+    if (!rig.await(QStringLiteral("resultScreen")))
+        return false;
+    QTest::qWait(800);
+    rig.shootAtEveryWidth(QStringLiteral("quiz/result-unanswered"));
     return true;
 }
 

@@ -107,6 +107,12 @@ int main(int argc, char *argv[])
     click(named(window, QStringLiteral("expandButton")));
     click(named(window, QStringLiteral("subjectCheckBox")));
     rig.shootAtEveryWidth(QStringLiteral("setup/exercise"));
+    // Scrolled to its end: the subjects without questions, and the summary beside them.
+    rig.shootAtEveryWidth(QStringLiteral("setup/exercise-end"), [window] {
+        QQuickItem *content = named(window, QStringLiteral("content"));
+        content->setProperty(
+            "contentY", qMax(0.0, content->property("contentHeight").toReal() - content->height()));
+    });
     back(rig);
     if (!openSetup(rig, QStringLiteral("examButton")))
         return rig.fail("no exam setup");
@@ -116,6 +122,10 @@ int main(int argc, char *argv[])
     if (!keepOpenExam(rig) || !rig.await(QStringLiteral("openTestCard")))
         return rig.fail("no open test card");
     rig.shootAtEveryWidth(QStringLiteral("home/open-test"));
+    // Its hand-in asks first, as the quiz's does.
+    click(named(window, QStringLiteral("handInButton")));
+    rig.shootAtEveryWidth(QStringLiteral("home/open-test-hand-in"));
+    QTest::keyClick(window, Qt::Key_Escape);
     forgetOpenExam(rig);
     click(named(window, QStringLiteral("railSignOutButton")));
     rig.shoot(QStringLiteral("home/home-account-sign-out-1280"), 1280);

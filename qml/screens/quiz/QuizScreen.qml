@@ -22,8 +22,25 @@ ScreenPage {
         return screen.screenState.confirmWindowClose();
     }
 
-    // The question card takes the focus as the page arrives (SpokenFocus), and keys reach
-    // the page through it.
+    // Back to where the page's keys work, as when it opened. The page itself would hand the
+    // focus on to a grid cell that still holds it within the page, and the question's scroll
+    // view keeps the arrow keys: its content item takes none and passes them to the page.
+    function focusQuestion() {
+        screen.contentItem.forceActiveFocus();
+    }
+
+    // Scrolls down as far as the verdict and its explanation need, but never past its top.
+    function showVerdict() {
+        const view = questionScroll.contentItem;
+        const verdict = questionCard.verdict;
+        const top = verdict.mapToItem(view.contentItem, 0, 0).y - 24;
+        const bottom = top + verdict.height + 48;
+        const end = Math.max(0, view.contentHeight - view.height);
+        view.contentY = Math.min(end, Math.max(view.contentY, Math.min(top, bottom - view.height)));
+    }
+
+    // The question's SpokenFocus takes the focus as the page arrives; keys reach the page
+    // through it.
     focus: true
     Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
     onLargeChanged: if (large)
@@ -52,6 +69,15 @@ ScreenPage {
         function onCloseOverlaysRequested() {
             sheet.close();
             zoom.item?.close();
+        }
+
+        function onVerdictShown() {
+            verdictFollow.enabled = true;
+            Qt.callLater(screen.showVerdict);
+        }
+
+        function onIndexChanged() {
+            verdictFollow.enabled = false;
         }
 
         function onWindowCloseConfirmed() {
@@ -138,6 +164,8 @@ ScreenPage {
                 spacing: 0
 
                 ScrollView {
+                    id: questionScroll
+
                     objectName: "questionScroll"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
@@ -151,16 +179,25 @@ ScreenPage {
                         maxWidth: 1000
 
                         QuestionCard {
+                            id: questionCard
+
                             screenState: screen.screenState
+                            viewHeight: questionScroll.height
+                            viewInset: 2 * Breakpoints.pagePadding(Window.width)
                         }
                     }
                 }
 
+                // As wide as its legend on one line and as high as its content, up to the
+                // page's height (then it scrolls).
                 AppCard {
                     objectName: "sideColumn"
                     visible: screen.large
-                    Layout.preferredWidth: 320
-                    Layout.fillHeight: true
+                    Layout.preferredWidth: Math.min(Math.max(320, Math.ceil(legendLine.implicitWidth)
+                                                             + leftPadding + rightPadding), body.width * 0.4)
+                    Layout.preferredHeight: (sideOverview.item?.implicitHeight ?? 0) + topPadding + bottomPadding
+                    Layout.maximumHeight: body.height - Layout.topMargin - Layout.bottomMargin
+                    Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 24
                     Layout.bottomMargin: 24
                     Layout.rightMargin: 24
@@ -190,8 +227,10 @@ ScreenPage {
                             height: sideScroll.contentHeight
                             active: screen.large && firstFrame.shown
                             asynchronous: true
-                            Component.onCompleted: setSource(Qt.resolvedUrl("QuestionOverview.qml"),
-                                                             { screenState: screen.screenState })
+                            Component.onCompleted: setSource(Qt.resolvedUrl("QuestionOverview.qml"), {
+                                screenState: screen.screenState,
+                                afterTap: () => screen.focusQuestion()
+                            })
                         }
                     }
                 }
@@ -240,6 +279,7 @@ ScreenPage {
         modal: true
         interactive: visible
         focus: true
+        onClosed: screen.focusQuestion()
 
         background: Rectangle {
             color: Theme.surface
@@ -271,6 +311,38 @@ ScreenPage {
 
     Loader {
         id: zoom
+    }
+
+    // The grid's legend on one line, unseen, for the width of the side column. Made with the
+    // page, not with the column's overview after the first frame: a column that widened then
+    // sets the question's scroll view swinging between two widths.
+    Row {
+        id: legendLine
+
+        visible: false
+        spacing: 14
+
+        Repeater {
+            model: screen.screenState.legend
+            delegate: LegendEntry {}
+        }
+    }
+
+    // The card makes room for the verdict over a frame or two (its explanation wraps once laid
+    // out); the view follows until the student scrolls or moves on.
+    Connections {
+        id: verdictFollow
+
+        target: questionScroll.contentItem
+        enabled: false
+
+        function onContentHeightChanged() {
+            Qt.callLater(screen.showVerdict);
+        }
+
+        function onMovementStarted() {
+            verdictFollow.enabled = false;
+        }
     }
 
     Connections {

@@ -58,7 +58,7 @@ AppCard {
                 Keys.onPressed: event => event.accepted = card.screenState.moveCount(event.key)
                 Accessible.name: numberTitle.title
 
-                ToolTip {
+                AppToolTip {
                     parent: slider.handle
                     visible: slider.pressed
                     text: card.screenState.questionCount

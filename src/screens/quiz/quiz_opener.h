@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
 class Navigator;
@@ -21,7 +23,8 @@ QCoro::Task<> openQuiz(Navigator &navigator, const StartedTest &test, const QStr
 QuizScreenState *newResumedQuizState(const KeptTest &kept);
 QCoro::Task<> resumeQuiz(Navigator &navigator, const KeptTest &kept);
 
-// A redo of wrongly answered questions, scored on the client.
+// A redo of wrongly answered questions, scored on the client. Its task gives how many were
+// right at its end, none when it was left before.
 QuizScreenState *newRedoState(const QList<Question> &questions, const QString &productName);
-QCoro::Task<> openRedo(
-    Navigator &navigator, const QList<Question> &questions, const QString &productName);
+QCoro::Task<std::optional<int>> openRedo(
+    Navigator &navigator, QList<Question> questions, QString productName);

@@ -3,21 +3,23 @@
 #include "screens/navigator.h"
 #include "screens/result/result_screen_state.h"
 
-ResultScreenState *newResultState(const ResultDetail &detail)
+ResultScreenState *newResultState(const ResultDetail &detail, qint64 unanswered)
 {
     auto *result = new ResultScreenState;
     result->setDetail(detail);
+    result->setUnansweredCount(unanswered);
     return result;
 }
 
-QCoro::Task<> showResult(Navigator &navigator, const ResultDetail &detail)
+QCoro::Task<> showResult(Navigator &navigator, const ResultDetail &detail, qint64 unanswered)
 {
-    return navigator.open(Screen::Result, newResultState(detail), Navigator::Placement::InPlace);
+    return navigator.open(
+        Screen::Result, newResultState(detail, unanswered), Navigator::Placement::InPlace);
 }
 
-QCoro::Task<> openResult(Navigator &navigator, const ResultDetail &detail)
+QCoro::Task<> openResult(Navigator &navigator, const ResultDetail &detail, qint64 unanswered)
 {
-    return navigator.open(Screen::Result, newResultState(detail));
+    return navigator.open(Screen::Result, newResultState(detail, unanswered));
 }
 
 ResultScreenState *newResultState(qint64 resultId)
