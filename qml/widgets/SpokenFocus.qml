@@ -29,12 +29,21 @@ FocusScope {
     // Later than the page stack, which gives a page shown again the focus it had.
     onVisibleChanged: if (visible)
         Qt.callLater(spoken.take)
-    Component.onCompleted: Qt.callLater(spoken.take)
+    Component.onCompleted: {
+        sayer.said = spoken.text;
+        Qt.callLater(spoken.take);
+    }
+    // A new item only for a new text: a change signal may come with the same text again.
+    onTextChanged: if (text !== sayer.said)
+        sayer.said = text
 
     Repeater {
         id: sayer
 
-        model: spoken.text !== "" ? [spoken.text] : []
+        // The text of the item made now.
+        property string said
+
+        model: said !== "" ? [said] : []
 
         Item {
             required property string modelData

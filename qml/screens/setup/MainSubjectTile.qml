@@ -66,7 +66,7 @@ Rectangle {
                     nextCheckState: function() { return checkState }
                     onClicked: tile.screenState.toggleMain(tile.subjectId)
                     Accessible.name: tile.name
-                    // Said again when a tick changes it.
+                    // What the selection amounts to, read with the box.
                     Accessible.description: tile.screenState.selectionSpoken
 
                     CheckStateNotice {

@@ -38,7 +38,7 @@ Item {
             nextCheckState: function() { return checkState }
             onClicked: row.screenState.setSubjectChosen(row.subjectId, !row.selected)
             Accessible.name: row.name
-            // Said again when a tick changes it.
+            // What the selection amounts to, read with the box.
             Accessible.description: row.screenState.selectionSpoken
         }
 
