@@ -26,6 +26,7 @@ VeltoraApp::VeltoraApp(
     }
     connect(&_session, &Session::signedOut, _scope.navigator(), &Navigator::popToFirst);
     SessionScope::provide(&_scope);
+    TextSize::provide(&_textSize);
     FilledInAccessible::install();
 }
 
@@ -55,4 +56,9 @@ Session &VeltoraApp::session()
 SessionScope &VeltoraApp::scope()
 {
     return _scope;
+}
+
+TextSize &VeltoraApp::textSize()
+{
+    return _textSize;
 }

@@ -39,7 +39,7 @@ AppCard {
             html: card.screenState.questionText
             font.family: Theme.displayFamily
             font.weight: Font.DemiBold
-            font.pixelSize: Breakpoints.isWide(Window.width) ? 21 : 18
+            size: Breakpoints.isWide(Window.width, TextSize.scale) ? 21 : 18
 
             SpokenFocus {
                 objectName: "questionSpoken"

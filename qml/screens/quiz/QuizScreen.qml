@@ -12,7 +12,7 @@ ScreenPage {
 
     objectName: "quizScreen"
     required property QuizScreenState screenState
-    readonly property bool large: Breakpoints.isLarge(Window.width)
+    readonly property bool large: Breakpoints.isLarge(Window.width, TextSize.scale)
 
     function canGoBack(): bool {
         return screen.screenState.canGoBack();
@@ -42,6 +42,7 @@ ScreenPage {
     // The question's SpokenFocus takes the focus as the page arrives; keys reach the page
     // through it.
     focus: true
+    keyPage: KeyTable.Quiz
     Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
     onLargeChanged: if (large)
         sheet.close()

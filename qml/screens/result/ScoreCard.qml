@@ -17,7 +17,7 @@ AppCard {
             objectName: "scoreRing"
             percent: card.screenState.percentage
             passed: card.screenState.passed
-            size: Breakpoints.isWide(Window.width) ? 128 : 108
+            size: Breakpoints.isWide(Window.width, TextSize.scale) ? 128 : 108
             // Read by the accessibility bridge as the progress bar's value and range.
             readonly property real value: card.screenState.percentage
             readonly property real from: 0
