@@ -69,9 +69,8 @@ T.AbstractButton {
             Accessible.ignored: true
         }
 
-        AppIcon {
+        LookMark {
             objectName: "optionIcon"
-            visible: option.colors.icon !== ""
             name: option.colors.icon
             color: option.colors.line
             size: 22

@@ -21,7 +21,27 @@ T.AbstractButton {
         radius: 8
         color: cell.colors.fill
         border.color: cell.activeFocus ? Theme.ink : cell.colors.line
-        border.width: cell.activeFocus ? 2 : 1.5
+        border.width: cell.activeFocus ? Math.max(2, cell.colors.lineWidth) : cell.colors.lineWidth
+
+        // On a badge of the surface across the corner, clear of the number however long.
+        Rectangle {
+            objectName: "cellLookMark"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: -4
+            visible: cell.colors.mark !== ""
+            width: Math.round(16 * TextSize.scale)
+            height: width
+            radius: width / 2
+            color: Theme.surface
+
+            LookMark {
+                anchors.centerIn: parent
+                name: cell.colors.mark
+                color: cell.colors.markColor
+                size: 13
+            }
+        }
     }
 
     contentItem: DetailText {
