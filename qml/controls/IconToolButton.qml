@@ -36,6 +36,11 @@ ToolButton {
         size: 22
     }
 
+    FocusRing {
+        shown: button.visualFocus
+        controlRadius: width / 2
+    }
+
     AppToolTip {
         objectName: "tooltip"
         visible: button.hovered && button.tooltip !== ""

@@ -60,6 +60,11 @@ Item {
             cursorShape: Qt.PointingHandCursor
         }
 
+        FocusRing {
+            shown: button.visualFocus
+            controlRadius: 14
+        }
+
         contentItem: Item {
             // From the label's width on one line, so that a button left to its size never wraps.
             implicitWidth: row.besideLabel + row.labelWidth

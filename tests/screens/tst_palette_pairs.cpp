@@ -80,8 +80,8 @@ void PalettePairsTest::pairs_data()
     // Coloured text stands on cards only.
     for (const QRgb colour : { palette::deepRed, palette::green, palette::errorRed })
         addPair(QColor(colour).name() + " text on the surface", QColor(colour), surface, 4.5);
-    addPair("label on a filled button", QColor(palette::textOnColor), QColor(palette::brandRed),
-        4.5);
+    addPair(
+        "label on a filled button", QColor(palette::textOnColor), QColor(palette::brandRed), 4.5);
     addPair("focus ring on the surface", QColor(palette::focusRing), surface, 3);
     addPair("focus ring on the page", QColor(palette::focusRing), page, 3);
 
@@ -125,8 +125,8 @@ void PalettePairsTest::pairs()
     const double ratio = contrastRatio(front, ground);
     QVERIFY2(ratio >= least,
         qPrintable(QStringLiteral("%1 on %2: %3:1")
-                .arg(front.name(), ground.name())
-                .arg(ratio, 0, 'f', 2)));
+                       .arg(front.name(), ground.name())
+                       .arg(ratio, 0, 'f', 2)));
 }
 
 void PalettePairsTest::currentAndWrongDifferBeyondHue()

@@ -26,9 +26,8 @@ inline double contrastRatio(const QColor &one, const QColor &other)
 inline QColor over(const QColor &front, const QColor &ground, double opacity = 1)
 {
     const double alpha = front.alphaF() * opacity;
-    const auto mix = [alpha](double top, double bottom) {
-        return top * alpha + bottom * (1 - alpha);
-    };
+    const auto mix
+        = [alpha](double top, double bottom) { return top * alpha + bottom * (1 - alpha); };
     return QColor::fromRgbF(float(mix(front.redF(), ground.redF())),
         float(mix(front.greenF(), ground.greenF())), float(mix(front.blueF(), ground.blueF())));
 }

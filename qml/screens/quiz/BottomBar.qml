@@ -11,7 +11,8 @@ Rectangle {
 
     signal overviewRequested
 
-    implicitHeight: 72
+    // Taller where a large text size makes the buttons so, with room for their focus ring.
+    implicitHeight: Math.max(72, buttons.implicitHeight + 24)
     color: Theme.surface
 
     Rectangle {
@@ -22,6 +23,8 @@ Rectangle {
     }
 
     RowLayout {
+        id: buttons
+
         anchors.verticalCenter: parent.verticalCenter
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 1280) - 32
@@ -39,8 +42,8 @@ Rectangle {
                 objectName: "outline"
                 radius: width / 2
                 color: Theme.surface
-                border.width: parent.visualFocus ? 2 : 1.5
-                border.color: parent.visualFocus ? Theme.brandRed : Theme.line
+                border.width: 1.5
+                border.color: Theme.line
             }
         }
 

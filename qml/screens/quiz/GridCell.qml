@@ -20,8 +20,8 @@ T.AbstractButton {
     background: Rectangle {
         radius: 8
         color: cell.colors.fill
-        border.color: cell.activeFocus ? Theme.ink : cell.colors.line
-        border.width: cell.activeFocus ? Math.max(2, cell.colors.lineWidth) : cell.colors.lineWidth
+        border.color: cell.colors.line
+        border.width: cell.colors.lineWidth
 
         // On a badge of the surface across the corner, clear of the number however long.
         Rectangle {
@@ -42,6 +42,14 @@ T.AbstractButton {
                 size: 13
             }
         }
+    }
+
+    // Over the neighbours, whose edges the ring comes near.
+    z: visualFocus ? 1 : 0
+
+    FocusRing {
+        shown: cell.visualFocus
+        controlRadius: 8
     }
 
     contentItem: DetailText {
