@@ -23,7 +23,7 @@ veltora_screen(setup SetupScreen.qml PARTS
   ExamCard.qml RadioTile.qml SummaryCard.qml BottomBar.qml StartButton.qml)
 veltora_screen(quiz QuizScreen.qml PARTS
   QuestionCard.qml AnswerOption.qml Verdict.qml QuestionOverview.qml GridCell.qml TimerChip.qml
-  ProgressStrip.qml BottomBar.qml ZoomDialog.qml)
+  MarkButton.qml ProgressStrip.qml BottomBar.qml ZoomDialog.qml)
 veltora_screen(result ResultScreen.qml PARTS
   ScoreCard.qml ResultTiles.qml ActionsCard.qml SubjectsCard.qml SubjectResultTile.qml)
 veltora_screen(review ReviewScreen.qml PARTS

@@ -544,11 +544,19 @@ Opties:
         <source>beantwoord</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>, gemarkeerd</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuestionOverview</name>
     <message>
         <source>Eerste open vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eerste gemarkeerde vraag</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -576,6 +584,10 @@ Opties:
     </message>
     <message>
         <source>Nog te doen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemarkeerd</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -619,6 +631,14 @@ Opties:
     </message>
     <message>
         <source>Vraag %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markering weg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markeren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

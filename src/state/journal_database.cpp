@@ -166,6 +166,18 @@ void JournalDatabase::moveTo(qint64 testId, int index)
     }
 }
 
+void JournalDatabase::mark(qint64 testId, qint64 questionId, bool marked)
+{
+    if (const Signed *test = _signedTest(testId)) {
+        if (marked)
+            _write(_mark,
+                { questionId, JournalRowMac::ofMark(test->key, test->owner, testId, questionId),
+                    testId, test->owner });
+        else
+            _write(_unmark, { testId, questionId });
+    }
+}
+
 void JournalDatabase::recordTimeRun(qint64 testId, qint64 milliseconds)
 {
     if (Signed *test = _signedTest(testId)) {
@@ -276,6 +288,8 @@ JournalDatabase::State JournalDatabase::_prepare()
         return _failure();
     _choose.emplace(_database());
     _progress.emplace(_database());
+    _mark.emplace(_database());
+    _unmark.emplace(_database());
     const bool prepared = _prepared(*_choose,
                               u"INSERT INTO choices (test_id, question_id, answer_id, mac) "
                               "SELECT test_id, ?, ?, ? FROM open_tests "
@@ -284,7 +298,12 @@ JournalDatabase::State JournalDatabase::_prepare()
                               "DO UPDATE SET answer_id = excluded.answer_id, mac = excluded.mac"_s)
         && _prepared(*_progress,
             u"UPDATE progress SET question_index = ?, ran_ms = ?, shown = ?, abnormal_ends = ?, "
-            "mac = ? WHERE test_id = ?"_s);
+            "mac = ? WHERE test_id = ?"_s)
+        && _prepared(*_mark,
+            u"INSERT INTO marks (test_id, question_id, mac) "
+            "SELECT test_id, ?, ? FROM open_tests WHERE test_id = ? AND owner = ? "
+            "ON CONFLICT (test_id, question_id) DO UPDATE SET mac = excluded.mac"_s)
+        && _prepared(*_unmark, u"DELETE FROM marks WHERE test_id = ? AND question_id = ?"_s);
     return prepared ? State::Ready : _failure();
 }
 
@@ -344,24 +363,35 @@ bool JournalDatabase::_createSchema()
                  "answer_id INTEGER NOT NULL, "
                  "mac BLOB NOT NULL, "
                  "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s)
-        && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
+        && _createMarks() && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
 }
 
-// Rows from before have no MAC (an empty one, which matches nothing): only a key that signs
-// unsigned rows takes them up.
+bool JournalDatabase::_createMarks()
+{
+    return _exec(u"CREATE TABLE marks ("
+                 "test_id INTEGER NOT NULL "
+                 "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
+                 "question_id INTEGER NOT NULL, "
+                 "mac BLOB NOT NULL, "
+                 "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s);
+}
+
+// Rows from before version 3 have no MAC (an empty one, which matches nothing): only a key that
+// signs unsigned rows takes them up. A test kept before version 4 has no marks.
 bool JournalDatabase::_upgrade(int version)
 {
     return (version >= 2
                || (_exec(u"ALTER TABLE progress ADD COLUMN shown INTEGER NOT NULL DEFAULT 0"_s)
                    && _exec(u"ALTER TABLE progress "
                             "ADD COLUMN abnormal_ends INTEGER NOT NULL DEFAULT 0"_s)))
-        // The program before counted a mark still set at its start as an abnormal end.
-        && _exec(u"UPDATE progress SET abnormal_ends = abnormal_ends + 1, shown = 0 "
-                 "WHERE shown = 1"_s)
-        && _exec(u"ALTER TABLE open_tests ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
-        && _exec(u"ALTER TABLE progress ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
-        && _exec(u"ALTER TABLE choices ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
-        && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
+        && (version >= 3
+            // The program before counted a mark still set at its start as an abnormal end.
+            || (_exec(u"UPDATE progress SET abnormal_ends = abnormal_ends + 1, shown = 0 "
+                      "WHERE shown = 1"_s)
+                && _exec(u"ALTER TABLE open_tests ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
+                && _exec(u"ALTER TABLE progress ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
+                && _exec(u"ALTER TABLE choices ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)))
+        && _createMarks() && _exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
 }
 
 bool JournalDatabase::_checkpoint()
@@ -458,6 +488,20 @@ std::optional<JournalDatabase::Stored> JournalDatabase::_read(const QString &own
         _failed(query);
         return std::nullopt;
     }
+    if (!_prepared(query, u"SELECT question_id, mac FROM marks WHERE test_id = ?"_s))
+        return std::nullopt;
+    query.addBindValue(stored.record.testId);
+    if (!_exec(query))
+        return std::nullopt;
+    while (query.next()) {
+        const qint64 questionId = query.value(0).toLongLong();
+        stored.record.marked.insert(questionId);
+        stored.markMacs.insert(questionId, query.value(1).toByteArray());
+    }
+    if (query.lastError().type() != QSqlError::NoError) {
+        _failed(query);
+        return std::nullopt;
+    }
     return stored;
 }
 
@@ -507,6 +551,12 @@ bool JournalDatabase::_authentic(const Stored &stored, const QByteArray &key)
                 stored.choiceMacs.value(choice.key())))
             return false;
     }
+    for (const qint64 questionId : record.marked) {
+        if (!JournalRowMac::matches(
+                JournalRowMac::ofMark(key, record.owner, record.testId, questionId),
+                stored.markMacs.value(questionId)))
+            return false;
+    }
     return true;
 }
 
@@ -523,6 +573,14 @@ bool JournalDatabase::_signAll(const JournalRecord &record, const Signed &test)
                 { JournalRowMac::ofChoice(
                       test.key, record.owner, record.testId, choice.key(), choice.value()),
                     record.testId, choice.key() }))
+            return false;
+    }
+    if (!_prepared(query, u"UPDATE marks SET mac = ? WHERE test_id = ? AND question_id = ?"_s))
+        return false;
+    for (const qint64 questionId : record.marked) {
+        if (!_execWith(query,
+                { JournalRowMac::ofMark(test.key, record.owner, record.testId, questionId),
+                    record.testId, questionId }))
             return false;
     }
     return true;
@@ -635,6 +693,8 @@ void JournalDatabase::_close()
 {
     _choose.reset();
     _progress.reset();
+    _mark.reset();
+    _unmark.reset();
     if (!QSqlDatabase::contains(_connection))
         return;
     _database().close();

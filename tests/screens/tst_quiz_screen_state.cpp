@@ -134,6 +134,8 @@ private Q_SLOTS:
     void noLeavingWhileHandingIn();
     void windowClose_data();
     void windowClose();
+    void marksForLater_data();
+    void marksForLater();
     void keyboard_data();
     void keyboard();
     void clockSurvivesJumpsAndSuspend_data();
@@ -175,20 +177,18 @@ void QuizScreenStateTest::kindsOfRun_data()
     QTest::addColumn<QString>("overviewFinishLabel");
 
     const QStringList judged { "Huidige", "Goed", "Fout", "Nog te doen" };
-    QTest::newRow("exercise") << "exercise" << qint64(0) << false << "Oefening" << false << judged
-                              << "Afronden"
+    const QStringList examLegend { "Huidige", "Beantwoord", "Nog te doen", "Gemarkeerd" };
+    QTest::newRow("exercise") << "exercise" << qint64(0) << false << "Oefening" << false
+                              << judged + QStringList { "Gemarkeerd" } << "Afronden"
                               << "Ronde afronden";
     QTest::newRow("timed exam") << "exam" << qint64(600) << false << "Proefexamen" << true
-                                << QStringList { "Huidige", "Beantwoord", "Nog te doen" }
-                                << "Afronden"
+                                << examLegend << "Afronden"
                                 << "Ronde afronden";
     QTest::newRow("exam without clock")
-        << "exam" << qint64(0) << false << "Proefexamen" << false
-        << QStringList { "Huidige", "Beantwoord", "Nog te doen" } << "Afronden"
+        << "exam" << qint64(0) << false << "Proefexamen" << false << examLegend << "Afronden"
         << "Ronde afronden";
     QTest::newRow("negative time")
-        << "exam" << qint64(-5) << false << "Proefexamen" << false
-        << QStringList { "Huidige", "Beantwoord", "Nog te doen" } << "Afronden"
+        << "exam" << qint64(-5) << false << "Proefexamen" << false << examLegend << "Afronden"
         << "Ronde afronden";
     QTest::newRow("redo") << "" << qint64(0) << true << "Foute vragen oefenen" << false << judged
                           << "Klaar"
@@ -423,6 +423,69 @@ void QuizScreenStateTest::windowClose()
     // After "Stoppen" the window's second close goes through; after "Doorgaan" it asks again.
     QCOMPARE(quiz.state->confirmWindowClose(), closesAtOnce || confirm);
     QCOMPARE(quiz.pages.pops, 0);
+}
+
+void QuizScreenStateTest::marksForLater_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("redo");
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("exam") << "exam" << false << "Vraag 1, beantwoord, gemarkeerd";
+    QTest::newRow("exercise") << "exercise" << false << "Vraag 1, beantwoord, goed, gemarkeerd";
+    QTest::newRow("redo: no marks") << "" << true << "Vraag 1, beantwoord, goed";
+}
+
+// A question is marked by its button or the M key, shows it on its cell and in what a screen
+// reader hears of the cell, and "Eerste gemarkeerde vraag" goes to it; a redo has no marks.
+void QuizScreenStateTest::marksForLater()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, redo);
+    QFETCH(QString, heard);
+
+    Quiz quiz;
+    QList<Question> questions = sampleQuestions(3);
+    // The first answer is the right one.
+    for (Question &question : questions)
+        question.answers[0].isCorrect = true;
+    if (redo) {
+        quiz.openRedo(questions);
+    } else {
+        StartedTest test = sampleTest(type, 0);
+        test.questions = questions;
+        quiz.open(test);
+    }
+    QuizScreenState &state = *quiz.state;
+    QCOMPARE(state.marking(), !redo);
+    QCOMPARE(state.markLabel(), QStringLiteral("Markeren"));
+    QSignalSpy markChanged(&state, &QuizScreenState::markChanged);
+    quiz.choosePosition(0);
+    QVERIFY(state.handleKey(Qt::Key_M));
+    QCOMPARE(state.marked(), !redo);
+    QCOMPARE(state.anyMarked(), !redo);
+    QCOMPARE(markChanged.size(), redo ? 0 : 1);
+    QCOMPARE(
+        state.markLabel(), redo ? QStringLiteral("Markeren") : QStringLiteral("Markering weg"));
+    // The answer stays as it was.
+    QCOMPARE(state.run().answers().size(), 1);
+
+    state.go(2);
+    QCOMPARE(state.marked(), false);
+    const QModelIndex first = state.grid()->index(0);
+    QCOMPARE(first.data(QuestionGridModel::AccessibleNameRole).toString(), heard);
+    QCOMPARE(first.data(QuestionGridModel::MarkedRole).toBool(), !redo);
+    state.goToFirstMarked();
+    QCOMPARE(state.index(), redo ? 2 : 0);
+    if (redo)
+        return;
+
+    state.toggleMark();
+    QCOMPARE(state.anyMarked(), false);
+    QCOMPARE(first.data(QuestionGridModel::MarkedRole).toBool(), false);
+    state.go(1);
+    state.goToFirstMarked();
+    QCOMPARE(state.index(), 1);
 }
 
 void QuizScreenStateTest::keyboard_data()

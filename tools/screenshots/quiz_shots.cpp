@@ -1,6 +1,6 @@
 // Renders the quiz in the real application against the stand-in service and saves the views
 // worth looking at as PNGs, for a person to compare with what the quiz should look like: an
-// exercise after a wrong answer, the zoomed image, a timed exam with its question grid, the
+// exercise after a wrong answer, the zoomed image, a timed exam with its question grid and marks, the
 // clock in its last minute and the grid's bottom sheet.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/quiz_shots OUTPUT_FOLDER
@@ -84,6 +84,9 @@ bool shootExam(ScreenshotRig &rig)
         return false;
     for (int step = 0; step < 6; ++step) {
         QTest::keyClick(rig.window(), Qt::Key_A);
+        // Every other question marked for later, the last one shown among them.
+        if (step % 2 != 0)
+            QTest::keyClick(rig.window(), Qt::Key_M);
         QTest::keyClick(rig.window(), Qt::Key_Right);
     }
     rig.shootAtEveryWidth(QStringLiteral("quiz/exam-side-column"));

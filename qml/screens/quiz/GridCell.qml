@@ -10,6 +10,7 @@ T.AbstractButton {
     required property int number
     required property var colors
     required property string accessibleName
+    required property bool marked
 
     implicitWidth: 40
     implicitHeight: 40
@@ -22,6 +23,18 @@ T.AbstractButton {
         color: cell.colors.fill
         border.color: cell.activeFocus ? Theme.ink : cell.colors.line
         border.width: cell.activeFocus ? 2 : 1.5
+
+        AppIcon {
+            objectName: "cellMark"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: -4
+            visible: cell.marked
+            name: "bookmark"
+            filled: true
+            size: 16
+            color: Theme.deepRed
+        }
     }
 
     contentItem: DetailText {

@@ -13,10 +13,18 @@ AppCard {
     ColumnLayout {
         spacing: 16
 
-        SubjectCrumb {
+        RowLayout {
             Layout.fillWidth: true
-            mainSubject: card.screenState.mainSubjectName
-            subject: card.screenState.subjectName
+
+            SubjectCrumb {
+                Layout.fillWidth: true
+                mainSubject: card.screenState.mainSubjectName
+                subject: card.screenState.subjectName
+            }
+
+            MarkButton {
+                screenState: card.screenState
+            }
         }
 
         HtmlText {

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Veltora
 
 // "Alle vragen": the numbered grid of every question (built lazily, it scrolls itself), its
-// legend, "Eerste open vraag" and the round's finishing button. `afterTap` runs after each
+// legend, "Eerste open vraag", "Eerste gemarkeerde vraag" and the round's finishing button. `afterTap` runs after each
 // of its actions (the sheet closes itself with it).
 ColumnLayout {
     id: overview
@@ -78,8 +78,18 @@ ColumnLayout {
 
                 spacing: 6
 
+                AppIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: parent.modelData.icon !== ""
+                    name: parent.modelData.icon
+                    filled: true
+                    size: 14
+                    color: Theme.deepRed
+                }
+
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: parent.modelData.icon === ""
                     width: 12
                     height: 12
                     radius: 6
@@ -103,6 +113,18 @@ ColumnLayout {
         enabled: !overview.screenState.allAnswered
         onClicked: {
             overview.screenState.goToFirstUnanswered();
+            overview.afterTap();
+        }
+    }
+
+    OutlinedButton {
+        objectName: "firstMarkedButton"
+        Layout.fillWidth: true
+        visible: overview.screenState.marking
+        text: qsTr("Eerste gemarkeerde vraag")
+        enabled: overview.screenState.anyMarked
+        onClicked: {
+            overview.screenState.goToFirstMarked();
             overview.afterTap();
         }
     }

@@ -16,6 +16,8 @@ std::optional<QuizKey> QuizKey::of(int key)
         return QuizKey { Action::NextOrFinish };
     case Qt::Key_Escape:
         return QuizKey { Action::Leave };
+    case Qt::Key_M:
+        return QuizKey { Action::Mark };
     default:
         break;
     }

@@ -3,10 +3,11 @@
 #include <optional>
 
 // What a key does on the quiz page: arrows and Page Up/Down move, Enter moves on or hands in
-// on the last question, Escape asks to leave, A-J and 1-9 choose an answer.
+// on the last question, Escape asks to leave, A-J and 1-9 choose an answer, M marks the
+// question for later (beyond the answer letters).
 struct QuizKey
 {
-    enum class Action { Previous, Next, NextOrFinish, Leave, Choose };
+    enum class Action { Previous, Next, NextOrFinish, Leave, Choose, Mark };
 
     Action action;
     // For Choose: the answer's position on the question, from 0.

@@ -55,5 +55,8 @@ QList<QuizKind::LegendEntry> QuizKind::legend() const
             QCoreApplication::translate("QuizKind", "Beantwoord") };
     entries << LegendEntry { Look::Unanswered,
         QCoreApplication::translate("QuizKind", "Nog te doen") };
+    if (marks())
+        entries << LegendEntry { Look::Unanswered,
+            QCoreApplication::translate("QuizKind", "Gemarkeerd"), QStringLiteral("bookmark") };
     return entries;
 }

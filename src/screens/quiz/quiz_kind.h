@@ -17,6 +17,8 @@ public:
     {
         QuizRun::CellLook look;
         QString text;
+        // An entry shown by an icon instead of the look's swatch.
+        QString icon = {};
     };
 
     static QuizKind of(const StartedTest &test);
@@ -33,6 +35,8 @@ public:
     QList<LegendEntry> legend() const;
     // Each answer's verdict shows as soon as it is given.
     bool showsVerdicts() const { return _kind != Kind::Exam; }
+    // Questions can be marked for later: in an exercise and a mock exam.
+    bool marks() const { return handsIn(); }
     // Handed in to the service; a redo is scored here.
     bool handsIn() const { return _kind != Kind::Redo; }
 

@@ -79,7 +79,8 @@ void QuizScreenState::setKept(const KeptTest &kept)
     _test = kept.test;
     _productName = kept.productName;
     _kind = QuizKind::of(kept.test);
-    _run = QuizRun(kept.test.questions, _kind.showsVerdicts(), kept.answers, kept.index);
+    _run = QuizRun(
+        kept.test.questions, _kind.showsVerdicts(), kept.answers, kept.index, kept.marked);
     _options.questionChanged();
     _grid.runChanged();
     _resumedFrom = kept;
@@ -133,7 +134,8 @@ QVariantList QuizScreenState::legend() const
     QVariantList entries;
     for (const QuizKind::LegendEntry &entry : _kind.legend())
         entries << QVariantMap { { QStringLiteral("text"), entry.text },
-            { QStringLiteral("color"), legendSwatch(entry.look) } };
+            { QStringLiteral("color"), legendSwatch(entry.look) },
+            { QStringLiteral("icon"), entry.icon } };
     return entries;
 }
 
@@ -145,6 +147,26 @@ QString QuizScreenState::finishLabel() const
 QString QuizScreenState::overviewFinishLabel() const
 {
     return _kind.overviewFinishLabel();
+}
+
+bool QuizScreenState::marking() const
+{
+    return _kind.marks();
+}
+
+bool QuizScreenState::marked() const
+{
+    return _run.count() && _run.isMarked(_run.index());
+}
+
+QString QuizScreenState::markLabel() const
+{
+    return marked() ? tr("Markering weg") : tr("Markeren");
+}
+
+bool QuizScreenState::anyMarked() const
+{
+    return _run.markedCount() > 0;
 }
 
 int QuizScreenState::index() const
@@ -302,6 +324,22 @@ void QuizScreenState::goToFirstUnanswered()
         go(*unanswered);
 }
 
+void QuizScreenState::toggleMark()
+{
+    if (!marking() || _busy || _done || _run.count() == 0)
+        return;
+    const PropertySnapshot before(this);
+    _keeper.mark(_run.current().questionId, _run.toggleMark());
+    _grid.cellChanged(_run.index());
+    before.announce();
+}
+
+void QuizScreenState::goToFirstMarked()
+{
+    if (const std::optional<int> marked = _run.firstMarked())
+        go(*marked);
+}
+
 void QuizScreenState::finish()
 {
     if (_busy || _done || _prompt.showing())
@@ -378,6 +416,9 @@ bool QuizScreenState::handleKey(int key)
         break;
     case QuizKey::Action::Leave:
         confirmQuit();
+        break;
+    case QuizKey::Action::Mark:
+        toggleMark();
         break;
     case QuizKey::Action::Choose:
         if (const std::optional<qint64> answerId = _run.answerAt(pressed->answerPosition))

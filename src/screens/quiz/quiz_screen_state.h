@@ -40,6 +40,12 @@ class QuizScreenState : public ScreenState
     Q_PROPERTY(QVariantList legend READ legend NOTIFY runChanged)
     Q_PROPERTY(QString finishLabel READ finishLabel NOTIFY runChanged)
     Q_PROPERTY(QString overviewFinishLabel READ overviewFinishLabel NOTIFY runChanged)
+    // Questions can be marked for later; whether the current one is, what its button says, and
+    // whether any is.
+    Q_PROPERTY(bool marking READ marking NOTIFY runChanged)
+    Q_PROPERTY(bool marked READ marked NOTIFY markChanged)
+    Q_PROPERTY(QString markLabel READ markLabel NOTIFY markChanged)
+    Q_PROPERTY(bool anyMarked READ anyMarked NOTIFY markChanged)
     // The current question.
     Q_PROPERTY(int index READ index NOTIFY indexChanged)
     Q_PROPERTY(QString positionText READ positionText NOTIFY indexChanged)
@@ -89,6 +95,11 @@ public:
     QString finishLabel() const;
     QString overviewFinishLabel() const;
 
+    bool marking() const;
+    bool marked() const;
+    QString markLabel() const;
+    bool anyMarked() const;
+
     int index() const;
     QString positionText() const;
     bool isFirst() const;
@@ -123,6 +134,9 @@ public:
     Q_INVOKABLE void choose(qint64 answerId);
     Q_INVOKABLE void go(int position);
     Q_INVOKABLE void goToFirstUnanswered();
+    // Marks the current question for later, or takes its mark away.
+    Q_INVOKABLE void toggleMark();
+    Q_INVOKABLE void goToFirstMarked();
     // Asks about unanswered questions, then hands in (or scores a redo).
     Q_INVOKABLE void finish();
     // Every request to leave: leaves at once when nothing would be lost, asks otherwise.
@@ -139,6 +153,7 @@ public:
 Q_SIGNALS:
     void runChanged();
     void indexChanged();
+    void markChanged();
     void verdictChanged();
     void answeredCountChanged();
     void busyChanged();
