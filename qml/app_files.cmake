@@ -25,6 +25,7 @@ veltora_screen(quiz QuizScreen.qml PARTS
   QuestionCard.qml AnswerOption.qml Verdict.qml QuestionOverview.qml GridCell.qml TimerChip.qml
   MarkButton.qml ProgressStrip.qml BottomBar.qml ZoomDialog.qml)
 veltora_screen(result ResultScreen.qml PARTS
-  ScoreCard.qml ResultTiles.qml ActionsCard.qml SubjectsCard.qml SubjectResultTile.qml)
+  ScoreCard.qml ResultTiles.qml ActionsCard.qml SubjectsCard.qml SubjectResultTile.qml
+  HandInNote.qml)
 veltora_screen(review ReviewScreen.qml PARTS
   ReviewList.qml ReviewHeader.qml ReviewFilter.qml ReviewCard.qml AnswerRow.qml)

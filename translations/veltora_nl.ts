@@ -106,6 +106,17 @@
     </message>
 </context>
 <context>
+    <name>ClockWarnings</name>
+    <message>
+        <source>Nog 1 minuut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nog 5 minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Toon deze hulp en stop.</source>
@@ -707,6 +718,10 @@ Opties:
     </message>
     <message>
         <source>Er is niets om opnieuw te oefenen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De tijd was om: je examen is automatisch ingeleverd.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

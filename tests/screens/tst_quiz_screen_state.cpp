@@ -145,6 +145,9 @@ private Q_SLOTS:
     void timeUpHandsInOnce();
     void timeUpDuringHandIn();
     void failedTimeUpHandInIsNotRepeated();
+    void clockWarnings_data();
+    void clockWarnings();
+    void clockWarningIsShownOnce();
     void clockTakenUpAgain_data();
     void clockTakenUpAgain();
     void afterTimeUpNoChoosing();
@@ -623,6 +626,8 @@ void QuizScreenStateTest::timeUpHandsInOnce()
     quiz.pass(1000);
     quiz.answer(true);
     QTRY_COMPARE(quiz.replaced.size(), 1);
+    QCOMPARE(quiz.pages.screen<ResultScreenState>()->handInNote(),
+        QStringLiteral("De tijd was om: je examen is automatisch ingeleverd."));
     QTest::qWait(50);
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
 }
@@ -671,6 +676,79 @@ void QuizScreenStateTest::failedTimeUpHandInIsNotRepeated()
     QCOMPARE(snackbar->text(), QString());
     QVERIFY(!quiz.state->choosing());
     QCOMPARE(quiz.state->run().answers().size(), 1);
+}
+
+void QuizScreenStateTest::clockWarnings_data()
+{
+    QTest::addColumn<qint64>("alreadyRun");
+    QTest::addColumn<QList<qint64>>("steps");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<int>("tone");
+
+    const QList<qint64> toFiveMinutes { 299'000, 1000 };
+    QTest::newRow("calm") << qint64(0) << QList<qint64> { 299'000 } << QStringList {}
+                          << int(Tones::Calm);
+    QTest::newRow("at 5:00") << qint64(0) << toFiveMinutes << QStringList { "Nog 5 minuten" }
+                             << int(Tones::Warning);
+    QTest::newRow("at 1:01") << qint64(0) << toFiveMinutes + QList<qint64> { 239'000 }
+                             << QStringList { "Nog 5 minuten" } << int(Tones::Warning);
+    QTest::newRow("at 1:00") << qint64(0) << toFiveMinutes + QList<qint64> { 240'000 }
+                             << QStringList { "Nog 5 minuten", "Nog 1 minuut" } << int(Tones::Bad);
+    QTest::newRow("second by second to the end")
+        << qint64(0) << QList<qint64>(600, 1000) << QStringList { "Nog 5 minuten", "Nog 1 minuut" }
+        << int(Tones::Bad);
+    // A suspend over both: told of the nearer only.
+    QTest::newRow("woken in the last minute") << qint64(0) << QList<qint64> { 1000, 560'000 }
+                                              << QStringList { "Nog 1 minuut" } << int(Tones::Bad);
+    QTest::newRow("woken after the end")
+        << qint64(0) << QList<qint64> { 1000, 700'000 } << QStringList {} << int(Tones::Bad);
+    // Taken up again within the five minutes: its colours, told only of what comes.
+    QTest::newRow("taken up at 4:00")
+        << qint64(360'000) << QList<qint64> { 1000 } << QStringList {} << int(Tones::Warning);
+    QTest::newRow("taken up at 4:00, to 1:00") << qint64(360'000) << QList<qint64> { 180'000 }
+                                               << QStringList { "Nog 1 minuut" } << int(Tones::Bad);
+}
+
+// The warnings at five minutes and at one minute left, each told once as the clock counts past.
+void QuizScreenStateTest::clockWarnings()
+{
+    QFETCH(qint64, alreadyRun);
+    QFETCH(QList<qint64>, steps);
+    QFETCH(QStringList, told);
+    QFETCH(int, tone);
+
+    ExamClock clock;
+    HandClock *hand = setHandClock(clock);
+    ClockWarnings warnings(&clock);
+    QSignalSpy warned(&warnings, &ClockWarnings::warned);
+    clock.start(600, alreadyRun);
+    for (const qint64 step : steps) {
+        hand->advance(step);
+        clock.tick();
+        clock.tick();
+    }
+    QStringList texts;
+    for (const QList<QVariant> &signal : std::as_const(warned))
+        texts << signal.at(0).toString();
+    QCOMPARE(texts, told);
+    QCOMPARE(warnings.tone(), tone);
+}
+
+// The quiz shows the warning as a message (which a screen reader hears as an alert), once.
+void QuizScreenStateTest::clockWarningIsShownOnce()
+{
+    Quiz quiz;
+    quiz.open(sampleTest(QStringLiteral("exam"), 2, 600));
+    Snackbar *snackbar = quiz.scope.snackbar();
+    quiz.pass(299'000);
+    QCOMPARE(snackbar->text(), QString());
+    quiz.pass(1000);
+    QCOMPARE(snackbar->text(), QStringLiteral("Nog 5 minuten"));
+    snackbar->dismiss();
+    for (int tick = 0; tick < 5; ++tick)
+        quiz.pass(1000);
+    QCOMPARE(snackbar->text(), QString());
+    QCOMPARE(quiz.state->clockWarnings()->tone(), int(Tones::Warning));
 }
 
 void QuizScreenStateTest::clockTakenUpAgain_data()
@@ -850,6 +928,7 @@ void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
     QTRY_COMPARE(quiz.replaced.size(), 1);
     const ResultDetail detail = quiz.shownResult();
     QCOMPARE(detail.total, 5);
+    QCOMPARE(quiz.pages.screen<ResultScreenState>()->handInNote(), QString());
     // The verdicts shown on the cells (the current one: its panel) are the service's score.
     qint64 right = quiz.state->verdictCorrect() ? 1 : 0;
     for (int row = 0; row < 4; ++row)

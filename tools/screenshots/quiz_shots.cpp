@@ -1,7 +1,8 @@
 // Renders the quiz in the real application against the stand-in service and saves the views
 // worth looking at as PNGs, for a person to compare with what the quiz should look like: an
-// exercise after a wrong answer, the zoomed image, a timed exam with its question grid and marks, the
-// clock in its last minute and the grid's bottom sheet.
+// exercise after a wrong answer, the zoomed image, a timed exam with its question grid and marks,
+// the clock in its last five minutes and its last minute, the grid's bottom sheet, and the result
+// of an exam handed in by its clock.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
@@ -90,6 +91,10 @@ bool shootExam(ScreenshotRig &rig)
         QTest::keyClick(rig.window(), Qt::Key_Right);
     }
     rig.shootAtEveryWidth(QStringLiteral("quiz/exam-side-column"));
+    // Within the last five minutes, with the warning's message.
+    setHandClock(*state->clock(), BootClock().milliseconds() + (exam.maxTimeSeconds - 287) * 1000);
+    state->clock()->tick();
+    rig.shootAtEveryWidth(QStringLiteral("quiz/clock-five-minutes"));
     // Moved on to the last minute and held there, so every width shows the same second.
     setHandClock(*state->clock(), BootClock().milliseconds() + (exam.maxTimeSeconds - 47) * 1000);
     state->clock()->tick();
@@ -98,6 +103,12 @@ bool shootExam(ScreenshotRig &rig)
     QTest::qWait(300);
     click(named(rig.window(), QStringLiteral("overviewButton")));
     rig.shoot(QStringLiteral("quiz/sheet-480"), 480);
+    // The time runs out: the clock hands in, and the result says so.
+    setHandClock(*state->clock(), BootClock().milliseconds() + exam.maxTimeSeconds * 1000);
+    state->clock()->tick();
+    if (!rig.await(QStringLiteral("resultScreen")))
+        return false;
+    rig.shootAtEveryWidth(QStringLiteral("quiz/time-up-result"));
     return true;
 }
 

@@ -54,6 +54,7 @@ QuizScreenState::QuizScreenState(QObject *parent)
     : ScreenState(parent)
 {
     connect(&_clock, &ExamClock::timeUp, this, &QuizScreenState::_timeIsUp);
+    connect(&_clockWarnings, &ClockWarnings::warned, this, &QuizScreenState::showMessage);
 }
 
 StartedTest QuizScreenState::test() const
@@ -277,6 +278,11 @@ ExamClock *QuizScreenState::clock()
     return &_clock;
 }
 
+ClockWarnings *QuizScreenState::clockWarnings()
+{
+    return &_clockWarnings;
+}
+
 ConfirmationPrompt *QuizScreenState::prompt()
 {
     return &_prompt;
@@ -497,8 +503,11 @@ HandInFlow QuizScreenState::_handInFlow()
                 _end();
             },
         // The result takes the quiz's place.
-        .showResult
-        = [this](const ResultDetail &result) { detach(showResult(*navigator(), result)); },
+        .showResult =
+            [this](const ResultDetail &result) {
+                detach(showResult(
+                    *navigator(), result, _timeUp ? HandedIn::ByTheClock : HandedIn::ByStudent));
+            },
         // Handed in before: home, whose scores show it; never to be: back to where it began.
         .closeWithoutResult =
             [this](HandInEnd end) {

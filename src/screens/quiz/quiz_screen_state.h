@@ -3,6 +3,7 @@
 #include "api/practice_records.h"
 #include "screens/confirmation_prompt.h"
 #include "screens/quiz/answer_option_model.h"
+#include "screens/quiz/clock_warnings.h"
 #include "screens/quiz/exam_clock.h"
 #include "screens/quiz/question_grid_model.h"
 #include "screens/quiz/quiz_kind.h"
@@ -71,6 +72,7 @@ class QuizScreenState : public ScreenState
     // The run may be left without asking.
     Q_PROPERTY(bool mayLeave READ mayLeave NOTIFY mayLeaveChanged)
     Q_PROPERTY(ExamClock *clock READ clock CONSTANT)
+    Q_PROPERTY(ClockWarnings *clockWarnings READ clockWarnings CONSTANT)
     Q_PROPERTY(ConfirmationPrompt *prompt READ prompt CONSTANT)
     Q_PROPERTY(AnswerOptionModel *options READ options CONSTANT)
     Q_PROPERTY(QuestionGridModel *grid READ grid CONSTANT)
@@ -126,6 +128,7 @@ public:
     const QuizRun &run() const;
 
     ExamClock *clock();
+    ClockWarnings *clockWarnings();
     ConfirmationPrompt *prompt();
     AnswerOptionModel *options();
     QuestionGridModel *grid();
@@ -194,6 +197,7 @@ private:
     bool _done = false;
     bool _timeUp = false;
     ExamClock _clock;
+    ClockWarnings _clockWarnings { &_clock };
     ConfirmationPrompt _prompt;
     AnswerOptionModel _options { &_run };
     QuestionGridModel _grid { &_run };

@@ -3,16 +3,18 @@
 #include "screens/navigator.h"
 #include "screens/result/result_screen_state.h"
 
-ResultScreenState *newResultState(const ResultDetail &detail)
+ResultScreenState *newResultState(const ResultDetail &detail, HandedIn by)
 {
     auto *result = new ResultScreenState;
     result->setDetail(detail);
+    result->setHandedInByTheClock(by == HandedIn::ByTheClock);
     return result;
 }
 
-QCoro::Task<> showResult(Navigator &navigator, const ResultDetail &detail)
+QCoro::Task<> showResult(Navigator &navigator, const ResultDetail &detail, HandedIn by)
 {
-    return navigator.open(Screen::Result, newResultState(detail), Navigator::Placement::InPlace);
+    return navigator.open(
+        Screen::Result, newResultState(detail, by), Navigator::Placement::InPlace);
 }
 
 QCoro::Task<> openResult(Navigator &navigator, const ResultDetail &detail)

@@ -42,6 +42,8 @@ class ResultScreenState : public ScreenState
     // Rich text with the main subject's name, escaped, in bold.
     Q_PROPERTY(QString gainMarkup READ gainMarkup NOTIFY resultChanged)
     Q_PROPERTY(bool redoing READ redoing NOTIFY redoingChanged)
+    // How the test was handed in, when the student did not do it: "" otherwise.
+    Q_PROPERTY(QString handInNote READ handInNote NOTIFY handInNoteChanged)
 
 public:
     using ScreenState::ScreenState;
@@ -50,6 +52,8 @@ public:
     void setDetail(const ResultDetail &detail);
     qint64 resultId() const;
     void setResultId(qint64 resultId);
+    // Its exam's clock handed it in, the time being up.
+    void setHandedInByTheClock(bool byTheClock);
 
     LoadState loadState() const;
     QString title() const;
@@ -70,6 +74,7 @@ public:
     bool gainShown() const;
     QString gainMarkup() const;
     bool redoing() const;
+    QString handInNote() const;
 
     // The main subjects weakest first; equal percentages keep the service's order.
     static QList<SubjectResult> weakestFirst(QList<SubjectResult> mainSubjects);
@@ -85,6 +90,7 @@ Q_SIGNALS:
     void resultIdChanged();
     void loadChanged();
     void redoingChanged();
+    void handInNoteChanged();
 
 protected:
     void attach(Session &session) override;
@@ -107,4 +113,5 @@ private:
     bool _attached = false;
     LoadState _loadState;
     bool _redoing = false;
+    bool _handedInByTheClock = false;
 };
