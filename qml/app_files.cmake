@@ -24,6 +24,7 @@ veltora_screen(setup SetupScreen.qml PARTS
 veltora_screen(quiz QuizScreen.qml PARTS
   QuestionCard.qml AnswerOption.qml Verdict.qml QuestionOverview.qml GridCell.qml TimerChip.qml
   MarkButton.qml ProgressStrip.qml BottomBar.qml ZoomDialog.qml)
+veltora_screen(exam_overview ExamOverviewScreen.qml)
 veltora_screen(result ResultScreen.qml PARTS
   ScoreCard.qml ResultTiles.qml ActionsCard.qml SubjectsCard.qml SubjectResultTile.qml
   HandInNote.qml)

@@ -259,6 +259,18 @@ Opties:
         <source>Alle vragen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Beantwoord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niet beantwoord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemarkeerd</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExamCard</name>
@@ -271,6 +283,36 @@ Opties:
     <name>ExamClock</name>
     <message>
         <source>Nog %1 minuten %2 seconden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExamOverviewScreen</name>
+    <message>
+        <source>Overzicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alles nagekeken?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terug naar de vragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExamOverviewState</name>
+    <message>
+        <source>Je hebt alle vragen beantwoord.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je hebt %1 %2 nog niet beantwoord.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nog %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -590,15 +632,7 @@ Opties:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Beantwoord</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nog te doen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gemarkeerd</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -740,13 +774,6 @@ Opties:
     <name>ReviewHeader</name>
     <message>
         <source>Geen vragen in deze selectie.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReviewQuestionModel</name>
-    <message>
-        <source>Niet beantwoord</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -80,6 +80,21 @@ QString CommonTexts::allQuestions()
 {
     return tr("Alle vragen");
 }
+QString CommonTexts::answered()
+{
+    return tr("Beantwoord");
+}
+
+QString CommonTexts::unanswered()
+{
+    return tr("Niet beantwoord");
+}
+
+QString CommonTexts::marked()
+{
+    return tr("Gemarkeerd");
+}
+
 QString CommonTexts::spokenRight()
 {
     return tr(", goed");

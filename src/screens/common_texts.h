@@ -25,6 +25,9 @@ class CommonTexts : public QObject
     Q_PROPERTY(QString scores READ scores CONSTANT)
     Q_PROPERTY(QString answers READ answers CONSTANT)
     Q_PROPERTY(QString allQuestions READ allQuestions CONSTANT)
+    Q_PROPERTY(QString answered READ answered CONSTANT)
+    Q_PROPERTY(QString unanswered READ unanswered CONSTANT)
+    Q_PROPERTY(QString marked READ marked CONSTANT)
 
 public:
     using QObject::QObject;
@@ -51,6 +54,10 @@ public:
     static QString scores();
     static QString answers();
     static QString allQuestions();
+    // "Beantwoord", "Niet beantwoord", "Gemarkeerd": what a question is.
+    static QString answered();
+    static QString unanswered();
+    static QString marked();
     // Appended to a spoken name: ", goed" and ", fout".
     static QString spokenRight();
     static QString spokenWrong();

@@ -186,10 +186,11 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
             { "heading: Proefexamen", "label: Vraag 1 / 25", "label: 0 van 25 beantwoord",
                 "label: {trail}", "label: {question}", "push button: {optionA}",
                 "label: Beantwoord", "push button: Ronde afronden" } },
-        { "quiz, \"Wacht!\"", &T::askToHandInEarly,
-            { "heading: Wacht!",
-                "label: Je hebt 25 vragen nog niet beantwoord. Wil je toch je resultaat zien?",
-                "> push button: Nee, verder", "push button: Ja, afronden" } },
+        { "exam overview", &T::askToHandInEarly,
+            { "heading: Alles nagekeken?", "label: Je hebt 25 vragen nog niet beantwoord.",
+                "label: Beantwoord: 0", "label: Niet beantwoord: 25", "label: Gemarkeerd: 0",
+                "list: Alle vragen", "push button: Vraag 1, niet beantwoord, huidige",
+                "> push button: Terug naar de vragen", "push button: Inleveren" } },
         { "scores", &T::openScores,
             { "heading: Scores", "label: Al je oefeningen en proefexamens.",
                 "heading: Oefen je zwakste onderwerp", "label: {weakest}",
@@ -418,12 +419,12 @@ void HeardJourneyTest::startExam()
 void HeardJourneyTest::askToHandInEarly()
 {
     QVERIFY(click(waitFor(QStringLiteral("overviewFinishButton"))));
-    QVERIFY(waitFor(QStringLiteral("confirmButton")));
+    QVERIFY(waitForPage(QStringLiteral("examOverviewScreen")));
 }
 
 void HeardJourneyTest::openScores()
 {
-    QVERIFY(click(named(window(), QStringLiteral("confirmButton"))));
+    QVERIFY(click(named(window(), QStringLiteral("handInButton"))));
     QVERIFY(waitForPage(QStringLiteral("resultScreen")));
     QTRY_VERIFY(!named(window(), QStringLiteral("quizScreen")));
     QVERIFY(backFromResultToHome(window()));

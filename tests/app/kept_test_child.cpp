@@ -111,7 +111,9 @@ int main(int argc, char **argv)
     }
     if (qstrcmp(argv[4], "hand-in") == 0) {
         quiz->finish();
-        quiz->prompt()->answer(true);
+        QQuickItem *overview = awaitPage(app.window(), QStringLiteral("examOverviewScreen"));
+        if (!overview || !click(named(overview, QStringLiteral("handInButton"))))
+            return fail("no overview before the hand-in");
         if (!QTest::qWaitFor([&] { return !quiz->busy(); }, 20000))
             return fail("the hand-in does not end");
     }

@@ -165,7 +165,8 @@ void KeptTestTest::killedProgramLosesNoAnswer()
     QCOMPARE(quiz->run().marked(), said->marked);
 
     quiz->finish();
-    quiz->prompt()->answer(true);
+    QQuickItem *overview = awaitPage(window, QStringLiteral("examOverviewScreen"));
+    QVERIFY(click(named(overview, QStringLiteral("handInButton"))));
     QQuickItem *resultPage = waitFor(window, QStringLiteral("resultScreen"));
     const ResultDetail detail
         = resultPage->property("screenState").value<ResultScreenState *>()->detail();

@@ -393,8 +393,8 @@ void OpenTestTest::endsOfTheQuiz()
     } else if (end == u"close") {
         QVERIFY(quiz->confirmWindowClose());
     } else {
-        quiz->finish();
-        quiz->prompt()->answer(true);
+        // As "Inleveren" on the exam's overview.
+        quiz->handIn();
         QTRY_VERIFY_WITH_TIMEOUT(!quiz->busy(), 10000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(journaled.keptNow().has_value(), stillKept, 10000);

@@ -1,5 +1,6 @@
 #include "api/api_client.h"
 #include "quiz_samples.h"
+#include "screens/exam_overview/exam_overview_state.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "screens/result/result_screen_state.h"
 #include "screens/session_scope.h"
@@ -66,7 +67,26 @@ struct Quiz
     void answer(bool yes) { state->prompt()->answer(yes); }
 
     // The result handed to the result screen that replaced the quiz.
-    ResultDetail shownResult() const { return pages.screen<ResultScreenState>()->detail(); }
+    ResultDetail shownResult() const { return result()->detail(); }
+    ResultScreenState *result() const
+    {
+        return pages.screen<ResultScreenState>(int(pages.opened.size()) - 1);
+    }
+
+    // The exam's way to the hand-in: its overview, and "Inleveren" there, which closes it;
+    // `pages.pops` counts from then on.
+    void handInExam()
+    {
+        const qsizetype before = pages.opened.size();
+        state->finish();
+        QCOMPARE(pages.opened.size(), before + 1);
+        ExamOverviewState *overview = pages.screen<ExamOverviewState>(int(before));
+        QVERIFY(overview);
+        const int pops = pages.pops;
+        overview->handIn();
+        QCOMPARE(pages.pops, pops + 1);
+        pages.pops = 0;
+    }
 
     // Moves the clock and lets the timer's step run.
     void pass(qint64 milliseconds)
@@ -128,6 +148,10 @@ private Q_SLOTS:
     void exerciseFirstChoiceIsFinal();
     void openQuestionsAreAskedAbout_data();
     void openQuestionsAreAskedAbout();
+    void examOverviewCounts_data();
+    void examOverviewCounts();
+    void examOverviewLinks_data();
+    void examOverviewLinks();
     void redoIsScoredHere();
     void leaveGuard_data();
     void leaveGuard();
@@ -239,8 +263,7 @@ void QuizScreenStateTest::examAnswerOverwrittenIsHandedInOnce()
     QCOMPARE(quiz.state->answeredCount(), 1);
     QCOMPARE(quiz.state->answeredText(), QStringLiteral("1 van 3 beantwoord"));
     QVERIFY(!quiz.state->revealed());
-    quiz.state->finish();
-    quiz.answer(true);
+    quiz.handInExam();
     QTRY_COMPARE(quiz.replaced.size(), 1);
 
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
@@ -285,7 +308,8 @@ void QuizScreenStateTest::openQuestionsAreAskedAbout()
     ScriptedServer server;
     server.on(submitPath, ScriptedResponse::json(200, resultBody));
     Quiz quiz(server.origin());
-    quiz.open(sampleTest(QStringLiteral("exam"), 3));
+    // An exam shows its overview instead.
+    quiz.open(sampleTest(QStringLiteral("exercise"), 3));
     for (int position = 0; position < answered; ++position) {
         quiz.state->go(position);
         quiz.choosePosition(0);
@@ -306,6 +330,102 @@ void QuizScreenStateTest::openQuestionsAreAskedAbout()
     }
     QTRY_COMPARE(quiz.replaced.size(), 1);
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
+}
+
+void QuizScreenStateTest::examOverviewCounts_data()
+{
+    QTest::addColumn<QList<int>>("answered");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QString>("openText");
+
+    QTest::newRow("nothing done") << QList<int> {} << QList<int> {} << QList<int> { 0, 3, 0 }
+                                  << "Je hebt 3 vragen nog niet beantwoord.";
+    QTest::newRow("one open, one marked")
+        << QList<int> { 0, 2 } << QList<int> { 1 } << QList<int> { 2, 1, 1 }
+        << "Je hebt 1 vraag nog niet beantwoord.";
+    QTest::newRow("all answered, two marked")
+        << QList<int> { 0, 1, 2 } << QList<int> { 0, 2 } << QList<int> { 3, 0, 2 }
+        << "Je hebt alle vragen beantwoord.";
+}
+
+// "Ronde afronden" in a mock exam shows the overview, never "Wacht!": answered, not answered and
+// marked, the run's own grid, and the time left in the clock's tone.
+void QuizScreenStateTest::examOverviewCounts()
+{
+    QFETCH(QList<int>, answered);
+    QFETCH(QList<int>, marked);
+    QFETCH(QList<int>, counts);
+    QFETCH(QString, openText);
+
+    Quiz quiz;
+    quiz.open(sampleTest(QStringLiteral("exam"), 3, 600));
+    for (const int position : answered) {
+        quiz.state->go(position);
+        quiz.choosePosition(0);
+    }
+    for (const int position : marked) {
+        quiz.state->go(position);
+        quiz.state->toggleMark();
+    }
+    quiz.state->finish();
+    QCOMPARE(quiz.asked().title, QString());
+    ExamOverviewState *overview = quiz.pages.screen<ExamOverviewState>();
+    QVERIFY(overview);
+    QCOMPARE((QList<int> {
+                 overview->answeredCount(), overview->unansweredCount(), overview->markedCount() }),
+        counts);
+    QCOMPARE(overview->openText(), openText);
+    QCOMPARE(overview->grid(), quiz.state->grid());
+    QCOMPARE(overview->timeLeftText(), QStringLiteral("Nog 10:00"));
+    QCOMPARE(overview->timeTone(), int(Tones::Calm));
+    QSignalSpy timeLeft(overview, &ExamOverviewState::timeLeftChanged);
+    quiz.pass(301'000);
+    QCOMPARE(overview->timeLeftText(), QStringLiteral("Nog 4:59"));
+    QCOMPARE(timeLeft.size(), 1);
+    QCOMPARE(overview->timeTone(), int(Tones::Warning));
+}
+
+void QuizScreenStateTest::examOverviewLinks_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("handIns");
+
+    QTest::newRow("a cell opens its question") << "cell 2" << 2 << 0;
+    QTest::newRow("Terug naar de vragen") << "back" << 1 << 0;
+    QTest::newRow("back twice closes once") << "back back" << 1 << 0;
+    QTest::newRow("Inleveren") << "hand in" << 1 << 1;
+    QTest::newRow("Inleveren twice hands in once") << "hand in hand in" << 1 << 1;
+}
+
+// Each way off the overview closes it once; only "Inleveren" hands in.
+void QuizScreenStateTest::examOverviewLinks()
+{
+    QFETCH(QString, action);
+    QFETCH(int, index);
+    QFETCH(int, handIns);
+
+    ScriptedServer server;
+    server.on(submitPath, ScriptedResponse::json(200, resultBody));
+    Quiz quiz(server.origin());
+    quiz.open(sampleTest(QStringLiteral("exam"), 3));
+    quiz.state->go(1);
+    quiz.choosePosition(0);
+    quiz.state->finish();
+    ExamOverviewState *overview = quiz.pages.screen<ExamOverviewState>();
+    QVERIFY(overview);
+    if (action == u"cell 2")
+        overview->open(2);
+    for (int step = 0; step < action.count(u"back"); ++step)
+        overview->backToQuestions();
+    for (int step = 0; step < action.count(u"hand in"); ++step)
+        overview->handIn();
+    QCOMPARE(quiz.pages.pops, 1);
+    QCOMPARE(quiz.state->index(), index);
+    QTRY_COMPARE(quiz.replaced.size(), handIns);
+    QTest::qWait(50);
+    QCOMPARE(server.requestsTo(submitPath).size(), handIns);
 }
 
 void QuizScreenStateTest::redoIsScoredHere()
@@ -595,7 +715,7 @@ void QuizScreenStateTest::timeUpHandsInOnce_data()
     QTest::addColumn<QString>("openFirst");
 
     QTest::newRow("nothing open") << "";
-    QTest::newRow("Wacht! open") << "finish";
+    QTest::newRow("overview open") << "finish";
     QTest::newRow("Stoppen? open") << "quit";
 }
 
@@ -626,8 +746,10 @@ void QuizScreenStateTest::timeUpHandsInOnce()
     quiz.pass(1000);
     quiz.answer(true);
     QTRY_COMPARE(quiz.replaced.size(), 1);
-    QCOMPARE(quiz.pages.screen<ResultScreenState>()->handInNote(),
+    QCOMPARE(quiz.result()->handInNote(),
         QStringLiteral("De tijd was om: je examen is automatisch ingeleverd."));
+    // The overview gave way at once.
+    QCOMPARE(quiz.pages.pops, openFirst == u"finish" ? 1 : 0);
     QTest::qWait(50);
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
 }
@@ -639,7 +761,7 @@ void QuizScreenStateTest::timeUpDuringHandIn()
     Quiz quiz(server.origin());
     quiz.open(sampleTest(QStringLiteral("exam"), 1, 60));
     quiz.choosePosition(0);
-    quiz.state->finish();
+    quiz.handInExam();
     QTRY_COMPARE(server.requestsTo(submitPath).size(), 1);
 
     quiz.pass(61'000);
@@ -830,8 +952,7 @@ void QuizScreenStateTest::networkFailureKeepsTheRun()
     quiz.state->go(2);
     quiz.choosePosition(0);
 
-    quiz.state->finish();
-    quiz.answer(true);
+    quiz.handInExam();
     QTRY_VERIFY(!quiz.state->busy());
     QVERIFY(!quiz.scope.snackbar()->text().isEmpty());
     QCOMPARE(quiz.state->run().answers(), (QHash<qint64, qint64> { { 1, 12 }, { 3, 31 } }));
@@ -840,8 +961,7 @@ void QuizScreenStateTest::networkFailureKeepsTheRun()
     QVERIFY(!quiz.state->mayLeave());
     QCOMPARE(quiz.replaced.size(), 0);
 
-    quiz.state->finish();
-    quiz.answer(true);
+    quiz.handInExam();
     QTRY_COMPARE(quiz.replaced.size(), 1);
     QCOMPARE(server.requestsTo(submitPath).size(), 2);
 }
@@ -905,8 +1025,7 @@ void QuizScreenStateTest::unmendableFailureEndsTheRun()
     quiz.open(sampleTest(QStringLiteral("exam"), 3));
     quiz.choosePosition(0);
 
-    quiz.state->finish();
-    quiz.answer(true);
+    quiz.handInExam();
     QTRY_COMPARE(quiz.pages.pops, 1);
     QCOMPARE(quiz.scope.snackbar()->text(), message);
     QVERIFY(quiz.state->mayLeave());
@@ -928,7 +1047,7 @@ void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
     QTRY_COMPARE(quiz.replaced.size(), 1);
     const ResultDetail detail = quiz.shownResult();
     QCOMPARE(detail.total, 5);
-    QCOMPARE(quiz.pages.screen<ResultScreenState>()->handInNote(), QString());
+    QCOMPARE(quiz.result()->handInNote(), QString());
     // The verdicts shown on the cells (the current one: its panel) are the service's score.
     qint64 right = quiz.state->verdictCorrect() ? 1 : 0;
     for (int row = 0; row < 4; ++row)

@@ -1,8 +1,8 @@
 // Renders the quiz in the real application against the stand-in service and saves the views
 // worth looking at as PNGs, for a person to compare with what the quiz should look like: an
 // exercise after a wrong answer, the zoomed image, a timed exam with its question grid and marks,
-// the clock in its last five minutes and its last minute, the grid's bottom sheet, and the result
-// of an exam handed in by its clock.
+// its overview before the hand-in, the clock in its last five minutes and its last minute, the
+// grid's bottom sheet, and the result of an exam handed in by its clock.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
@@ -91,6 +91,13 @@ bool shootExam(ScreenshotRig &rig)
         QTest::keyClick(rig.window(), Qt::Key_Right);
     }
     rig.shootAtEveryWidth(QStringLiteral("quiz/exam-side-column"));
+    state->finish();
+    if (!rig.await(QStringLiteral("examOverviewScreen")))
+        return false;
+    rig.shootAtEveryWidth(QStringLiteral("quiz/exam-overview"));
+    click(named(rig.window(), QStringLiteral("backToQuestionsButton")));
+    if (!rig.await(QStringLiteral("quizScreen")))
+        return false;
     // Within the last five minutes, with the warning's message.
     setHandClock(*state->clock(), BootClock().milliseconds() + (exam.maxTimeSeconds - 287) * 1000);
     state->clock()->tick();

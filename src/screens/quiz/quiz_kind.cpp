@@ -51,12 +51,11 @@ QList<QuizKind::LegendEntry> QuizKind::legend() const
         entries << LegendEntry { Look::Right, CommonTexts::right() }
                 << LegendEntry { Look::Wrong, CommonTexts::wrong() };
     else
-        entries << LegendEntry { Look::Answered,
-            QCoreApplication::translate("QuizKind", "Beantwoord") };
+        entries << LegendEntry { Look::Answered, CommonTexts::answered() };
     entries << LegendEntry { Look::Unanswered,
         QCoreApplication::translate("QuizKind", "Nog te doen") };
     if (marks())
-        entries << LegendEntry { Look::Unanswered,
-            QCoreApplication::translate("QuizKind", "Gemarkeerd"), QStringLiteral("bookmark") };
+        entries << LegendEntry { Look::Unanswered, CommonTexts::marked(),
+            QStringLiteral("bookmark") };
     return entries;
 }

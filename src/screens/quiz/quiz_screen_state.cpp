@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "async/detach.h"
+#include "screens/exam_overview/exam_overview_opener.h"
 #include "screens/navigator.h"
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/hand_in_flow.h"
@@ -350,6 +351,11 @@ void QuizScreenState::finish()
 {
     if (_busy || _done || _prompt.showing())
         return;
+    if (_kind.isExam()) {
+        if (navigator())
+            detach(openExamOverview(*navigator(), this));
+        return;
+    }
     const int unanswered = _run.count() - _run.answeredCount();
     if (unanswered == 0) {
         _submit();
@@ -359,6 +365,11 @@ void QuizScreenState::finish()
         if (yes)
             _submit();
     });
+}
+
+void QuizScreenState::handIn()
+{
+    _submit();
 }
 
 void QuizScreenState::confirmQuit()

@@ -140,8 +140,11 @@ public:
     // Marks the current question for later, or takes its mark away.
     Q_INVOKABLE void toggleMark();
     Q_INVOKABLE void goToFirstMarked();
-    // Asks about unanswered questions, then hands in (or scores a redo).
+    // A mock exam shows its overview first (ExamOverviewState); an exercise asks about
+    // unanswered questions, then hands in; a redo is scored.
     Q_INVOKABLE void finish();
+    // Hands in without asking: the exam's overview has shown what is open.
+    void handIn();
     // Every request to leave: leaves at once when nothing would be lost, asks otherwise.
     Q_INVOKABLE void confirmQuit();
     // The student's back action: true when the page may go; otherwise asks (see confirmQuit).

@@ -25,7 +25,7 @@ QString verdictLabel(ReviewQuestionModel::Verdict verdict)
     case ReviewQuestionModel::Unanswered:
         break;
     }
-    return QCoreApplication::translate("ReviewQuestionModel", "Niet beantwoord");
+    return CommonTexts::unanswered();
 }
 
 QString explanationOf(const Question &question)
