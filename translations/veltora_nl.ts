@@ -635,6 +635,10 @@ Opties:
         <source>Nog te doen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Proefexamen %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuizScreenState</name>

@@ -144,6 +144,8 @@ private Q_SLOTS:
     void initTestCase();
     void kindsOfRun_data();
     void kindsOfRun();
+    void examNamedAfterItsMainSubject_data();
+    void examNamedAfterItsMainSubject();
     void examAnswerOverwrittenIsHandedInOnce();
     void exerciseFirstChoiceIsFinal();
     void openQuestionsAreAskedAbout_data();
@@ -208,15 +210,17 @@ void QuizScreenStateTest::kindsOfRun_data()
     QTest::newRow("exercise") << "exercise" << qint64(0) << false << "Oefening" << false
                               << judged + QStringList { "Gemarkeerd" } << "Afronden"
                               << "Ronde afronden";
-    QTest::newRow("timed exam") << "exam" << qint64(600) << false << "Proefexamen" << true
-                                << examLegend << "Afronden"
+    // The sample questions are all of one main subject.
+    QTest::newRow("timed exam") << "exam" << qint64(600) << false << "Proefexamen Verkeersregels"
+                                << true << examLegend << "Afronden"
                                 << "Ronde afronden";
     QTest::newRow("exam without clock")
-        << "exam" << qint64(0) << false << "Proefexamen" << false << examLegend << "Afronden"
+        << "exam" << qint64(0) << false << "Proefexamen Verkeersregels" << false << examLegend
+        << "Afronden"
         << "Ronde afronden";
-    QTest::newRow("negative time")
-        << "exam" << qint64(-5) << false << "Proefexamen" << false << examLegend << "Afronden"
-        << "Ronde afronden";
+    QTest::newRow("negative time") << "exam" << qint64(-5) << false << "Proefexamen Verkeersregels"
+                                   << false << examLegend << "Afronden"
+                                   << "Ronde afronden";
     QTest::newRow("redo") << "" << qint64(0) << true << "Foute vragen oefenen" << false << judged
                           << "Klaar"
                           << "Klaar";
@@ -249,6 +253,41 @@ void QuizScreenStateTest::kindsOfRun()
     QCOMPARE(quiz.state->finishLabel(), finishLabel);
     QCOMPARE(quiz.state->overviewFinishLabel(), overviewFinishLabel);
     QCOMPARE(quiz.state->positionText(), QStringLiteral("Vraag 1 / 3"));
+}
+
+void QuizScreenStateTest::examNamedAfterItsMainSubject_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("mainSubjects");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("one main subject")
+        << "exam" << QStringList { "Rekenen", "Rekenen" } << "Proefexamen Rekenen";
+    QTest::newRow("two main subjects")
+        << "exam" << QStringList { "Rekenen", "Taal" } << "Proefexamen";
+    QTest::newRow("a question without one")
+        << "exam" << QStringList { "Rekenen", "" } << "Proefexamen";
+    QTest::newRow("an exercise") << "exercise" << QStringList { "Rekenen", "Rekenen" }
+                                 << "Oefening";
+}
+
+// The quiz's title, and the open-test card's, which takes the same words.
+void QuizScreenStateTest::examNamedAfterItsMainSubject()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, mainSubjects);
+    QFETCH(QString, title);
+
+    StartedTest test = sampleTest(type, int(mainSubjects.size()));
+    for (int position = 0; position < mainSubjects.size(); ++position) {
+        const QString &name = mainSubjects.at(position);
+        test.questions[position].mainSubjectName
+            = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+    }
+    Quiz quiz;
+    quiz.open(test);
+    QCOMPARE(quiz.state->title(), title);
+    QCOMPARE(QuizKind::of(test).title(), title);
 }
 
 void QuizScreenStateTest::examAnswerOverwrittenIsHandedInOnce()

@@ -17,8 +17,7 @@ void ExamOverviewState::setQuiz(QuizScreenState *quiz)
         return;
     const PropertySnapshot before(this);
     _quiz = quiz;
-    connect(quiz->clock(), &ExamClock::remainingChanged, this,
-        &ExamOverviewState::timeLeftChanged);
+    connect(quiz->clock(), &ExamClock::remainingChanged, this, &ExamOverviewState::timeLeftChanged);
     connect(quiz->clockWarnings(), &ClockWarnings::toneChanged, this,
         &ExamOverviewState::timeToneChanged);
     connect(quiz, &QuizScreenState::busyChanged, this, &ExamOverviewState::busyChanged);

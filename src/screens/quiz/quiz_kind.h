@@ -28,6 +28,7 @@ public:
 
     Kind kind() const { return _kind; }
     bool isExam() const { return _kind == Kind::Exam; }
+    // An exam for one main subject is named after it: "Proefexamen Rekenen".
     QString title() const;
     QString finishLabel() const;
     QString overviewFinishLabel() const;
@@ -41,7 +42,9 @@ public:
     bool handsIn() const { return _kind != Kind::Redo; }
 
 private:
-    explicit QuizKind(Kind kind);
+    explicit QuizKind(Kind kind, QString mainSubject = {});
 
     Kind _kind;
+    // The one main subject of every question, if there is one.
+    QString _mainSubject;
 };

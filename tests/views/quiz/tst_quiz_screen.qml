@@ -180,7 +180,7 @@ TestCase {
     function test_titles_data() {
         return [
             { tag: "exercise", kind: "exercise", title: "Oefening", legend: ["Huidige", "Goed", "Fout", "Nog te doen", "Gemarkeerd"] },
-            { tag: "exam", kind: "exam", title: "Proefexamen", legend: ["Huidige", "Beantwoord", "Nog te doen", "Gemarkeerd"] },
+            { tag: "exam", kind: "exam", title: "Proefexamen Verkeersregels", legend: ["Huidige", "Beantwoord", "Nog te doen", "Gemarkeerd"] },
             { tag: "redo", kind: "", title: "Foute vragen oefenen", legend: ["Huidige", "Goed", "Fout", "Nog te doen"] }
         ]
     }
