@@ -287,6 +287,13 @@ Opties:
     </message>
 </context>
 <context>
+    <name>ExamDesktop</name>
+    <message>
+        <source>Proefexamen bezig</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExamOverviewScreen</name>
     <message>
         <source>Overzicht</source>

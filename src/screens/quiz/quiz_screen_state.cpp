@@ -55,7 +55,10 @@ QuizScreenState::QuizScreenState(QObject *parent)
     : ScreenState(parent)
 {
     connect(&_clock, &ExamClock::timeUp, this, &QuizScreenState::_timeIsUp);
-    connect(&_clockWarnings, &ClockWarnings::warned, this, &QuizScreenState::showMessage);
+    connect(&_clockWarnings, &ClockWarnings::warned, this, [this](const QString &text) {
+        showMessage(text);
+        _desktop.tell(text, title());
+    });
 }
 
 StartedTest QuizScreenState::test() const
@@ -284,6 +287,11 @@ ClockWarnings *QuizScreenState::clockWarnings()
     return &_clockWarnings;
 }
 
+ExamDesktop *QuizScreenState::desktop()
+{
+    return &_desktop;
+}
+
 ConfirmationPrompt *QuizScreenState::prompt()
 {
     return &_prompt;
@@ -456,9 +464,11 @@ void QuizScreenState::_begin()
         return;
     _begun = true;
     _keep();
-    if (timed())
-        _clock.start(_test->maxTimeSeconds,
-            _resumedFrom ? timeRunBy(*_resumedFrom, QDateTime::currentDateTimeUtc()) : 0);
+    if (!timed())
+        return;
+    _desktop.begin();
+    _clock.start(_test->maxTimeSeconds,
+        _resumedFrom ? timeRunBy(*_resumedFrom, QDateTime::currentDateTimeUtc()) : 0);
 }
 
 void QuizScreenState::_keep()
@@ -551,6 +561,8 @@ void QuizScreenState::_timeIsUp()
     Q_EMIT closeOverlaysRequested();
     before.announce();
     showMessage(timeUpMessage());
+    _desktop.end();
+    _desktop.tell(timeUpMessage(), title());
     _submit();
 }
 
@@ -559,6 +571,7 @@ void QuizScreenState::_end()
     const PropertySnapshot before(this);
     _done = true;
     _clock.stop();
+    _desktop.end();
     _prompt.withdraw();
     Q_EMIT closeOverlaysRequested();
     before.announce();

@@ -5,6 +5,7 @@
 #include "screens/quiz/answer_option_model.h"
 #include "screens/quiz/clock_warnings.h"
 #include "screens/quiz/exam_clock.h"
+#include "screens/quiz/exam_desktop.h"
 #include "screens/quiz/question_grid_model.h"
 #include "screens/quiz/quiz_kind.h"
 #include "screens/quiz/quiz_run.h"
@@ -129,6 +130,7 @@ public:
 
     ExamClock *clock();
     ClockWarnings *clockWarnings();
+    ExamDesktop *desktop();
     ConfirmationPrompt *prompt();
     AnswerOptionModel *options();
     QuestionGridModel *grid();
@@ -201,6 +203,7 @@ private:
     bool _timeUp = false;
     ExamClock _clock;
     ClockWarnings _clockWarnings { &_clock };
+    ExamDesktop _desktop;
     ConfirmationPrompt _prompt;
     AnswerOptionModel _options { &_run };
     QuestionGridModel _grid { &_run };
