@@ -61,8 +61,8 @@ public:
     void invoke(uint id) { Q_EMIT ActionInvoked(id, QStringLiteral("default")); }
 
 public Q_SLOTS:
-    uint Notify(const QString &, uint, const QString &, const QString &summary,
-        const QString &body, const QStringList &actions, const QVariantMap &, int)
+    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
+        const QStringList &actions, const QVariantMap &, int)
     {
         _heard.calls << QStringLiteral("Notify %1 | %2 | %3 -> %4")
                             .arg(summary, body, actions.value(0))
@@ -181,8 +181,8 @@ void ExamDesktopTest::machineStaysAwakeWhileTheExamRuns_data()
     QTest::newRow("handed in") << "exam" << qint64(600) << "hand in" << heldAndLetGo;
     QTest::newRow("left") << "exam" << qint64(600) << "leave" << heldAndLetGo;
     QTest::newRow("time up") << "exam" << qint64(600) << "time up" << heldAndLetGo;
-    QTest::newRow("window closed, the run kept") << "exam" << qint64(600) << "close"
-                                                 << heldAndLetGo;
+    QTest::newRow("window closed, the run kept")
+        << "exam" << qint64(600) << "close" << heldAndLetGo;
     QTest::newRow("an exam without clock") << "exam" << qint64(0) << "hand in" << QStringList {};
     QTest::newRow("an exercise") << "exercise" << qint64(0) << "hand in" << QStringList {};
 }

@@ -24,16 +24,20 @@ T.AbstractButton {
         border.color: cell.activeFocus ? Theme.ink : cell.colors.line
         border.width: cell.activeFocus ? 2 : 1.5
 
-        AppIcon {
-            objectName: "cellMark"
+        // Made only on a marked cell: most cells of a long exam have none.
+        Loader {
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: -4
-            visible: cell.marked
-            name: "bookmark"
-            filled: true
-            size: 16
-            color: Theme.deepRed
+            active: cell.marked
+
+            sourceComponent: AppIcon {
+                objectName: "cellMark"
+                name: "bookmark"
+                filled: true
+                size: 16
+                color: Theme.deepRed
+            }
         }
     }
 

@@ -17,7 +17,8 @@ const QString defaultAction = u"default"_s;
 
 QDBusMessage notificationCall(const QString &method)
 {
-    return QDBusMessage::createMethodCall(notificationService, notificationPath, notificationService, method);
+    return QDBusMessage::createMethodCall(
+        notificationService, notificationPath, notificationService, method);
 }
 
 } // namespace
@@ -26,10 +27,10 @@ DesktopNotice::DesktopNotice(QObject *parent)
     : QObject(parent)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.connect(notificationService, notificationPath, notificationService, u"ActionInvoked"_s, this,
-        SLOT(_actionInvoked(uint, QString)));
-    bus.connect(
-        notificationService, notificationPath, notificationService, u"NotificationClosed"_s, this, SLOT(_closed(uint, uint)));
+    bus.connect(notificationService, notificationPath, notificationService, u"ActionInvoked"_s,
+        this, SLOT(_actionInvoked(uint, QString)));
+    bus.connect(notificationService, notificationPath, notificationService, u"NotificationClosed"_s,
+        this, SLOT(_closed(uint, uint)));
 }
 
 void DesktopNotice::show(const QString &summary, const QString &body)

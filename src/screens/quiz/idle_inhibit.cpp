@@ -16,7 +16,8 @@ const QString screenSaverPath = u"/org/freedesktop/ScreenSaver"_s;
 
 QDBusMessage screenSaverCall(const QString &method)
 {
-    return QDBusMessage::createMethodCall(screenSaverService, screenSaverPath, screenSaverService, method);
+    return QDBusMessage::createMethodCall(
+        screenSaverService, screenSaverPath, screenSaverService, method);
 }
 
 } // namespace

@@ -371,12 +371,13 @@ TestCase {
         verify(firstMarked.enabled)
         const grid = findChild(findChild(window.screen, "sideColumn"), "grid")
         tryVerify(() => grid.itemAtIndex(0) !== null)
-        verify(findChild(grid.itemAtIndex(0), "cellMark").visible)
-        verify(!findChild(grid.itemAtIndex(1), "cellMark").visible)
+        const markShown = index => findChild(grid.itemAtIndex(index), "cellMark")?.visible ?? false
+        verify(markShown(0))
+        verify(!markShown(1))
         compare(grid.itemAtIndex(0).Accessible.name, "Vraag 1, niet beantwoord, gemarkeerd, huidige")
         button.clicked()
         compare(button.text, "Markeren")
-        verify(!findChild(grid.itemAtIndex(0), "cellMark").visible)
+        verify(!markShown(0))
     }
 
     function test_clockChip_data() {
