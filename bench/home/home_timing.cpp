@@ -9,9 +9,8 @@
 #include "app/scene_graph_backend.h"
 #include "app/veltora_app.h"
 #include "measuring.h"
-#include "state/memory_credential_store.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
+#include "window_program.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +20,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -68,11 +66,7 @@ double signInFloorMs(const QString &origin, const QString &email, const QString 
     return size > 0 ? clock.nsecsElapsed() / 1e6 : -1;
 }
 
-int fail(const char *step)
-{
-    std::fprintf(stderr, "home_timing: %s\n", step);
-    return 1;
-}
+constexpr char program[] = "home_timing";
 
 } // namespace
 
@@ -81,17 +75,14 @@ int main(int argc, char *argv[])
     SceneGraphBackend::choose();
     QGuiApplication application(argc, argv);
     if (argc < 4)
-        return fail("usage: home_timing ORIGIN EMAIL PASSWORD");
+        return failedAt(program, "usage: home_timing ORIGIN EMAIL PASSWORD");
     QElapsedTimer clock;
     clock.start();
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    auto store = std::make_unique<MemoryCredentialStore>();
-    store->setEntry(QStringLiteral("vt_email"), QString::fromLocal8Bit(argv[2]));
-    store->setEntry(QStringLiteral("vt_password"), QString::fromLocal8Bit(argv[3]));
-    VeltoraApp veltora(std::move(store), QString::fromLocal8Bit(argv[1]));
+    const std::unique_ptr<VeltoraApp> app = appSignedInAs(QString::fromLocal8Bit(argv[1]),
+        QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    VeltoraApp &veltora = *app;
     if (!veltora.start({ { QStringLiteral("width"), 1280 }, { QStringLiteral("height"), 900 } }))
-        return fail("the window did not load");
+        return failedAt(program, "the window did not load");
     QQuickWindow *window = veltora.window();
     qint64 shownAt = -1;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
@@ -99,10 +90,10 @@ int main(int argc, char *argv[])
             shownAt = clock.nsecsElapsed();
     });
     if (!QTest::qWaitFor([&] { return shownAt >= 0; }, 120000))
-        return fail("the products never showed");
+        return failedAt(program, "the products never showed");
     std::printf("home-frame %.1f\n", shownAt / 1e6);
     if (!QTest::qWaitFor([&] { return imagesIn(window) >= 0; }, 60000))
-        return fail("the images never came in");
+        return failedAt(program, "the images never came in");
     // What a late request would still bring.
     QTest::qWait(1000);
     std::printf("images %d\n", imagesIn(window));

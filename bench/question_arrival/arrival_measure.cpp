@@ -20,12 +20,11 @@
 #include "support/service_process.h"
 #include "support/task_outcome.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
+#include "window_program.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlIncubationController>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -187,8 +186,7 @@ int main(int argc, char **argv)
 {
     SceneGraphBackend::choose();
     QGuiApplication application(argc, argv);
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    useKitLooks();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
 
     ServiceProcess service({ QStringLiteral("--question-pool"), QString::number(questionCount) });

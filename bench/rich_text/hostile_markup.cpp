@@ -8,14 +8,13 @@
 #include "app/scene_graph_backend.h"
 #include "markup/rich_text_cleaner.h"
 #include "measuring.h"
-#include "widgets/fonts.h"
+#include "window_program.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
@@ -91,8 +90,7 @@ int main(int argc, char **argv)
 {
     SceneGraphBackend::choose();
     QGuiApplication application(argc, argv);
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    useKitLooks();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
     QQmlEngine engine;

@@ -20,16 +20,14 @@
 #include "measuring.h"
 #include "screens/home/progress_chart_painter.h"
 #include "screens/home/scores_tab_state.h"
-#include "state/memory_credential_store.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
+#include "window_program.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -133,11 +131,7 @@ private:
     QElapsedTimer &_clock;
 };
 
-int fail(const char *step)
-{
-    std::fprintf(stderr, "scores_tab_timing: %s\n", step);
-    return 1;
-}
+constexpr char program[] = "scores_tab_timing";
 
 } // namespace
 
@@ -148,20 +142,17 @@ int main(int argc, char *argv[])
     SceneGraphBackend::choose();
     QGuiApplication application(argc, argv);
     if (argc < 4)
-        return fail("usage: scores_tab_timing ORIGIN EMAIL PASSWORD [--hide-chart]");
+        return failedAt(program, "usage: scores_tab_timing ORIGIN EMAIL PASSWORD [--hide-chart]");
     const bool hideChart = argc > 4 && std::strcmp(argv[4], "--hide-chart") == 0;
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    auto store = std::make_unique<MemoryCredentialStore>();
-    store->setEntry(QStringLiteral("vt_email"), QString::fromLocal8Bit(argv[2]));
-    store->setEntry(QStringLiteral("vt_password"), QString::fromLocal8Bit(argv[3]));
-    VeltoraApp veltora(std::move(store), QString::fromLocal8Bit(argv[1]));
+    const std::unique_ptr<VeltoraApp> app = appSignedInAs(QString::fromLocal8Bit(argv[1]),
+        QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    VeltoraApp &veltora = *app;
     if (!veltora.start())
-        return fail("the window did not load");
+        return failedAt(program, "the window did not load");
     QQuickWindow *window = veltora.window();
     window->resize(1280, 900);
     if (!awaitItem(window, QStringLiteral("homeScreen")))
-        return fail("no home screen");
+        return failedAt(program, "no home screen");
     QTest::qWait(1000);
     std::printf("home-peak %lld\n", peakMemoryKib());
 
@@ -178,9 +169,9 @@ int main(int argc, char *argv[])
     window->installEventFilter(&pressed);
     clock.start();
     if (!click(scores))
-        return fail("no Scores destination");
+        return failedAt(program, "no Scores destination");
     if (!QTest::qWaitFor([&] { return shownAt >= 0; }, 30000))
-        return fail("the list never showed");
+        return failedAt(program, "the list never showed");
     std::printf("scores-frame %.1f\n", shownAt / 1e6);
     QTest::qWait(1000);
     std::printf("scores-peak %lld\n", peakMemoryKib());
@@ -189,7 +180,7 @@ int main(int argc, char *argv[])
         return 0;
     std::printf("first-paints %d\n", chart.takePaints());
     if (!refresh(window))
-        return fail("the list did not come back after a refresh");
+        return failedAt(program, "the list did not come back after a refresh");
     QTest::qWait(1000);
     std::printf("refresh-paints %d\n", chart.takePaints());
     return 0;

@@ -94,7 +94,8 @@ def measure(command, moments, extra_environment):
     start to each moment and the peak memory in MiB."""
     environment = dict(os.environ, VELTORA_MEASURE_STARTUP="1", **extra_environment)
     started = time.time_ns()
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, env=environment)
+    # Unbuffered, so that select() sees each line: two moments can come in one write.
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, env=environment, bufsize=0)
     seen = {}
     deadline = time.monotonic() + TIMEOUT_SECONDS
     while set(seen) != set(moments) and time.monotonic() < deadline:

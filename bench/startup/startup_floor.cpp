@@ -7,7 +7,8 @@
 // at. Prints "first-frame <microseconds since the epoch>" at its first frame and "ready-frame
 // <...>" at the first frame drawn after the keyring and the service answered.
 //
-// With --bare: a window with one label and nothing else (first-frame only), for reference.
+// With --bare: the same window without the fonts, the keyring, the service and the image: one
+// label (first-frame only), for reference.
 #include "app/scene_graph_backend.h"
 #include "startup_moment.h"
 
@@ -31,26 +32,6 @@
 #include <memory>
 
 namespace {
-
-const char bareWindow[] = R"(
-import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
-
-ApplicationWindow {
-    width: 1100
-    height: 760
-    visible: true
-    title: "floor"
-    Material.theme: Material.Light
-    Material.accent: "#D7141C"
-
-    Label {
-        anchors.centerIn: parent
-        text: "Qt Quick Material"
-    }
-}
-)";
 
 // The hero is decoded at the width the client decodes it at in this window (its width rounded
 // up to a multiple of 256).
@@ -238,7 +219,7 @@ int main(int argc, char *argv[])
     if (!bare)
         registerFonts();
     QQmlApplicationEngine engine;
-    engine.loadData(bare ? bareWindow : window);
+    engine.loadData(window);
     auto *shown = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!shown)
         return 1;

@@ -85,6 +85,19 @@ QByteArray mainSubject(qint64 id, const QList<qint64> &questionCounts)
     return QJsonDocument(main).toJson(QJsonDocument::Compact);
 }
 
+QByteArray examLimits(int examQuestions, int seconds)
+{
+    return QStringLiteral(R"({"examQuestions":%1,"maxSecondsPerQuestion":%2})")
+        .arg(examQuestions)
+        .arg(seconds)
+        .toUtf8();
+}
+
+QByteArray threeMainSubjects()
+{
+    return mainSubject(10, { 20 }) + "," + mainSubject(20, { 30 }) + "," + mainSubject(30, { 5 });
+}
+
 QByteArray startedTest(int questions)
 {
     QJsonArray list;

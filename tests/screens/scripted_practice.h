@@ -39,5 +39,9 @@ QByteArray subjectTree(const QByteArray &limits, const QByteArray &mainSubjects,
     bool canDoExam = true, bool examAllMainSubjects = false);
 // One main subject with subjects numbered from id + 1, with these question counts.
 QByteArray mainSubject(qint64 id, const QList<qint64> &questionCounts);
+// Exam limits: at most `examQuestions` questions, `seconds` for each.
+QByteArray examLimits(int examQuestions, int seconds);
+// Three main subjects (10, 20, 30) of 20, 30 and 5 questions, one subject each.
+QByteArray threeMainSubjects();
 // A started test of that many questions.
 QByteArray startedTest(int questions);

@@ -205,37 +205,31 @@ void SetupScreenStateTest::examSize_data()
     QTest::addColumn<bool>("canStart");
     QTest::addColumn<QString>("summary");
 
-    const auto limits = [](int examQuestions, int seconds) {
-        return QStringLiteral(R"({"examQuestions":%1,"maxSecondsPerQuestion":%2})")
-            .arg(examQuestions)
-            .arg(seconds)
-            .toUtf8();
-    };
-    const QByteArray three
-        = mainSubject(10, { 20 }) + "," + mainSubject(20, { 30 }) + "," + mainSubject(30, { 5 });
-    QTest::newRow("40 × 72 s") << subjectTree(limits(50, 72), mainSubject(10, { 40 })) << qint64(0)
-                               << true << false << 40 << 48 << true << "40 vragen · 48 minuten";
+    const QByteArray three = threeMainSubjects();
+    QTest::newRow("40 × 72 s") << subjectTree(examLimits(50, 72), mainSubject(10, { 40 }))
+                               << qint64(0) << true << false << 40 << 48 << true
+                               << "40 vragen · 48 minuten";
     QTest::newRow("45 × 50 s rounds up")
-        << subjectTree(limits(50, 50), mainSubject(10, { 45 })) << qint64(0) << true << false << 45
-        << 38 << true << "45 vragen · 38 minuten";
+        << subjectTree(examLimits(50, 50), mainSubject(10, { 45 })) << qint64(0) << true << false
+        << 45 << 38 << true << "45 vragen · 38 minuten";
     QTest::newRow("without timer")
-        << subjectTree(limits(50, 50), mainSubject(10, { 45 })) << qint64(0) << false << false << 45
-        << 38 << true << "45 vragen · zonder timer";
+        << subjectTree(examLimits(50, 50), mainSubject(10, { 45 })) << qint64(0) << false << false
+        << 45 << 38 << true << "45 vragen · zonder timer";
     QTest::newRow("exam questions limit")
-        << subjectTree(limits(30, 60), mainSubject(10, { 80 })) << qint64(0) << true << false << 30
-        << 30 << true << "30 vragen · 30 minuten";
+        << subjectTree(examLimits(30, 60), mainSubject(10, { 80 })) << qint64(0) << true << false
+        << 30 << 30 << true << "30 vragen · 30 minuten";
     QTest::newRow("choice offered, none chosen")
-        << subjectTree(limits(50, 60), three) << qint64(0) << true << true << 0 << 0 << false
+        << subjectTree(examLimits(50, 60), three) << qint64(0) << true << true << 0 << 0 << false
         << "0 vragen · 0 minuten";
     QTest::newRow("choice offered, second chosen")
-        << subjectTree(limits(50, 60), three) << qint64(20) << true << true << 30 << 30 << true
+        << subjectTree(examLimits(50, 60), three) << qint64(20) << true << true << 30 << 30 << true
         << "30 vragen · 30 minuten";
     QTest::newRow("choice offered, limited")
-        << subjectTree(limits(25, 60), three) << qint64(20) << true << true << 25 << 25 << true
+        << subjectTree(examLimits(25, 60), three) << qint64(20) << true << true << 25 << 25 << true
         << "25 vragen · 25 minuten";
     QTest::newRow("all main subjects")
-        << subjectTree(limits(100, 60), three, true, true) << qint64(0) << true << false << 55 << 55
-        << true << "55 vragen · 55 minuten";
+        << subjectTree(examLimits(100, 60), three, true, true) << qint64(0) << true << false << 55
+        << 55 << true << "55 vragen · 55 minuten";
 }
 
 void SetupScreenStateTest::examSize()

@@ -227,33 +227,27 @@ void SubjectSelectionTest::examSize_data()
     QTest::addColumn<int>("minutes");
     QTest::addColumn<bool>("canStart");
 
-    const auto limits = [](int examQuestions, int seconds) {
-        return QStringLiteral(R"({"examQuestions":%1,"maxSecondsPerQuestion":%2})")
-            .arg(examQuestions)
-            .arg(seconds)
-            .toUtf8();
-    };
-    const QByteArray three
-        = mainSubject(10, { 20 }) + "," + mainSubject(20, { 30 }) + "," + mainSubject(30, { 5 });
-    QTest::newRow("40 × 72 s") << subjectTree(limits(50, 72), mainSubject(10, { 40 })) << qint64(0)
-                               << false << 40 << 48 << true;
-    QTest::newRow("45 × 50 s rounds up") << subjectTree(limits(50, 50), mainSubject(10, { 45 }))
+    const QByteArray three = threeMainSubjects();
+    QTest::newRow("40 × 72 s") << subjectTree(examLimits(50, 72), mainSubject(10, { 40 }))
+                               << qint64(0) << false << 40 << 48 << true;
+    QTest::newRow("45 × 50 s rounds up") << subjectTree(examLimits(50, 50), mainSubject(10, { 45 }))
                                          << qint64(0) << false << 45 << 38 << true;
-    QTest::newRow("exam questions limit") << subjectTree(limits(30, 60), mainSubject(10, { 80 }))
-                                          << qint64(0) << false << 30 << 30 << true;
-    QTest::newRow("no questions") << subjectTree(limits(50, 60), mainSubject(10, { 0 }))
+    QTest::newRow("exam questions limit")
+        << subjectTree(examLimits(30, 60), mainSubject(10, { 80 })) << qint64(0) << false << 30
+        << 30 << true;
+    QTest::newRow("no questions") << subjectTree(examLimits(50, 60), mainSubject(10, { 0 }))
                                   << qint64(0) << false << 0 << 0 << false;
     QTest::newRow("choice offered, none chosen")
-        << subjectTree(limits(50, 60), three) << qint64(0) << true << 0 << 0 << false;
+        << subjectTree(examLimits(50, 60), three) << qint64(0) << true << 0 << 0 << false;
     QTest::newRow("choice offered, second chosen")
-        << subjectTree(limits(50, 60), three) << qint64(20) << true << 30 << 30 << true;
+        << subjectTree(examLimits(50, 60), three) << qint64(20) << true << 30 << 30 << true;
     QTest::newRow("choice offered, limited")
-        << subjectTree(limits(25, 60), three) << qint64(20) << true << 25 << 25 << true;
+        << subjectTree(examLimits(25, 60), three) << qint64(20) << true << 25 << 25 << true;
     QTest::newRow("choice offered, one not in the tree")
-        << subjectTree(limits(50, 60), three) << qint64(99) << true << 0 << 0 << false;
-    QTest::newRow("all main subjects") << subjectTree(limits(100, 60), three, true, true)
+        << subjectTree(examLimits(50, 60), three) << qint64(99) << true << 0 << 0 << false;
+    QTest::newRow("all main subjects") << subjectTree(examLimits(100, 60), three, true, true)
                                        << qint64(0) << false << 55 << 55 << true;
-    QTest::newRow("all main subjects, one chosen all the same") << subjectTree(limits(100, 60),
+    QTest::newRow("all main subjects, one chosen all the same") << subjectTree(examLimits(100, 60),
         three, true, true) << qint64(20) << false << 55 << 55 << true;
 }
 
