@@ -12,12 +12,11 @@
 #include "screens/quiz/quiz_screen_state.h"
 #include "state/memory_credential_store.h"
 #include "ui_driver.h"
-#include "widgets/fonts.h"
+#include "window_program.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,9 +32,11 @@ Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 namespace {
 
 constexpr int questions = 2000;
+constexpr const char *program = "exam_measure";
 
 // Milliseconds from `act` to the first frame after it once `ready` holds.
-double toFrame(QQuickWindow *window, const std::function<void()> &act,
+double toFrame(
+    QQuickWindow *window, const std::function<void()> &act,
     const std::function<bool()> &ready = [] { return true; })
 {
     QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
@@ -78,13 +79,12 @@ void closeAll(VeltoraApp &app)
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
-    registerFonts();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    useKitLooks();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
 
     VeltoraApp app(std::make_unique<MemoryCredentialStore>(), QStringLiteral("http://127.0.0.1:9"));
     if (!app.start())
-        return 1;
+        return failedAt(program, "the window did not load");
     QQuickWindow *window = app.window();
     window->resize(1280, 900);
     settle();
@@ -123,7 +123,7 @@ int main(int argc, char **argv)
         const bool before = state->marked();
         marks.push_back(toFrame(window, [window] { QTest::keyClick(window, Qt::Key_M); }));
         if (state->marked() == before)
-            return 2;
+            return failedAt(program, "M marked nothing");
     }
     std::printf("M to the frame with the mark: %.2f ms, a frame with nothing changed: %.2f ms "
                 "(medians of %d)\n",
