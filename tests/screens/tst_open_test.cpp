@@ -1,3 +1,4 @@
+#include "screens/exam_overview/exam_overview_state.h"
 #include "screens/home/home_screen_state.h"
 #include "screens/home/open_test_state.h"
 #include "screens/quiz/hand_in.h"
@@ -40,6 +41,8 @@ struct Journaled
 
     // A timed mock exam of the student's first product, as the service starts it.
     StartedTest startExam() { return waitForValue(api()->startExam(102, std::nullopt, true)); }
+    // An exercise of five questions of its other product.
+    StartedTest startExercise() { return waitForValue(api()->startExercise(101, { 21 }, 5)); }
 
     ApiClient *api() const { return signedIn.session.api(); }
 
@@ -121,6 +124,7 @@ private Q_SLOTS:
     void clockOnResume();
     void timeUpWhileClosedIsHandedInAtOnce();
     void handingInWithoutNetworkKeepsTheTest();
+    void anExamIsHandedInThroughItsOverview();
     void discardAsksFirst();
     void signingOutAsksAndForgets();
     void aNewTestAsksToThrowTheOpenOneAway();
@@ -456,7 +460,8 @@ void OpenTestTest::handingInWithoutNetworkKeepsTheTest()
 {
     ServiceProcess service({ QStringLiteral("--drop"), QStringLiteral("/api/tests/*/submit") });
     Journaled journaled(service.origin());
-    const StartedTest test = journaled.startExam();
+    // An exam is handed in through its overview.
+    const StartedTest test = journaled.startExercise();
     const Answers answers = firstAnswers(test, 3);
     journaled.keep(test, 1000, 1000, answers);
     auto card = journaled.card();
@@ -483,6 +488,33 @@ void OpenTestTest::handingInWithoutNetworkKeepsTheTest()
     const QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>();
     QCOMPARE(quiz->test().testId, test.testId);
     QCOMPARE(quiz->run().answers(), answers);
+}
+
+// "Inleveren" on the card of a mock exam takes it up at its overview, which hands it in.
+void OpenTestTest::anExamIsHandedInThroughItsOverview()
+{
+    Journaled journaled(_service->origin());
+    const StartedTest test = journaled.startExam();
+    const Answers answers = firstAnswers(test, 2);
+    journaled.keep(test, 1000, 1000, answers);
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+
+    card->handIn();
+    QTRY_COMPARE(journaled.pages.opened.size(), 2);
+    QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>(0);
+    QVERIFY(quiz);
+    QCOMPARE(quiz->test().testId, test.testId);
+    QCOMPARE(quiz->run().answers(), answers);
+    ExamOverviewState *overview = journaled.pages.screen<ExamOverviewState>(1);
+    QVERIFY(overview);
+    QCOMPARE(overview->answeredCount(), 2);
+    QVERIFY(!quiz->busy());
+
+    overview->handIn();
+    QTRY_COMPARE(journaled.pages.opened.size(), 3);
+    QVERIFY(journaled.pages.screen<ResultScreenState>(2));
+    QTRY_VERIFY(!journaled.keptNow());
 }
 
 void OpenTestTest::discardAsksFirst()

@@ -34,7 +34,7 @@ OpenTestState::OpenTestState(QObject *parent)
 {
     connect(&_clock, &ExamClock::timeUp, this, [this] {
         showMessage(timeUpMessage());
-        handIn();
+        _handInAsItStands();
     });
 }
 
@@ -114,10 +114,21 @@ ConfirmationPrompt *OpenTestState::prompt()
 void OpenTestState::resume()
 {
     if (resumable() && !_busy && navigator())
-        detach(_resume(*_kept));
+        detach(_resume(*_kept, false));
 }
 
 void OpenTestState::handIn()
+{
+    // One that cannot be shown again is handed in as it stands.
+    if (_kept && _kept->test.isExam() && resumable()) {
+        if (!_busy && navigator())
+            detach(_resume(*_kept, true));
+        return;
+    }
+    _handInAsItStands();
+}
+
+void OpenTestState::_handInAsItStands()
 {
     if (_kept && !_busy && session())
         detach(handInAnswers(this, _kept->test, _kept->answers, _handInFlow(openTestOwner())));
@@ -177,11 +188,12 @@ void OpenTestState::_show(std::optional<KeptTest> kept)
             _kept->test.maxTimeSeconds, timeRunBy(*_kept, QDateTime::currentDateTimeUtc()));
 }
 
-QCoro::Task<> OpenTestState::_resume(KeptTest kept)
+QCoro::Task<> OpenTestState::_resume(KeptTest kept, bool atHandIn)
 {
     const QPointer<OpenTestState> alive(this);
     _clock.stop();
-    QCoro::Task<> quiz = resumeQuiz(*navigator(), kept);
+    QCoro::Task<> quiz
+        = atHandIn ? resumeQuizAtHandIn(*navigator(), kept) : resumeQuiz(*navigator(), kept);
     co_await std::move(quiz);
     if (alive)
         _reload();
@@ -202,7 +214,7 @@ HandInFlow OpenTestState::_handInFlow(QString owner)
         // Nothing to close: the card goes with its test.
         .closeWithoutResult = {},
         .timeIsUp = [this] { return _clock.isUp(); },
-        .handInAgain = [this] { handIn(); },
+        .handInAgain = [this] { _handInAsItStands(); },
     };
 }
 

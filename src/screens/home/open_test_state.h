@@ -59,7 +59,8 @@ public:
 
     // "Verder": the quiz at the kept question, with its answers and verdicts.
     Q_INVOKABLE void resume();
-    // "Inleveren": hands in what is there, as the quiz's own hand-in does.
+    // "Inleveren": hands in what is there, as the quiz's own hand-in does; a mock exam that can
+    // be taken up is taken up at its overview before the hand-in instead.
     Q_INVOKABLE void handIn();
     // "Weggooien": asks, then forgets the test.
     Q_INVOKABLE void discard();
@@ -75,7 +76,9 @@ private:
     void _reload();
     QCoro::Task<> _load();
     void _show(std::optional<KeptTest> kept);
-    QCoro::Task<> _resume(KeptTest kept);
+    QCoro::Task<> _resume(KeptTest kept, bool atHandIn);
+    // Without its overview: the time is up, or the test cannot be shown again.
+    void _handInAsItStands();
     HandInFlow _handInFlow(QString owner);
     void _setBusy(bool busy);
     QString _named(const QString &action) const;
