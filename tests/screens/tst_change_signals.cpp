@@ -1,4 +1,5 @@
 #include "quiz_samples.h"
+#include "screens/exam_overview/exam_overview_state.h"
 #include "screens/home/home_screen_state.h"
 #include "screens/home/products_tab_state.h"
 #include "screens/home/progress_chart_state.h"
@@ -67,6 +68,10 @@ struct Screens
     std::unique_ptr<SetupScreenState> setup;
     QuizScreenState quiz;
     HandClock *clock = nullptr;
+    // A timed exam and its overview before the hand-in.
+    QuizScreenState exam;
+    HandClock *examClock = nullptr;
+    ExamOverviewState overview;
 
     Screens()
     {
@@ -75,6 +80,10 @@ struct Screens
         clock = setHandClock(*quiz.clock());
         quiz.setTest(sampleTest(QStringLiteral("exercise"), 3, 600));
         quiz.setScope(&scope);
+        examClock = setHandClock(*exam.clock());
+        exam.setTest(sampleTest(QStringLiteral("exam"), 3, 600));
+        exam.setScope(&scope);
+        overview.setQuiz(&exam);
         results.setResults(threeResults());
         for (ScreenState *state :
             std::initializer_list<ScreenState *> { &root, &login, &home, &products, &scores })
@@ -125,6 +134,10 @@ struct Screens
             return quiz.clock();
         if (name == u"quiz prompt")
             return quiz.prompt();
+        if (name == u"exam clock warnings")
+            return exam.clockWarnings();
+        if (name == u"exam overview")
+            return &overview;
         return &root;
     }
 
@@ -307,6 +320,22 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     }) << Set { "remainingChanged" };
     QTest::newRow("a clock tick with nothing gone")
         << "quiz clock" << Action([](Screens &s) { s.quiz.clock()->tick(); }) << Set {};
+    QTest::newRow("marking a question")
+        << "quiz" << Action([](Screens &s) { s.quiz.toggleMark(); }) << Set { "markChanged" };
+    QTest::newRow("the clock past five minutes") << "exam clock warnings" << Action([](Screens &s) {
+        s.examClock->advance(300'000);
+        s.exam.clock()->tick();
+    }) << Set { "toneChanged" };
+    QTest::newRow("a tick under the overview") << "exam overview" << Action([](Screens &s) {
+        s.examClock->advance(2500);
+        s.exam.clock()->tick();
+    }) << Set { "timeLeftChanged" };
+    QTest::newRow("the overview past five minutes") << "exam overview" << Action([](Screens &s) {
+        s.examClock->advance(300'000);
+        s.exam.clock()->tick();
+    }) << Set { "timeLeftChanged", "timeToneChanged" };
+    QTest::newRow("back to the questions")
+        << "exam overview" << Action([](Screens &s) { s.overview.backToQuestions(); }) << Set {};
     QTest::newRow("asking about unanswered questions")
         << "quiz prompt" << Action([](Screens &s) { s.quiz.finish(); }) << Set { "changed" };
     QTest::newRow("leaving without answers")
