@@ -51,6 +51,14 @@ AccountBook::AccountBook(const NameBait &bait)
     }
 }
 
+QStringList AccountBook::emails() const
+{
+    QStringList emails;
+    for (const Account &account : _accounts)
+        emails.append(account.email);
+    return emails;
+}
+
 void AccountBook::fillProducts(
     const QString &email, qint64 count, const std::function<qint64(qint64)> &copy)
 {

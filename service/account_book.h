@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,11 +37,16 @@ struct Account
 class AccountBook
 {
 public:
+    // The one password of every sample account; the data keep only its hashes.
+    static constexpr char samplePassword[] = "oefenen";
+
     // First names are served as `bait` dresses them.
     explicit AccountBook(const NameBait &bait);
 
     const Account *find(const QString &email) const;
     const Account *byId(qint64 userId) const;
+    // The sample accounts' addresses, as the data list them.
+    QStringList emails() const;
     static bool passwordMatches(const Account &account, const QString &password);
     // Gives the account at `email` at least `count` products: copies of its own, each made by
     // `copy`, which returns the copy's product id.

@@ -127,6 +127,11 @@ const CatalogQuestion &Catalog::question(qint64 questionId) const
     return *found;
 }
 
+bool Catalog::hasQuestion(qint64 questionId) const
+{
+    return _questions.contains(questionId);
+}
+
 void Catalog::_readSites(const NameBait &bait)
 {
     for (const QJsonValue value : readDataFile(":/data/sites.json")) {

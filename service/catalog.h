@@ -26,6 +26,7 @@ public:
     const CatalogProduct *product(qint64 productId) const;
     const CatalogMainSubject &mainSubject(qint64 subjectId) const;
     const CatalogQuestion &question(qint64 questionId) const;
+    bool hasQuestion(qint64 questionId) const;
 
 private:
     void _readSites(const NameBait &bait);

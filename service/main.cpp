@@ -1,5 +1,6 @@
 #include "data_file.h"
 #include "service_options.h"
+#include "service_store.h"
 #include "stand_in_service.h"
 #include "termination_watcher.h"
 
@@ -28,11 +29,17 @@ int main(int argc, char *argv[])
         StandInService service(options, origin);
         service.install(server);
         TerminationWatcher watcher;
-        std::printf("listening on %s\n", qPrintable(origin));
+        // A newcomer reads in the terminal how to sign in.
+        std::printf("listening on %s\nSample accounts: %s\nPassword of each: %s\n",
+            qPrintable(origin), qPrintable(service.accounts().emails().join(", ")),
+            AccountBook::samplePassword);
         std::fflush(stdout);
         return app.exec();
     } catch (const DataError &error) {
         std::fprintf(stderr, "veltora-service: broken sample data: %s\n", error.what());
+        return 1;
+    } catch (const StoreError &error) {
+        std::fprintf(stderr, "veltora-service: %s\n", error.what());
         return 1;
     }
 }

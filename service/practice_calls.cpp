@@ -50,13 +50,15 @@ qint64 secondsSince(const QDateTime &moment)
 } // namespace
 
 PracticeCalls::PracticeCalls(const Catalog &catalog, const CatalogJson &json,
-    const Membership &membership, const TokenIssuer &tokens, ResultBook &results, ExamTiming timing)
+    const Membership &membership, const TokenIssuer &tokens, ResultBook &results,
+    ServiceStore &store, ExamTiming timing)
     : _catalog(catalog)
     , _json(json)
     , _membership(membership)
     , _tokens(tokens)
     , _results(results)
     , _timing(timing)
+    , _tests(store, catalog)
 {
 }
 
@@ -77,8 +79,8 @@ ApiReply PracticeCalls::start(const ApiRequest &request)
     const bool exam = type == "exam";
     const CatalogProduct &product = _membership.product(caller, productId);
     const Selection selection = exam ? _exam(body, product, caller) : _exercise(body, product);
-    const StartedTestRecord &test = _tests.start(
-        caller.userId, product.productId, type, selection.questionIds, selection.maxTimeSeconds);
+    const StartedTestRecord &test = _tests.start(caller.userId, caller.demo, product.productId,
+        type, selection.questionIds, selection.maxTimeSeconds);
     const QuestionWriter writer(_catalog, _json, caller.jti);
     return ApiReply::json(QJsonObject { { "testId", test.testId },
         { "attemptToken", test.attemptToken }, { "type", type },
@@ -97,7 +99,7 @@ ApiReply PracticeCalls::submit(const ApiRequest &request, qint64 testId)
         throw ApiError(409, "already_submitted", "Deze toets is al ingeleverd.");
     _checkInTime(test);
     QList<GivenAnswer> answers = _givenAnswers(body, test);
-    test.handedIn = true;
+    _tests.handIn(test);
     const CatalogProduct *product = _catalog.product(test.productId);
     const StoredResult &stored = _results.add({ 0, caller.userId, test.productId, product->siteId,
         test.type, QDateTime::currentDateTimeUtc(), secondsSince(test.startedAt),

@@ -17,7 +17,7 @@ class PracticeCalls
 {
 public:
     PracticeCalls(const Catalog &catalog, const CatalogJson &json, const Membership &membership,
-        const TokenIssuer &tokens, ResultBook &results, ExamTiming timing);
+        const TokenIssuer &tokens, ResultBook &results, ServiceStore &store, ExamTiming timing);
 
     ApiReply subjects(const ApiRequest &request, qint64 productId) const;
     ApiReply start(const ApiRequest &request);

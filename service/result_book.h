@@ -28,10 +28,16 @@ struct StoredResult
     bool listed = true;
 };
 
-// The handed-in tests of every user, in memory.
+class Catalog;
+class ServiceStore;
+
+// The handed-in tests of every user, kept in `store` but for the demo's; those of a catalog
+// other than this run's are left out.
 class ResultBook
 {
 public:
+    ResultBook(ServiceStore &store, const Catalog &catalog);
+
     const StoredResult &add(StoredResult result);
     // Refuses with "result_not_found" for another user's result as for a missing one.
     const StoredResult &find(qint64 userId, qint64 userTestId) const;
@@ -40,6 +46,7 @@ public:
     void remove(qint64 userId, qint64 userTestId);
 
 private:
+    ServiceStore &_store;
     QMap<qint64, StoredResult> _results;
     qint64 _nextId = 90001;
 };

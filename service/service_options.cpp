@@ -1,5 +1,7 @@
 #include "service_options.h"
 
+#include "service_store.h"
+
 #include <veltora/build_settings.h>
 
 #include <QCommandLineParser>
@@ -101,8 +103,12 @@ ServiceOptions ServiceOptions::parse(const QStringList &arguments)
         "Give the sample student N products, copies of their own under new ids, each with an\n"
         "image address of its own.",
         "N");
+    const QCommandLineOption dataDir("data-dir",
+        "Keep the started tests and results in DIR (default: " + ServiceStore::defaultFolder()
+            + ").",
+        "DIR", ServiceStore::defaultFolder());
     parser.addOptions({ port, latency, tokenLifetime, examTime, grace, fail, drop, hang, faultsFor,
-        markupNames, questionPool, productPool });
+        markupNames, questionPool, productPool, dataDir });
     parser.process(arguments);
 
     ServiceOptions options;
@@ -125,5 +131,6 @@ ServiceOptions ServiceOptions::parse(const QStringList &arguments)
         options.questionPool = number(parser.value(questionPool), "question-pool", 1, 100000);
     if (parser.isSet(productPool))
         options.productPool = number(parser.value(productPool), "product-pool", 1, 100000);
+    options.dataFolder = parser.value(dataDir);
     return options;
 }

@@ -20,6 +20,8 @@ struct ServiceOptions
     qint64 questionPool = 0;
     // The sample student holds at least this many products.
     qint64 productPool = 0;
+    // Where the started tests and results are kept across restarts.
+    QString dataFolder;
 
     // Prints the help or the fault in the arguments and ends the process where they ask for it.
     static ServiceOptions parse(const QStringList &arguments);

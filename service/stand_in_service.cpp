@@ -50,8 +50,10 @@ StandInService::StandInService(
     , _accounts(_bait)
     , _membership(_catalog, _accounts)
     , _tokens(options.tokenLifetime)
+    , _store(options.dataFolder)
+    , _results(_store, _catalog)
     , _auth(_catalog, _json, _membership, _tokens)
-    , _practice(_catalog, _json, _membership, _tokens, _results, options.examTiming)
+    , _practice(_catalog, _json, _membership, _tokens, _results, _store, options.examTiming)
     , _resultCalls(_catalog, _json, _tokens, _results)
 {
     if (options.questionPool > 0)
@@ -59,7 +61,10 @@ StandInService::StandInService(
     if (options.productPool > 0)
         _accounts.fillProducts(QStringLiteral("student@example.com"), options.productPool,
             [this](qint64 productId) { return _catalog.copyProduct(productId); });
-    loadSampleHistory(_results, _catalog, _accounts);
+    if (_store.needsSamples()) {
+        loadSampleHistory(_results, _catalog, _accounts);
+        _store.samplesAdded();
+    }
 }
 
 void StandInService::install(QHttpServer &server)

@@ -12,6 +12,7 @@
 #include "result_book.h"
 #include "result_calls.h"
 #include "service_options.h"
+#include "service_store.h"
 #include "token_issuer.h"
 
 #include <QHttpServerResponder>
@@ -32,6 +33,7 @@ public:
     StandInService(const ServiceOptions &options, const QString &origin, QObject *parent = nullptr);
 
     void install(QHttpServer &server);
+    const AccountBook &accounts() const { return _accounts; }
 
 private:
     using Call = std::function<ApiReply(const ApiRequest &)>;
@@ -52,6 +54,7 @@ private:
     AccountBook _accounts;
     Membership _membership;
     TokenIssuer _tokens;
+    ServiceStore _store;
     ResultBook _results;
     AuthCalls _auth;
     PracticeCalls _practice;

@@ -17,18 +17,30 @@ struct StartedTestRecord
     QDateTime startedAt;
     qint64 maxTimeSeconds = 0;
     bool handedIn = false;
+    // A demo's test is not kept across a restart: its account goes with the service.
+    bool demo = false;
 };
 
-// The tests started since the service began; kept in memory only.
+class Catalog;
+class ServiceStore;
+
+// The tests started and not yet handed in, kept in `store` as they change; those of a catalog
+// other than this run's (a question pool of another size) are left out.
 class StartedTests
 {
 public:
-    const StartedTestRecord &start(qint64 userId, qint64 productId, const QString &type,
+    StartedTests(ServiceStore &store, const Catalog &catalog);
+
+    const StartedTestRecord &start(qint64 userId, bool demo, qint64 productId, const QString &type,
         QList<qint64> questionIds, qint64 maxTimeSeconds);
     // Refuses with "invalid_attempt" unless the test was started by this user with this token.
     StartedTestRecord &attempt(qint64 testId, qint64 userId, const QString &attemptToken);
+    void handIn(StartedTestRecord &test);
 
 private:
+    void _keep(const StartedTestRecord &test);
+
+    ServiceStore &_store;
     QHash<qint64, StartedTestRecord> _tests;
     qint64 _nextId = 70001;
 };

@@ -260,11 +260,19 @@ Opties:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Beantwoord</source>
+        <source>Niet beantwoord</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Niet beantwoord</source>
+        <source>Voldoende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onvoldoende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beantwoord</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -331,6 +339,25 @@ Opties:
     </message>
     <message>
         <source>Je antwoorden waren al ingeleverd. Je vindt je uitslag bij Scores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandInCheck</name>
+    <message>
+        <source>Wacht!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je hebt %1 %2 nog niet beantwoord. Wil je toch je resultaat zien?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nee, verder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja, afronden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -469,6 +496,14 @@ Opties:
         <source>Deze toets liet het programma twee keer onverwacht stoppen. Je kunt hem inleveren of weggooien.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>De server neemt deze toets niet meer aan. Je antwoorden blijven hier tot je ze weggooit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bekijk je antwoorden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OrderPage</name>
@@ -552,19 +587,27 @@ Opties:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>punt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>punten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>hoger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>lager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je laatste toets van %1 had %2 procent, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemiddeld %1 procent in je laatste %2 toetsen van %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>procentpunt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>procentpunten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -662,22 +705,6 @@ Opties:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wacht!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Je hebt %1 %2 nog niet beantwoord. Wil je toch je resultaat zien?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nee, verder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja, afronden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Klaar!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -687,6 +714,22 @@ Opties:
     </message>
     <message>
         <source>Vraag %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewaar je antwoorden om later verder te gaan, of gooi ze weg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De tijd van het examen loopt door.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later verder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewaren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -730,14 +773,6 @@ Opties:
 <context>
     <name>ResultScreenState</name>
     <message>
-        <source>Voldoende</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Onvoldoende</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Score %1 procent, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -763,6 +798,18 @@ Opties:
     </message>
     <message>
         <source>Er is niets om opnieuw te oefenen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je liet %1 %2 open. Oefen ze meteen opnieuw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je had %1 %2 fout en liet er %3 open. Oefen ze meteen opnieuw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je hebt je %1 foute %2 opnieuw geoefend en nu alles goed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -800,6 +847,10 @@ Opties:
     </message>
     <message>
         <source>Alle (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niet beantwoord (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1052,6 +1103,10 @@ Opties:
     </message>
     <message>
         <source>en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niet in dit pakket</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19,6 +19,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 EMAIL = "student@example.com"
@@ -43,7 +44,8 @@ def build(build_dir):
 
 def start_service(build_dir, pool):
     service = subprocess.Popen([os.path.join(build_dir, "service", "veltora-service"),
-                                "--port", "0", "--product-pool", str(pool)],
+                                "--port", "0", "--product-pool", str(pool),
+                                "--data-dir", tempfile.mkdtemp(prefix="veltora-service-")],
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     line = service.stdout.readline().decode()
     if "listening on" not in line:

@@ -23,6 +23,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import urllib.request
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -80,7 +81,8 @@ def seed(origin, per_site):
 
 def start_service(build_dir):
     service = subprocess.Popen([os.path.join(build_dir, "service", "veltora-service"),
-                                "--port", "0"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                                "--port", "0", "--data-dir",
+                                tempfile.mkdtemp(prefix="veltora-service-")], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     line = service.stdout.readline().decode()
     if "listening on" not in line:
         service.kill()

@@ -80,7 +80,8 @@ def unlock_keyring(home):
 
 
 def start_service(build_dir):
-    service = subprocess.Popen([os.path.join(build_dir, "service", "veltora-service")],
+    service = subprocess.Popen([os.path.join(build_dir, "service", "veltora-service"),
+                                "--data-dir", tempfile.mkdtemp(prefix="veltora-service-")],
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     line = service.stdout.readline().decode()
     if "listening on" not in line:

@@ -5,7 +5,7 @@ import Veltora
 
 // Shows the confirmation of a state object's prompt while it is showing, and gives it the
 // student's answer: yes only from the filled confirm button; no from the cancel button, Escape
-// or a click beside the dialog. It opens with the safe button focused, so that Enter or Space
+// or a click beside the dialog; the third answer, where there is one, from its red button. It opens with the safe button focused, so that Enter or Space
 // never confirms by default.
 T.Dialog {
     id: dialog
@@ -14,6 +14,7 @@ T.Dialog {
     readonly property string text: prompt.confirmation.text
     readonly property string cancelText: prompt.confirmation.cancelText
     readonly property string confirmText: prompt.confirmation.confirmText
+    readonly property string alternativeText: prompt.confirmation.alternativeText
     readonly property color confirmColor: prompt.confirmation.destructive ? Theme.errorRed : Theme.brandRed
 
     parent: T.Overlay.overlay
@@ -96,6 +97,14 @@ T.Dialog {
                 visible: dialog.cancelText !== ""
                 text: dialog.cancelText
                 onClicked: dialog.prompt.answer(false)
+            }
+
+            TextButton {
+                objectName: "alternativeButton"
+                visible: dialog.alternativeText !== ""
+                text: dialog.alternativeText
+                labelColor: Theme.errorRed
+                onClicked: dialog.prompt.answerAlternative()
             }
 
             FilledButton {

@@ -1,6 +1,9 @@
 #include "app/veltora_app.h"
 
 #include "async/detach.h"
+#include "deck/deck.h"
+#include "deck/deck_harvest.h"
+#include "deck/deck_store.h"
 #include "state/credential_store.h"
 #include "state/open_tests.h"
 
@@ -16,6 +19,9 @@ VeltoraApp::VeltoraApp(
     if (!journalFolder.isEmpty()) {
         _openTests = std::make_unique<OpenTests>(_session.credentialStore(), journalFolder, origin);
         _scope.setOpenTests(_openTests.get());
+        _deck = std::make_unique<Deck>(std::make_unique<DeckStore>(journalFolder));
+        _deckHarvest = std::make_unique<DeckHarvest>(_session, *_deck, origin);
+        _scope.setDeck(_deck.get(), _deckHarvest.get());
     }
     connect(&_session, &Session::signedOut, _scope.navigator(), &Navigator::popToFirst);
     SessionScope::provide(&_scope);

@@ -13,14 +13,16 @@
 #include <memory>
 
 class CredentialStore;
+class Deck;
+class DeckHarvest;
 class OpenTests;
 class QQuickWindow;
 
 // The application: the session on a credential store and a service origin, the scope that
-// every screen shares, the open test kept in a journal folder (none: nothing is kept), and the
-// window whose first page is the root switch. Every sign-out brings the page stack back to
-// that first page. The program builds one on the desktop keyring and the user's journal; the
-// journey tests build one the same way on an in-memory store.
+// every screen shares, the open test and the study deck kept in a journal folder (none: nothing
+// is kept), and the window whose first page is the root switch. Every sign-out brings the page
+// stack back to that first page. The program builds one on the desktop keyring and the user's
+// journal; the journey tests build one the same way on an in-memory store.
 class VeltoraApp : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ public:
 private:
     Session _session;
     std::unique_ptr<OpenTests> _openTests;
+    std::unique_ptr<Deck> _deck;
+    std::unique_ptr<DeckHarvest> _deckHarvest;
     SessionScope _scope;
     // Goes first, so that every page is gone before the scope and session it uses.
     std::unique_ptr<QQmlApplicationEngine> _engine;

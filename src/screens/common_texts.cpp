@@ -40,6 +40,11 @@ QString CommonTexts::wrong()
 {
     return tr("Fout");
 }
+
+QString CommonTexts::unanswered()
+{
+    return tr("Niet beantwoord");
+}
 QString CommonTexts::practise()
 {
     return tr("Oefenen");
@@ -85,11 +90,6 @@ QString CommonTexts::answered()
     return tr("Beantwoord");
 }
 
-QString CommonTexts::unanswered()
-{
-    return tr("Niet beantwoord");
-}
-
 QString CommonTexts::marked()
 {
     return tr("Gemarkeerd");
@@ -126,4 +126,9 @@ QString CommonTexts::questionWord(qint64 count)
 QString CommonTexts::passVerdict(bool passed)
 {
     return passed ? tr("voldoende") : tr("onvoldoende");
+}
+
+QString CommonTexts::passLabel(bool passed)
+{
+    return passed ? tr("Voldoende") : tr("Onvoldoende");
 }

@@ -14,6 +14,7 @@ class CommonTexts : public QObject
     Q_PROPERTY(QString exam READ exam CONSTANT)
     Q_PROPERTY(QString right READ right CONSTANT)
     Q_PROPERTY(QString wrong READ wrong CONSTANT)
+    Q_PROPERTY(QString unanswered READ unanswered CONSTANT)
     Q_PROPERTY(QString throwAway READ throwAway CONSTANT)
     Q_PROPERTY(QString practise READ practise CONSTANT)
     Q_PROPERTY(QString examShort READ examShort CONSTANT)
@@ -26,7 +27,6 @@ class CommonTexts : public QObject
     Q_PROPERTY(QString answers READ answers CONSTANT)
     Q_PROPERTY(QString allQuestions READ allQuestions CONSTANT)
     Q_PROPERTY(QString answered READ answered CONSTANT)
-    Q_PROPERTY(QString unanswered READ unanswered CONSTANT)
     Q_PROPERTY(QString marked READ marked CONSTANT)
 
 public:
@@ -42,6 +42,8 @@ public:
     static QString exam();
     static QString right();
     static QString wrong();
+    // "Niet beantwoord".
+    static QString unanswered();
     // "Oefenen", the action; exercise() is the noun.
     static QString practise();
     // "Examen", the short label; exam() is "Proefexamen".
@@ -54,9 +56,8 @@ public:
     static QString scores();
     static QString answers();
     static QString allQuestions();
-    // "Beantwoord", "Niet beantwoord", "Gemarkeerd": what a question is.
+    // "Beantwoord", "Gemarkeerd": what a question is (unanswered() is the third).
     static QString answered();
-    static QString unanswered();
     static QString marked();
     // Appended to a spoken name: ", goed" and ", fout".
     static QString spokenRight();
@@ -67,6 +68,8 @@ public:
     static QString questionWord(qint64 count);
     // "voldoende" or "onvoldoende", spoken after a score.
     static QString passVerdict(bool passed);
+    // "Voldoende" or "Onvoldoende", as a label.
+    static QString passLabel(bool passed);
     // "{answered} van {total} beantwoord".
     static QString answeredOf(qint64 answered, qint64 total);
     // "{correct} van de {total} goed".

@@ -4,7 +4,9 @@
 #include <QString>
 
 // A question to the student with a safe answer and one that goes on: "Stoppen?" with
-// "Doorgaan" and "Stoppen". A destructive one shows its confirm button in red.
+// "Doorgaan" and "Stoppen". A destructive one shows its confirm button in red. A third answer,
+// where there is one, throws something away and shows in red: "Later verder?" with
+// "Annuleren", "Weggooien" and "Bewaren".
 struct Confirmation
 {
     Q_GADGET
@@ -14,6 +16,8 @@ struct Confirmation
     Q_PROPERTY(QString cancelText MEMBER cancelText)
     Q_PROPERTY(QString confirmText MEMBER confirmText)
     Q_PROPERTY(bool destructive MEMBER destructive)
+    // "" when there is no third answer.
+    Q_PROPERTY(QString alternativeText MEMBER alternativeText)
 
 public:
     QString title;
@@ -21,6 +25,7 @@ public:
     QString cancelText;
     QString confirmText;
     bool destructive = false;
+    QString alternativeText;
 
     bool operator==(const Confirmation &) const = default;
 };

@@ -10,11 +10,13 @@ Confirmation ConfirmationPrompt::confirmation() const
     return _confirmation;
 }
 
-void ConfirmationPrompt::ask(const Confirmation &confirmation, Answered answered)
+void ConfirmationPrompt::ask(
+    const Confirmation &confirmation, Answered answered, std::function<void()> alternative)
 {
     _showing = true;
     _confirmation = confirmation;
     _answered = std::move(answered);
+    _alternative = std::move(alternative);
     Q_EMIT changed();
 }
 
@@ -24,6 +26,7 @@ void ConfirmationPrompt::withdraw()
         return;
     _showing = false;
     _answered = nullptr;
+    _alternative = nullptr;
     Q_EMIT changed();
 }
 
@@ -35,4 +38,14 @@ void ConfirmationPrompt::answer(bool yes)
     withdraw();
     if (answered)
         answered(yes);
+}
+
+void ConfirmationPrompt::answerAlternative()
+{
+    if (!_showing)
+        return;
+    const std::function<void()> alternative = std::exchange(_alternative, nullptr);
+    withdraw();
+    if (alternative)
+        alternative();
 }

@@ -28,12 +28,16 @@ public:
     bool showing() const;
     Confirmation confirmation() const;
 
-    // Shows `confirmation`, replacing one that is showing without answering it.
-    void ask(const Confirmation &confirmation, Answered answered);
+    // Shows `confirmation`, replacing one that is showing without answering it; `alternative`
+    // follows its third answer.
+    void ask(const Confirmation &confirmation, Answered answered,
+        std::function<void()> alternative = {});
     // Takes the confirmation away unanswered (the time is up, say).
     void withdraw();
     // The student's answer; the handler runs after the confirmation is gone, at most once.
     Q_INVOKABLE void answer(bool yes);
+    // The third answer, as `answer` runs its handler.
+    Q_INVOKABLE void answerAlternative();
 
 Q_SIGNALS:
     void changed();
@@ -42,4 +46,5 @@ private:
     bool _showing = false;
     Confirmation _confirmation;
     Answered _answered;
+    std::function<void()> _alternative;
 };

@@ -1,10 +1,10 @@
 #include "screens/screen_state.h"
 
-#include "brand/brand.h"
 #include "screens/snackbar.h"
 #include "state/open_tests.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
+#include "state/store_owner.h"
 
 SessionScope *ScreenState::scope() const
 {
@@ -61,9 +61,7 @@ void ScreenState::back()
 
 QString openTestOwnerOf(const Session &session)
 {
-    if (session.isDemo() || !session.user())
-        return {};
-    return QStringLiteral("%1@%2").arg(session.user()->userId).arg(Brand::current().siteCode);
+    return storeOwnerOf(session);
 }
 
 void ScreenState::classBegin()

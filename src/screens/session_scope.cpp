@@ -1,5 +1,7 @@
 #include "screens/session_scope.h"
 
+#include "deck/deck.h"
+#include "deck/deck_harvest.h"
 #include "state/open_tests.h"
 #include "state/session.h"
 
@@ -46,6 +48,22 @@ void SessionScope::setOpenTests(OpenTests *openTests)
             _snackbar.show(tr("Je antwoorden worden op deze computer niet bewaard. "
                               "Als het programma stopt, ben je ze kwijt."));
         });
+}
+
+Deck *SessionScope::deck() const
+{
+    return _deck;
+}
+
+DeckHarvest *SessionScope::deckHarvest() const
+{
+    return _deckHarvest;
+}
+
+void SessionScope::setDeck(Deck *deck, DeckHarvest *harvest)
+{
+    _deck = deck;
+    _deckHarvest = harvest;
 }
 
 void SessionScope::provide(SessionScope *scope)

@@ -9,13 +9,15 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+class Deck;
+class DeckHarvest;
 class OpenTests;
 class QJSEngine;
 class QQmlEngine;
 
 // The one application-wide object QML sees: the session, and the navigator, snack bar, shop
-// page opener and kept open test that every screen shares. Views bind to the session's properties;
-// state objects are handed the scope itself (`scope: SessionScope`).
+// page opener, kept open test and study deck that every screen shares. Views bind to the session's
+// properties; state objects are handed the scope itself (`scope: SessionScope`).
 class SessionScope : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,10 @@ public:
     // taken cannot be kept, the snack bar says once.
     OpenTests *openTests() const;
     void setOpenTests(OpenTests *openTests);
+    // The signed-in student's study deck and what fills it; none when the program keeps none.
+    Deck *deck() const;
+    DeckHarvest *deckHarvest() const;
+    void setDeck(Deck *deck, DeckHarvest *harvest);
 
     // Makes scope the instance that the next QML engine receives; its creator keeps ownership.
     static void provide(SessionScope *scope);
@@ -48,5 +54,7 @@ private:
     Snackbar _snackbar;
     OrderPage _orderPage { &_snackbar };
     QPointer<OpenTests> _openTests;
+    QPointer<Deck> _deck;
+    QPointer<DeckHarvest> _deckHarvest;
     static inline QPointer<SessionScope> _provided;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "state/journal_record.h"
+#include "state/private_database.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -11,10 +11,9 @@
 #include <functional>
 #include <optional>
 
-// The SQLite file of the open tests, used from the one thread that made it; every call is
-// synchronous and its own transaction. A file it cannot read is set aside and a fresh one begun;
-// once the disk refuses a write it is unusable, and every call does nothing. Only a folder and
-// files of the user's own are used: a link, or anything else in the file's place, is set aside.
+// The SQLite file of the open tests (a PrivateDatabase), used from the one thread that made it;
+// every call is synchronous and its own transaction. A file it cannot read is set aside and a
+// fresh one begun; once the disk refuses a write it is unusable, and every call does nothing.
 // Every row is signed under its test's row key (JournalRowMac), which the journal holds only in
 // memory, from the test's open or its verified find on: a write for a test without one is dropped.
 class JournalDatabase
@@ -50,8 +49,6 @@ public:
         const QString &owner, const std::optional<RowKey> &rowKey = std::nullopt);
 
 private:
-    enum class State { Ready, Damaged, Refused };
-
     // A test whose row key this run holds, with its progress row as this run wrote it.
     struct Signed
     {
@@ -73,17 +70,10 @@ private:
         QHash<qint64, QByteArray> markMacs; // question id -> MAC
     };
 
-    State _start();
-    State _connect();
-    State _prepare();
-    // Asks for WAL again while another connection, turning the file at the same moment, has it.
-    bool _turnToWal(QSqlQuery &query);
-    // Within a transaction, to the current version, from whatever version the file has then.
-    bool _bringSchemaUp();
+    bool _prepareStatements();
     bool _createSchema();
     bool _upgrade(int version);
     bool _createMarks();
-    bool _checkpoint();
     bool _openTest(const JournalRecord &record, const Signed &test);
     bool _forget(const QString &owner, std::optional<qint64> testId);
     // Within a transaction, so that the test and its choices are of the same moment.
@@ -96,32 +86,12 @@ private:
     void _writeProgress(qint64 testId, const Signed &test);
     // One prepared statement, committed on its own.
     void _write(std::optional<QSqlQuery> &statement, const QVariantList &values);
-    bool _prepared(QSqlQuery &query, const QString &statement);
-    bool _execWith(QSqlQuery &query, const QVariantList &values);
-    bool _exec(QSqlQuery &query);
-    bool _exec(QSqlQuery &query, const QString &statement);
-    bool _exec(const QString &statement);
-    // Notes the query's error for the caller, and is false.
-    bool _failed(const QSqlQuery &query);
-    bool _inTransaction(const std::function<bool()> &work);
-    State _failure() const;
-    // After a failed call: a damaged file is set aside and a fresh one begun.
-    void _recover();
-    // Takes the outcome of a start or a failed call: damaged is set aside and begun afresh
-    // once; whatever is not ready then is refused.
-    void _applyOutcome(State outcome);
-    bool _setAside();
-    void _close();
-    QSqlDatabase _database() const;
 
-    QString _folder;
-    QString _path;
-    QString _connection;
-    State _state = State::Refused;
-    QSqlError _error;
     std::optional<QSqlQuery> _choose;
     std::optional<QSqlQuery> _progress;
     std::optional<QSqlQuery> _mark;
     std::optional<QSqlQuery> _unmark;
     QHash<qint64, Signed> _signed; // by test id
+    // Last, so that it closes before the statements go.
+    PrivateDatabase _file;
 };

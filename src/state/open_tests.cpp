@@ -283,6 +283,17 @@ bool OpenTests::held(qint64 testId) const
     return _held.contains(testId);
 }
 
+void OpenTests::noteRefused(qint64 testId)
+{
+    _refused.insert(testId);
+    Q_EMIT changed();
+}
+
+bool OpenTests::refused(qint64 testId) const
+{
+    return _refused.contains(testId);
+}
+
 QCoro::Task<> OpenTests::written()
 {
     co_await _journal.written();

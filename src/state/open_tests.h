@@ -71,6 +71,10 @@ public:
     void hold(qint64 testId);
     void release(qint64 testId);
     bool held(qint64 testId) const;
+    // The service refused the test's hand-in, as one it does not know: for the rest of the run
+    // it is kept to look at and throw away, not to hand in again.
+    void noteRefused(qint64 testId);
+    bool refused(qint64 testId) const;
     // Waits until everything asked so far is on disk (for shutdown, tests and the benchmark).
     QCoro::Task<> written();
 
@@ -97,6 +101,7 @@ private:
     const QString _ownerScope;
     TestJournal _journal;
     QSet<qint64> _held;
+    QSet<qint64> _refused;
     bool _toldNotKeeping = false;
     // Owners whose test is being kept, with the number of begins under way: its rows may be
     // there before its keyring entry.

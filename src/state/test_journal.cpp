@@ -4,7 +4,6 @@
 #include "state/journal_database.h"
 
 #include <QDir>
-#include <QThread>
 
 #include <qcoro/qcorofuture.h>
 
@@ -33,23 +32,11 @@ QString defaultJournalFolder()
 TestJournal::TestJournal(QString folder, QObject *parent)
     : QObject(parent)
     , _folder(std::move(folder))
-    , _thread(QThread::create([this] { _run(); }))
+    , _worker([this] { _database.reset(); })
 {
-    _thread->start();
 }
 
-TestJournal::~TestJournal()
-{
-    {
-        const std::lock_guard lock(_mutex);
-        _stopping = true;
-    }
-    _wake.notify_one();
-    _thread->wait();
-    // The queue goes with this object: taken once more, so that the thread's last touch of it
-    // is seen to come first (QThread::wait is a lock ThreadSanitizer cannot see).
-    const std::lock_guard lock(_mutex);
-}
+TestJournal::~TestJournal() = default;
 
 bool TestJournal::usable() const
 {
@@ -121,12 +108,8 @@ void TestJournal::_queue(Call call)
 {
     if (!usable() && !std::holds_alternative<Mark>(call))
         return;
-    {
-        const std::lock_guard lock(_mutex);
-        _calls.push_back(std::move(call));
-        ++_callsQueued;
-    }
-    _wake.notify_one();
+    ++_callsQueued;
+    _worker.post([this, call = std::move(call)]() mutable { _run(call); });
 }
 
 void TestJournal::_note(bool usable)
@@ -135,55 +118,41 @@ void TestJournal::_note(bool usable)
         Q_EMIT refused();
 }
 
-void TestJournal::_run()
+void TestJournal::_run(Call &call)
 {
-    // Opened for the first call: a run that never comes to a test loads no database at all.
-    std::optional<JournalDatabase> opened;
-    quint64 done = 0;
-    for (;;) {
-        std::unique_lock lock(_mutex);
-        _wake.wait(lock, [this] { return _stopping || !_calls.empty(); });
-        if (_calls.empty())
-            return;
-        Call call = std::move(_calls.front());
-        _calls.pop_front();
-        lock.unlock();
+    if (!_database)
+        _database = std::make_unique<JournalDatabase>(_folder);
+    JournalDatabase &database = *_database;
 
-        if (!opened)
-            opened.emplace(_folder);
-        JournalDatabase &database = *opened;
-
-        std::visit(
-            Overloaded {
-                [&](const Open &open) { database.open(open.record, open.rowKey); },
-                [&](const Choice &choice) {
-                    database.choose(choice.testId, choice.questionId, choice.answerId);
-                },
-                [&](const Move &move) { database.moveTo(move.testId, move.index); },
-                [&](const Marking &marking) {
-                    database.mark(marking.testId, marking.questionId, marking.marked);
-                },
-                [&](const Ran &ran) { database.recordTimeRun(ran.testId, ran.milliseconds); },
-                [&](const Show &show) { database.show(show.testId, show.shown); },
-                [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },
-                [&](Find &find) {
-                    const std::optional<JournalRecord> record
-                        = database.find(find.owner, find.rowKey);
-                    _note(database.usable());
-                    // Answered on the application's thread, where the caller waits: the
-                    // promise is handed over whole, to be freed there too.
-                    applicationDesk().handOver([found = std::move(find.found), record] {
-                        found->addResult(record);
-                        found->finish();
-                    });
-                },
-                [&](Mark &mark) {
-                    applicationDesk().handOver(
-                        [reached = std::move(mark.reached)] { reached->finish(); });
-                },
-            },
-            call);
-        _note(database.usable());
-        Q_EMIT callDone(++done);
-    }
+    std::visit(Overloaded {
+                   [&](const Open &open) { database.open(open.record, open.rowKey); },
+                   [&](const Choice &choice) {
+                       database.choose(choice.testId, choice.questionId, choice.answerId);
+                   },
+                   [&](const Move &move) { database.moveTo(move.testId, move.index); },
+                   [&](const Marking &marking) {
+                       database.mark(marking.testId, marking.questionId, marking.marked);
+                   },
+                   [&](const Ran &ran) { database.recordTimeRun(ran.testId, ran.milliseconds); },
+                   [&](const Show &show) { database.show(show.testId, show.shown); },
+                   [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },
+                   [&](Find &find) {
+                       const std::optional<JournalRecord> record
+                           = database.find(find.owner, find.rowKey);
+                       _note(database.usable());
+                       // Answered on the application's thread, where the caller waits: the promise
+                       // is handed over whole, to be freed there too.
+                       applicationDesk().handOver([found = std::move(find.found), record] {
+                           found->addResult(record);
+                           found->finish();
+                       });
+                   },
+                   [&](Mark &mark) {
+                       applicationDesk().handOver(
+                           [reached = std::move(mark.reached)] { reached->finish(); });
+                   },
+               },
+        call);
+    _note(database.usable());
+    Q_EMIT callDone(++_callsDone);
 }

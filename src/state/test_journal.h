@@ -1,5 +1,6 @@
 #pragma once
 
+#include "async/serial_worker.h"
 #include "state/journal_record.h"
 
 #include <QFuture>
@@ -10,20 +11,17 @@
 #include <qcoro/qcorotask.h>
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <variant>
 
-class QThread;
+class JournalDatabase;
 
 // Where the program keeps its journal: $XDG_STATE_HOME/veltora, else ~/.local/state/veltora.
 QString defaultJournalFolder();
 
 // Keeps the open tests on disk (journal.sqlite in the folder it is given) without the calling
-// thread ever waiting for the disk: every call is queued, in order, to a thread of its own that
+// thread ever waiting for the disk: every call is queued, in order, to a worker of its own that
 // alone touches the database.
 class TestJournal : public QObject
 {
@@ -113,15 +111,17 @@ private:
     using Call = std::variant<Open, Choice, Move, Marking, Ran, Show, Forget, Find, Mark>;
 
     void _queue(Call call);
-    void _run();
+    // On the worker.
+    void _run(Call &call);
     void _note(bool usable);
 
     const QString _folder;
     std::atomic<bool> _usable = true;
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::deque<Call> _calls;
     quint64 _callsQueued = 0;
-    bool _stopping = false;
-    std::unique_ptr<QThread> _thread;
+    // The worker's alone. Opened for the first call: a run that never comes to a test loads no
+    // database at all.
+    std::unique_ptr<JournalDatabase> _database;
+    quint64 _callsDone = 0;
+    // Last, so that it stops before what it uses goes.
+    SerialWorker _worker;
 };

@@ -47,6 +47,24 @@ public:
         });
     }
 
+    // A question with a third answer, recorded as "alternative".
+    Q_INVOKABLE void askThreeWays(
+        const QString &cancelText, const QString &confirmText, const QString &alternativeText)
+    {
+        _answers.clear();
+        _prompt.ask(
+            { QStringLiteral("Later verder?"), QStringLiteral("Weet je het zeker?"), cancelText,
+                confirmText, false, alternativeText },
+            [this](bool yes) {
+                _answers << yes;
+                Q_EMIT answered();
+            },
+            [this] {
+                _answers << QStringLiteral("alternative");
+                Q_EMIT answered();
+            });
+    }
+
 Q_SIGNALS:
     void answered();
 

@@ -84,6 +84,37 @@ TestCase {
         compare(dialog.text, "Weet je het zeker?")
     }
 
+    // A third answer shows in red beside the others and answers for itself; the safe button
+    // still has the first focus. A question without one shows no third button.
+    function test_thirdAnswer_data() {
+        return [
+            { tag: "Weggooien", button: "alternativeButton", answer: "alternative" },
+            { tag: "Bewaren", button: "confirmButton", answer: true },
+            { tag: "Annuleren", button: "cancelButton", answer: false }
+        ]
+    }
+
+    function test_thirdAnswer(data) {
+        const plain = openDialog("Doorgaan", true)
+        verify(!findChild(plain.contentItem, "alternativeButton").visible)
+        PromptProbe.prompt.answer(false)
+        tryCompare(plain, "visible", false)
+
+        const dialog = createTemporaryObject(dialogComponent, testCase)
+        PromptProbe.askThreeWays("Annuleren", "Bewaren", "Weggooien")
+        tryCompare(dialog, "opened", true)
+        waitForRendering(dialog.contentItem)
+        const alternative = findChild(dialog.contentItem, "alternativeButton")
+        verify(alternative.visible)
+        compare(alternative.text, "Weggooien")
+        verify(Qt.colorEqual(alternative.labelColor, Theme.errorRed))
+        tryVerify(() => testCase.Window.activeFocusItem && testCase.Window.activeFocusItem.text === "Annuleren")
+        mouseClick(findChild(dialog.contentItem, data.button))
+        compare(PromptProbe.answers, [data.answer])
+        tryCompare(dialog, "visible", false)
+        verify(!PromptProbe.prompt.showing)
+    }
+
     // A yes that asks again at once leaves the new question open, unanswered.
     function test_askedAgainStaysOpen() {
         const dialog = openDialog("Doorgaan", false, true)

@@ -4,6 +4,7 @@
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "screens/result/result_screen_state.h"
+#include "screens/review/review_screen_state.h"
 #include "screens/setup/setup_screen_state.h"
 #include "signed_in_fixture.h"
 #include "state/open_tests.h"
@@ -41,7 +42,8 @@ struct Journaled
 
     // A timed mock exam of the student's first product, as the service starts it.
     StartedTest startExam() { return waitForValue(api()->startExam(102, std::nullopt, true)); }
-    // An exercise of five questions of its other product.
+    // An exercise of five questions of its other product: the card hands it in itself, where an
+    // exam goes through its overview.
     StartedTest startExercise() { return waitForValue(api()->startExercise(101, { 21 }, 5)); }
 
     ApiClient *api() const { return signedIn.session.api(); }
@@ -124,6 +126,13 @@ private Q_SLOTS:
     void clockOnResume();
     void timeUpWhileClosedIsHandedInAtOnce();
     void handingInWithoutNetworkKeepsTheTest();
+    void aKeptTestOutlivesARestartOfTheService();
+    void aRefusedHandInKeepsTheAnswers_data();
+    void aRefusedHandInKeepsTheAnswers();
+    void handInAsksAsTheQuizDoes_data();
+    void handInAsksAsTheQuizDoes();
+    void leavingAsksLaterVerder_data();
+    void leavingAsksLaterVerder();
     void anExamIsHandedInThroughItsOverview();
     void discardAsksFirst();
     void signingOutAsksAndForgets();
@@ -146,7 +155,7 @@ void OpenTestTest::handInEnds_data()
     QTest::newRow("accepted") << "-" << int(HandInEnd::Accepted);
     QTest::newRow("already_submitted") << "already_submitted" << int(HandInEnd::AlreadySubmitted);
     QTest::newRow("time_up") << "time_up" << int(HandInEnd::Over);
-    QTest::newRow("invalid_attempt") << "invalid_attempt" << int(HandInEnd::Over);
+    QTest::newRow("invalid_attempt") << "invalid_attempt" << int(HandInEnd::Refused);
     QTest::newRow("no network") << "" << int(HandInEnd::StillOpen);
     QTest::newRow("server error") << "server_error" << int(HandInEnd::StillOpen);
 }
@@ -366,10 +375,11 @@ void OpenTestTest::endsOfTheQuiz_data()
 
     QTest::newRow("handed in") << "hand in" << false;
     QTest::newRow("handed in before") << "already_submitted" << false;
-    QTest::newRow("an attempt not valid") << "invalid_attempt" << false;
+    // The service no longer knows the test: its answers stay for the card.
+    QTest::newRow("an attempt not valid") << "invalid_attempt" << true;
     QTest::newRow("no network at the hand-in") << "drop" << true;
-    QTest::newRow("Stoppen") << "leave" << false;
-    QTest::newRow("the window closed") << "close" << true;
+    QTest::newRow("left, Weggooien") << "leave" << false;
+    QTest::newRow("the window closed, Bewaren") << "close" << true;
 }
 
 void OpenTestTest::endsOfTheQuiz()
@@ -393,9 +403,10 @@ void OpenTestTest::endsOfTheQuiz()
 
     if (end == u"leave") {
         quiz->confirmQuit();
-        quiz->prompt()->answer(true);
+        quiz->prompt()->answerAlternative();
     } else if (end == u"close") {
-        QVERIFY(quiz->confirmWindowClose());
+        QVERIFY(!quiz->confirmWindowClose());
+        quiz->prompt()->answer(true);
     } else {
         // As "Inleveren" on the exam's overview.
         quiz->handIn();
@@ -460,7 +471,6 @@ void OpenTestTest::handingInWithoutNetworkKeepsTheTest()
 {
     ServiceProcess service({ QStringLiteral("--drop"), QStringLiteral("/api/tests/*/submit") });
     Journaled journaled(service.origin());
-    // An exam is handed in through its overview.
     const StartedTest test = journaled.startExercise();
     const Answers answers = firstAnswers(test, 3);
     journaled.keep(test, 1000, 1000, answers);
@@ -468,6 +478,7 @@ void OpenTestTest::handingInWithoutNetworkKeepsTheTest()
     QTRY_VERIFY(card->shown());
 
     card->handIn();
+    card->prompt()->answer(true);
     QVERIFY(card->busy());
     QTRY_VERIFY_WITH_TIMEOUT(!card->busy(), 10000);
     QCOMPARE(journaled.signedIn.scope.snackbar()->text(),
@@ -490,6 +501,221 @@ void OpenTestTest::handingInWithoutNetworkKeepsTheTest()
     QCOMPARE(quiz->run().answers(), answers);
 }
 
+// The stand-in service killed and started again still takes the test it started: the card hands
+// in the kept answers and the result shows them.
+void OpenTestTest::aKeptTestOutlivesARestartOfTheService()
+{
+    ServiceProcess service;
+    Journaled journaled(service.origin());
+    const StartedTest test = journaled.startExercise();
+    const Answers answers = firstAnswers(test, 3);
+    journaled.keep(test, 1000, 1000, answers);
+    service.kill();
+    service.restart();
+
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+    card->handIn();
+    card->prompt()->answer(true);
+    QTRY_COMPARE_WITH_TIMEOUT(journaled.pages.opened.size(), 1, 10000);
+    const ResultDetail detail = journaled.pages.screen<ResultScreenState>()->detail();
+    QCOMPARE(detail.total, test.questions.size());
+    QTRY_VERIFY(!card->shown());
+    QVERIFY(!journaled.keptNow());
+}
+
+void OpenTestTest::aRefusedHandInKeepsTheAnswers_data()
+{
+    QTest::addColumn<bool>("exam");
+
+    QTest::newRow("an exercise, reviewed here") << false;
+    QTest::newRow("an exam, without its answers") << true;
+}
+
+// A hand-in the service refuses as a test it does not know keeps the answers on the card, says
+// what the service said, and offers no second hand-in; an exercise's answers can be reviewed,
+// scored here; the student throws it away.
+void OpenTestTest::aRefusedHandInKeepsTheAnswers()
+{
+    QFETCH(bool, exam);
+    Journaled journaled(_service->origin());
+    StartedTest test = exam ? journaled.startExam() : journaled.startExercise();
+    test.attemptToken = QStringLiteral("nagemaakt");
+    const Answers answers = firstAnswers(test, 2);
+    journaled.keep(test, 1000, 1000, answers);
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+    QVERIFY(card->notice().isEmpty());
+
+    card->handIn();
+    // An exam through its overview, an exercise from the card.
+    const int pagesBefore = exam ? 2 : 0;
+    if (exam) {
+        QTRY_COMPARE(journaled.pages.opened.size(), pagesBefore);
+        journaled.pages.screen<ExamOverviewState>(1)->handIn();
+        QTRY_VERIFY_WITH_TIMEOUT(journaled.pages.popsToFirst > 0, 10000);
+        journaled.pages.closeAll();
+    } else {
+        card->prompt()->answer(true);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!card->busy(), 10000);
+    QCOMPARE(journaled.signedIn.scope.snackbar()->text(),
+        QStringLiteral("Deze toets is verlopen. Start een nieuwe."));
+    QTRY_VERIFY(!card->handInOffered());
+    QVERIFY(card->shown());
+    QVERIFY(!card->notice().isEmpty());
+    QCOMPARE(journaled.pages.opened.size(), pagesBefore);
+    QCOMPARE(journaled.keptNow().value_or(KeptTest()).answers, answers);
+
+    card->handIn();
+    QVERIFY(!card->prompt()->showing());
+    QVERIFY(!card->busy());
+
+    QCOMPARE(card->reviewOffered(), !exam);
+    card->review();
+    QCOMPARE(journaled.pages.opened.size(), exam ? pagesBefore : 1);
+    if (!exam) {
+        const auto *review = journaled.pages.screen<ReviewScreenState>();
+        QVERIFY(review->loadState().ready());
+        int right = 0;
+        for (const Question &question : test.questions)
+            right += answers.value(question.questionId, -1) == question.correctId() ? 1 : 0;
+        QCOMPARE(review->subtitle(),
+            QStringLiteral("%1 van de %2 goed").arg(right).arg(test.questions.size()));
+        QCOMPARE(review->allLabel(), QStringLiteral("Alle (%1)").arg(test.questions.size()));
+        QCOMPARE(review->filterSegments().at(1).toMap().value("key").toString(),
+            QStringLiteral("unanswered"));
+    }
+    card->discard();
+    card->prompt()->answer(true);
+    QTRY_VERIFY(!card->shown());
+}
+
+void OpenTestTest::handInAsksAsTheQuizDoes_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<bool>("asks");
+
+    QTest::newRow("nothing answered: no hand-in") << 0 << false;
+    QTest::newRow("some answered") << 3 << true;
+    QTest::newRow("all answered: at once") << -1 << false;
+}
+
+// "Inleveren" on the card asks with the words and count of the quiz's own "Wacht!", and hands in
+// only on yes; a test with nothing answered offers no hand-in.
+void OpenTestTest::handInAsksAsTheQuizDoes()
+{
+    QFETCH(int, answered);
+    QFETCH(bool, asks);
+    Journaled journaled(_service->origin());
+    // An exam shows its overview instead.
+    const StartedTest test = journaled.startExercise();
+    const int count = answered < 0 ? int(test.questions.size()) : answered;
+    journaled.keep(test, 1000, 1000, firstAnswers(test, count));
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+    QCOMPARE(card->handInOffered(), count > 0);
+
+    card->handIn();
+    QCOMPARE(card->prompt()->showing(), asks);
+    if (asks) {
+        KeptTest kept = *journaled.keptNow();
+        QuizScreenState quiz;
+        quiz.setKept(kept);
+        quiz.finish();
+        QCOMPARE(card->prompt()->confirmation(), quiz.prompt()->confirmation());
+        QCOMPARE(card->prompt()->confirmation().title, QStringLiteral("Wacht!"));
+        QVERIFY(card->prompt()->confirmation().text.startsWith(
+            QStringLiteral("Je hebt %1 vragen").arg(test.questions.size() - count)));
+        card->prompt()->answer(false);
+        QTest::qWait(100);
+        QVERIFY(journaled.pages.opened.isEmpty());
+        QVERIFY(journaled.keptNow());
+        card->handIn();
+        card->prompt()->answer(true);
+    }
+    if (count == 0) {
+        QTest::qWait(100);
+        QVERIFY(!card->busy());
+        QVERIFY(journaled.pages.opened.isEmpty());
+        QVERIFY(journaled.keptNow());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(journaled.pages.opened.size(), 1, 10000);
+    QCOMPARE(journaled.pages.screen<ResultScreenState>()->detail().total, test.questions.size());
+}
+
+void OpenTestTest::leavingAsksLaterVerder_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("kept");
+
+    for (const QString way : { "back", "escape", "window" }) {
+        const QByteArray row = way.toUtf8();
+        QTest::newRow(row + ", nothing answered") << way << false << "" << true << false;
+        QTest::newRow(row + ", Bewaren") << way << true << "keep" << true << true;
+        QTest::newRow(row + ", Weggooien") << way << true << "throw away" << true << false;
+        QTest::newRow(row + ", Annuleren") << way << true << "cancel" << false << true;
+    }
+}
+
+// Back, Escape and closing the window go by one rule: a test with answers asks "Later verder?"
+// and is kept for the card, thrown away or stays; one without answers goes and is not kept.
+void OpenTestTest::leavingAsksLaterVerder()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, answered);
+    QFETCH(QString, reply);
+    QFETCH(bool, left);
+    QFETCH(bool, kept);
+
+    Journaled journaled(_service->origin());
+    const StartedTest test = journaled.startExam();
+    auto quiz = journaled.openQuiz(test);
+    QTRY_VERIFY(journaled.keptNow());
+    if (answered)
+        quiz->choose(test.questions.constFirst().answers.constFirst().answerId);
+    QSignalSpy windowClosed(quiz.get(), &QuizScreenState::windowCloseConfirmed);
+
+    bool leftAtOnce = false;
+    if (way == u"back")
+        leftAtOnce = quiz->canGoBack();
+    else if (way == u"escape")
+        QVERIFY(quiz->handleKey(Qt::Key_Escape));
+    else
+        leftAtOnce = quiz->confirmWindowClose();
+    if (way == u"escape")
+        leftAtOnce = journaled.pages.pops == 1;
+    QCOMPARE(leftAtOnce, !answered);
+    QCOMPARE(quiz->prompt()->showing(), answered);
+    if (answered) {
+        const Confirmation asked = quiz->prompt()->confirmation();
+        QCOMPARE(asked.title, QStringLiteral("Later verder?"));
+        QCOMPARE(asked.confirmText, QStringLiteral("Bewaren"));
+        QCOMPARE(asked.alternativeText, QStringLiteral("Weggooien"));
+        QCOMPARE(asked.cancelText, QStringLiteral("Annuleren"));
+        QVERIFY(!asked.destructive);
+        if (reply == u"keep")
+            quiz->prompt()->answer(true);
+        else if (reply == u"throw away")
+            quiz->prompt()->answerAlternative();
+        else
+            quiz->prompt()->answer(false);
+        const int gone = way == u"window" ? int(windowClosed.size()) : journaled.pages.pops;
+        QCOMPARE(gone, left ? 1 : 0);
+    }
+    QCOMPARE(quiz->choosing(), !left);
+    quiz.reset();
+    QTRY_COMPARE(journaled.keptNow().has_value(), kept);
+    if (kept) {
+        auto card = journaled.card();
+        QTRY_VERIFY(card->shown());
+    }
+}
+
 // "Inleveren" on the card of a mock exam takes it up at its overview, which hands it in.
 void OpenTestTest::anExamIsHandedInThroughItsOverview()
 {
@@ -501,6 +727,7 @@ void OpenTestTest::anExamIsHandedInThroughItsOverview()
     QTRY_VERIFY(card->shown());
 
     card->handIn();
+    QVERIFY(!card->prompt()->showing());
     QTRY_COMPARE(journaled.pages.opened.size(), 2);
     QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>(0);
     QVERIFY(quiz);

@@ -125,7 +125,7 @@ void ProgressChartTest::orderAndTrend_data()
     QTest::newRow("one product, two results")
         << daily({ 60, 80 }) << "all" << qint64(0) << QList<qint64> { 1, 2 }
         << QStringList { "Brisko Basis" }
-        << "Je laatste toets had 80 procent, 20 punten hoger dan de toets daarvoor";
+        << "Je laatste toets had 80 procent, 20 procentpunten hoger dan de toets daarvoor";
     QTest::newRow("two products, lines in the order of their first result")
         << QList<ResultSummary> { result(4, "2026-02-04T10:00:00Z", 90, true, "Calmira"),
                result(3, "2026-02-03T10:00:00Z", 70, true, "Brisko Basis"),
@@ -133,16 +133,30 @@ void ProgressChartTest::orderAndTrend_data()
                result(1, "2026-02-01T10:00:00Z", 60, true, "Brisko Basis") }
         << "all" << qint64(0) << QList<qint64> { 1, 2, 3, 4 }
         << QStringList { "Brisko Basis", "Calmira" }
-        << "Gemiddeld 80 procent in je laatste twee toetsen, 25 punten hoger dan de twee daarvoor";
+        << "Je laatste toets van Calmira had 90 procent, 40 procentpunten hoger dan de toets "
+           "daarvoor";
+    // Like with like: the newest result's product alone, named.
+    QTest::newRow("two products, the newest one's results compared")
+        << QList<ResultSummary> { result(6, "2026-02-06T10:00:00Z", 80, true, "Calmira"),
+               result(5, "2026-02-05T10:00:00Z", 20, false, "Brisko Basis"),
+               result(4, "2026-02-04T10:00:00Z", 70, true, "Calmira"),
+               result(3, "2026-02-03T10:00:00Z", 60, true, "Calmira"),
+               result(2, "2026-02-02T10:00:00Z", 99, true, "Brisko Basis"),
+               result(1, "2026-02-01T10:00:00Z", 50, false, "Calmira") }
+        << "all" << qint64(0) << QList<qint64> { 1, 2, 3, 4, 5, 6 }
+        << QStringList { "Calmira", "Brisko Basis" }
+        << "Gemiddeld 75 procent in je laatste twee toetsen van Calmira, 20 procentpunten hoger "
+           "dan de "
+           "twee daarvoor";
     QTest::newRow("equal instants by userTestId, whatever the zone")
         << QList<ResultSummary> { result(7, at, 40, false),
                result(3, "2026-02-12T11:00:00+01:00", 60, true), result(5, at, 50, false) }
         << "all" << qint64(0) << QList<qint64> { 3, 5, 7 } << QStringList { "Brisko Basis" }
-        << "Je laatste toets had 40 procent, 10 punten lager dan de toets daarvoor";
+        << "Je laatste toets had 40 procent, 10 procentpunten lager dan de toets daarvoor";
     QTest::newRow("a deleted result is gone after the reload")
         << daily({ 60, 80, 70 }) << "all" << qint64(3) << QList<qint64> { 1, 2 }
         << QStringList { "Brisko Basis" }
-        << "Je laatste toets had 80 procent, 20 punten hoger dan de toets daarvoor";
+        << "Je laatste toets had 80 procent, 20 procentpunten hoger dan de toets daarvoor";
     QTest::newRow("deleting down to one result leaves no chart")
         << daily({ 60, 80 }) << "all" << qint64(1) << QList<qint64> { 2 }
         << QStringList { "Brisko Basis" } << QString();
@@ -152,16 +166,24 @@ void ProgressChartTest::orderAndTrend_data()
                result(3, "2026-02-03T10:00:00Z", 50, false),
                result(4, "2026-02-04T10:00:00Z", 95, true, "Calmira", "exercise") }
         << "exercise" << qint64(0) << QList<qint64> { 2, 4 }
-        << QStringList { "Brisko Basis", "Calmira" }
-        << "Je laatste toets had 95 procent, 5 punten hoger dan de toets daarvoor";
+        << QStringList { "Brisko Basis", "Calmira" } << QString();
+    QTest::newRow("the filter's results of one product")
+        << QList<ResultSummary> { result(1, "2026-02-01T10:00:00Z", 30, false),
+               result(2, "2026-02-02T10:00:00Z", 90, true, "Brisko Basis", "exercise"),
+               result(3, "2026-02-03T10:00:00Z", 50, false, "Calmira"),
+               result(4, "2026-02-04T10:00:00Z", 95, true, "Brisko Basis", "exercise") }
+        << "exercise" << qint64(0) << QList<qint64> { 2, 4 } << QStringList { "Brisko Basis" }
+        << "Je laatste toets had 95 procent, 5 procentpunten hoger dan de toets daarvoor";
     QTest::newRow("seven: the newest three against the three before")
         << daily({ 10, 50, 60, 70, 80, 80, 80 }) << "all" << qint64(0)
         << QList<qint64> { 1, 2, 3, 4, 5, 6, 7 } << QStringList { "Brisko Basis" }
-        << "Gemiddeld 80 procent in je laatste drie toetsen, 20 punten hoger dan de drie daarvoor";
+        << "Gemiddeld 80 procent in je laatste drie toetsen, 20 procentpunten hoger dan de drie "
+           "daarvoor";
     QTest::newRow("twelve: five against five, the oldest two left out")
         << daily({ 0, 0, 70, 70, 70, 75, 75, 72, 72, 70, 72, 70 }) << "all" << qint64(0)
         << QList<qint64> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 } << QStringList { "Brisko Basis" }
-        << "Gemiddeld 71 procent in je laatste vijf toetsen, 1 punt lager dan de vijf daarvoor";
+        << "Gemiddeld 71 procent in je laatste vijf toetsen, 1 procentpunt lager dan de vijf "
+           "daarvoor";
     QTest::newRow("equal averages")
         << daily({ 60, 70, 70, 60 }) << "all" << qint64(0) << QList<qint64> { 1, 2, 3, 4 }
         << QStringList { "Brisko Basis" }
@@ -170,7 +192,8 @@ void ProgressChartTest::orderAndTrend_data()
     QTest::newRow("averages rounded before they are compared")
         << daily({ 69, 69.8, 70, 71 }) << "all" << qint64(0) << QList<qint64> { 1, 2, 3, 4 }
         << QStringList { "Brisko Basis" }
-        << "Gemiddeld 71 procent in je laatste twee toetsen, 2 punten hoger dan de twee daarvoor";
+        << "Gemiddeld 71 procent in je laatste twee toetsen, 2 procentpunten hoger dan de twee "
+           "daarvoor";
 }
 
 void ProgressChartTest::orderAndTrend()

@@ -155,6 +155,8 @@ private Q_SLOTS:
     void examOverviewLinks_data();
     void examOverviewLinks();
     void redoIsScoredHere();
+    void resultCountsTheUnansweredApart();
+    void redoDrawsItsOwnOrder();
     void leaveGuard_data();
     void leaveGuard();
     void noLeavingWhileHandingIn();
@@ -473,13 +475,13 @@ void QuizScreenStateTest::redoIsScoredHere()
     QList<Question> questions { sampleQuestion(1), sampleQuestion(2),
         sampleQuestion(3, 3, std::nullopt) };
     quiz.openRedo(questions);
-    quiz.choosePosition(0);
-    quiz.state->go(1);
-    quiz.choosePosition(1);
-    quiz.state->go(2);
-    quiz.choosePosition(0);
-    quiz.state->go(1);
-    quiz.state->go(2);
+    // The first right, the second wrong, the third without a right answer: by id, whatever
+    // order the redo drew.
+    for (int position = 0; position < 3; ++position) {
+        quiz.state->go(position);
+        const qint64 questionId = quiz.state->run().current().questionId;
+        quiz.state->choose(questionId * 10 + (questionId == 2 ? 2 : 1));
+    }
 
     quiz.state->finish();
     QCOMPARE(quiz.asked().title, QStringLiteral("Klaar!"));
@@ -490,6 +492,50 @@ void QuizScreenStateTest::redoIsScoredHere()
     quiz.answer(false);
     QCOMPARE(quiz.pages.pops, 1);
     QVERIFY(!quiz.state->busy());
+}
+
+// A redo comes in an order of its own, questions and options alike; the letters stay positions,
+// and each option keeps its id, so the verdict and the score follow the option, not the place.
+void QuizScreenStateTest::redoDrawsItsOwnOrder()
+{
+    QList<Question> questions;
+    for (int number = 1; number <= 5; ++number)
+        questions << sampleQuestion(number, 4, (number + 1) % 4);
+    Quiz quiz;
+    quiz.openRedo(questions);
+    const QList<Question> &shown = quiz.state->run().questions();
+
+    QList<qint64> order;
+    bool optionsMoved = false;
+    for (const Question &question : shown) {
+        order << question.questionId;
+        const Question &asked = questions.at(question.questionId - 1);
+        for (const Answer &answer : question.answers)
+            QVERIFY(asked.answers.contains(answer));
+        QCOMPARE(question.answers.size(), asked.answers.size());
+        QCOMPARE(question.correctAnswerId, asked.correctAnswerId);
+        optionsMoved = optionsMoved || question.answers != asked.answers;
+    }
+    QCOMPARE(QSet<qint64>(order.begin(), order.end()), (QSet<qint64> { 1, 2, 3, 4, 5 }));
+    QVERIFY(order != (QList<qint64> { 1, 2, 3, 4, 5 }));
+    QVERIFY(optionsMoved);
+
+    for (int position = 0; position < shown.size(); ++position) {
+        quiz.state->go(position);
+        const Question &question = quiz.state->run().current();
+        qsizetype letter = 0;
+        while (question.answers.at(letter).answerId != *question.correctAnswerId)
+            ++letter;
+        QCOMPARE(
+            quiz.state->options()->index(int(letter)).data(AnswerOptionModel::LabelRole).toString(),
+            QString(QChar(char16_t(u'A' + letter))));
+        QVERIFY(quiz.state->handleKey(Qt::Key_A + int(letter)));
+        QVERIFY(quiz.state->revealed());
+        QVERIFY(quiz.state->verdictCorrect());
+        QCOMPARE(quiz.state->run().answers().value(question.questionId), *question.correctAnswerId);
+    }
+    quiz.state->finish();
+    QCOMPARE(quiz.asked().text, QStringLiteral("Je had 5 van de 5 vragen goed."));
 }
 
 void QuizScreenStateTest::leaveGuard_data()
@@ -1043,20 +1089,23 @@ void QuizScreenStateTest::unmendableFailureEndsTheRun_data()
 {
     QTest::addColumn<QByteArray>("refusal");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("home");
 
-    // The service's own refusals, as it writes them.
+    // The service's own refusals, as it writes them. A test it no longer knows goes home, where
+    // the card keeps its answers.
     QTest::newRow("invalid_attempt") << QByteArray(
         R"({"code":"invalid_attempt","message":"Deze toets is verlopen. Start een nieuwe."})")
-                                     << "Deze toets is verlopen. Start een nieuwe.";
+                                     << "Deze toets is verlopen. Start een nieuwe." << true;
     QTest::newRow("time_up") << QByteArray(
         R"({"code":"time_up","message":"De tijd voor dit examen is om."})")
-                             << "De tijd voor dit examen is om.";
+                             << "De tijd voor dit examen is om." << false;
 }
 
 void QuizScreenStateTest::unmendableFailureEndsTheRun()
 {
     QFETCH(QByteArray, refusal);
     QFETCH(QString, message);
+    QFETCH(bool, home);
 
     ScriptedServer server;
     server.on(submitPath, ScriptedResponse::json(400, refusal));
@@ -1065,11 +1114,11 @@ void QuizScreenStateTest::unmendableFailureEndsTheRun()
     quiz.choosePosition(0);
 
     quiz.handInExam();
-    QTRY_COMPARE(quiz.pages.pops, 1);
+    QTRY_COMPARE(quiz.pages.pops + quiz.pages.popsToFirst, 1);
+    QCOMPARE(quiz.pages.popsToFirst, home ? 1 : 0);
     QCOMPARE(quiz.scope.snackbar()->text(), message);
     QVERIFY(quiz.state->mayLeave());
     QVERIFY(!quiz.state->choosing());
-    QCOMPARE(quiz.pages.popsToFirst, 0);
 }
 
 void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
@@ -1096,6 +1145,25 @@ void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
                      .value<QuizRun::CellLook>()
             == QuizRun::CellLook::Right;
     QCOMPARE(detail.correct, right);
+}
+
+// The result the quiz opens knows what went unanswered here.
+void QuizScreenStateTest::resultCountsTheUnansweredApart()
+{
+    Quiz quiz(_service->origin());
+    signIn(quiz.session);
+    quiz.open(waitForSuccess(quiz.session.api()->startExercise(101, { 21 }, 5)));
+    for (int position = 0; position < 2; ++position) {
+        quiz.state->go(position);
+        quiz.choosePosition(0);
+    }
+    quiz.state->finish();
+    quiz.answer(true);
+    QTRY_COMPARE(quiz.replaced.size(), 1);
+    const auto *result = quiz.pages.screen<ResultScreenState>();
+    QVERIFY(result->unansweredShown());
+    QCOMPARE(result->unansweredValue(), QStringLiteral("3"));
+    QCOMPARE(result->wrongValue(), QString::number(2 - result->detail().correct));
 }
 
 void QuizScreenStateTest::screenGoneWhileHandingIn()

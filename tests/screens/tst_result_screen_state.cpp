@@ -61,6 +61,8 @@ private Q_SLOTS:
     void initTestCase();
     void derivedTexts_data();
     void derivedTexts();
+    void unansweredCountOfItsOwn_data();
+    void unansweredCountOfItsOwn();
     void mainSubjectsWeakestFirst_data();
     void mainSubjectsWeakestFirst();
     void mainSubjectRows_data();
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void loadsByIdOnce();
     void failedLoadRetries();
     void redoHoldsWhileTheQuizIsOpen();
+    void redoneRightIsSaid_data();
+    void redoneRightIsSaid();
     void redoWithoutQuestions_data();
     void redoWithoutQuestions();
     void reviewAndBack();
@@ -195,6 +199,60 @@ void ResultScreenStateTest::derivedTexts()
     QCOMPARE(state.ringName(), ring);
     QCOMPARE(state.pillLabel(),
         state.passed() ? QStringLiteral("Voldoende") : QStringLiteral("Onvoldoende"));
+}
+
+void ResultScreenStateTest::unansweredCountOfItsOwn_data()
+{
+    QTest::addColumn<qint64>("unanswered");
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("time");
+
+    // 3 of 25 right in 100 seconds; -1: opened from the scores tab, the count unknown.
+    QTest::newRow("unknown") << qint64(-1) << "22" << false
+                             << "Je had 22 vragen fout. Oefen ze meteen opnieuw."
+                             << "Tijd · 4s per vraag";
+    QTest::newRow("none unanswered")
+        << qint64(0) << "22" << false << "Je had 22 vragen fout. Oefen ze meteen opnieuw."
+        << "Tijd · 4s per vraag";
+    QTest::newRow("20 unanswered")
+        << qint64(20) << "2" << true
+        << "Je had 2 vragen fout en liet er 20 open. Oefen ze meteen opnieuw."
+        << "Tijd · 20s per vraag";
+    QTest::newRow("one wrong") << qint64(21) << "1" << true
+                               << "Je had 1 vraag fout en liet er 21 open. Oefen ze meteen opnieuw."
+                               << "Tijd · 25s per vraag";
+    QTest::newRow("every one not right unanswered")
+        << qint64(22) << "0" << true << "Je liet 22 vragen open. Oefen ze meteen opnieuw."
+        << "Tijd · 33s per vraag";
+    QTest::newRow("more than the service counted not right")
+        << qint64(30) << "0" << true << "Je liet 22 vragen open. Oefen ze meteen opnieuw."
+        << "Tijd · 33s per vraag";
+}
+
+// Where whoever handed in knows what went unanswered, it is counted apart from the wrong
+// answers, and the time is averaged over the questions answered; unknown, the sentences stay.
+void ResultScreenStateTest::unansweredCountOfItsOwn()
+{
+    QFETCH(qint64, unanswered);
+    QFETCH(QString, wrong);
+    QFETCH(bool, shown);
+    QFETCH(QString, verdict);
+    QFETCH(QString, time);
+
+    ResultScreenState state;
+    state.setDetail(detailFrom(R"({"userTestId":1,"date":"2026-03-03T09:00:00Z",
+        "correct":3,"total":25,"percentage":12,"durationSeconds":100})"));
+    if (unanswered >= 0)
+        state.setUnansweredCount(unanswered);
+    QCOMPARE(state.wrongValue(), wrong);
+    QCOMPARE(state.unansweredShown(), shown);
+    if (shown)
+        QCOMPARE(state.unansweredValue(), QString::number(std::min<qint64>(unanswered, 22)));
+    QCOMPARE(state.verdictLine(), verdict);
+    QCOMPARE(state.timeLabel(), time);
+    QVERIFY(state.redoShown());
 }
 
 void ResultScreenStateTest::mainSubjectsWeakestFirst_data()
@@ -383,6 +441,63 @@ void ResultScreenStateTest::redoHoldsWhileTheQuizIsOpen()
     pages.closeAll();
     QTRY_VERIFY(!state.redoing());
     QVERIFY(signedIn.scope.snackbar()->text().isEmpty());
+}
+
+void ResultScreenStateTest::redoneRightIsSaid_data()
+{
+    QTest::addColumn<QString>("redo");
+
+    QTest::newRow("all redone right") << "right";
+    QTest::newRow("one still wrong") << "one wrong";
+    QTest::newRow("left before the end") << "left";
+}
+
+// After a redo that ended with every question right, the result says it was done; otherwise
+// it still asks to practise them.
+void ResultScreenStateTest::redoneRightIsSaid()
+{
+    QFETCH(QString, redo);
+    SignedIn signedIn(_service->origin());
+    PageStackStandIn pages(signedIn.scope.navigator());
+    const QList<ResultSummary> results = signedIn.results();
+    const auto several = std::find_if(results.begin(), results.end(),
+        [](const ResultSummary &result) { return result.total - result.correct > 1; });
+    QVERIFY(several != results.end());
+    const ResultDetail detail = signedIn.result(several->userTestId);
+    const qint64 wrong = detail.total - detail.correct;
+    ResultScreenState state;
+    state.setDetail(detail);
+    state.setScope(&signedIn.scope);
+    const QString practise
+        = QStringLiteral("Je had %1 vragen fout. Oefen ze meteen opnieuw.").arg(wrong);
+    QCOMPARE(state.verdictLine(), practise);
+
+    state.redo();
+    QTRY_COMPARE(pages.opened.size(), 1);
+    auto *quiz = pages.screen<QuizScreenState>();
+    if (redo != u"left") {
+        for (int position = 0; position < quiz->questionCount(); ++position) {
+            quiz->go(position);
+            const Question &question = quiz->run().current();
+            const qint64 right = *question.correctId();
+            qint64 chosen = right;
+            if (redo == u"one wrong" && position == 0)
+                chosen
+                    = question.answers.at(question.answers.constFirst().answerId == right ? 1 : 0)
+                          .answerId;
+            quiz->choose(chosen);
+        }
+        quiz->finish();
+        QCOMPARE(quiz->prompt()->confirmation().title, QStringLiteral("Klaar!"));
+        quiz->prompt()->answer(true);
+    }
+    pages.closeAll();
+    QTRY_VERIFY(!state.redoing());
+    QCOMPARE(state.verdictLine(),
+        redo == u"right"
+            ? QStringLiteral("Je hebt je %1 foute vragen opnieuw geoefend en nu alles goed.")
+                  .arg(wrong)
+            : practise);
 }
 
 void ResultScreenStateTest::redoWithoutQuestions_data()

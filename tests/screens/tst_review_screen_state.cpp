@@ -130,7 +130,9 @@ void ReviewScreenStateTest::verdictAndAnswerMarks()
     const QModelIndex row = model.index(0);
     QCOMPARE(row.data(ReviewQuestionModel::RightRole).toBool(), right);
     QCOMPARE(row.data(ReviewQuestionModel::VerdictLabelRole).toString(), pill);
-    QCOMPARE(model.wrongCount(), right ? 0 : 1);
+    const bool unanswered = !question.givenAnswerId;
+    QCOMPARE(model.wrongCount(), right || unanswered ? 0 : 1);
+    QCOMPARE(model.unansweredCount(), unanswered ? 1 : 0);
     auto *answers = row.data(ReviewQuestionModel::AnswersRole).value<AnswerRowModel *>();
     QVERIFY(answers);
     QAbstractItemModelTester answerTester(
@@ -183,8 +185,8 @@ void ReviewScreenStateTest::filterKeepsNumbers_data()
 
     const QList<Question> mixed
         = { question(1, 2), question(2, 2), question(0, 2), question(2, 0), question(3, 3) };
-    QTest::newRow("wrong, unanswered and unknown included")
-        << mixed << "wrong" << QList<qint64> { 1, 3, 4 };
+    QTest::newRow("wrong, unknown included") << mixed << "wrong" << QList<qint64> { 1, 4 };
+    QTest::newRow("unanswered") << mixed << "unanswered" << QList<qint64> { 3 };
     QTest::newRow("right") << mixed << "right" << QList<qint64> { 2, 5 };
     QTest::newRow("all") << mixed << "all" << QList<qint64> { 1, 2, 3, 4, 5 };
     QTest::newRow("all right, wrong")

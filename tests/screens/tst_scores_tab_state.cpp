@@ -385,16 +385,21 @@ void ScoresTabStateTest::filterAsksNothing()
 {
     ScoresFixture fixture(_service->origin());
     QTRY_VERIFY(fixture.loaded());
-    const QString tilesBefore = fixture.tab->countText() + fixture.tab->examsText();
     QSignalSpy loads(fixture.tab.get(), &ScoresTabState::loadChanged);
 
+    // The tiles follow the filter.
     fixture.tab->chooseFilter(QStringLiteral("exam"));
     QCOMPARE(fixture.tab->results()->rowCount(), 4);
+    QCOMPARE(fixture.tab->countText(), QStringLiteral("4"));
+    QCOMPARE(fixture.tab->examsText(), QStringLiteral("3 / 4"));
     fixture.tab->chooseFilter(QStringLiteral("exercise"));
     QCOMPARE(fixture.tab->results()->rowCount(), 3);
+    QCOMPARE(fixture.tab->countText(), QStringLiteral("3"));
+    QCOMPARE(fixture.tab->examsText(), QStringLiteral("0 / 0"));
+    const QString tilesBefore = fixture.tab->countText() + fixture.tab->averageText();
     fixture.tab->chooseFilter(QStringLiteral("everything"));
     QCOMPARE(fixture.tab->filter(), QStringLiteral("exercise"));
-    QCOMPARE(fixture.tab->countText() + fixture.tab->examsText(), tilesBefore);
+    QCOMPARE(fixture.tab->countText() + fixture.tab->averageText(), tilesBefore);
     QTest::qWait(50);
     QVERIFY(loads.isEmpty());
 
@@ -435,7 +440,7 @@ void ScoresTabStateTest::failingSiteFailsTheLoadAndRetryRecovers()
     QVERIFY(fixture.tab->loadState().error.isEmpty());
     QCOMPARE(fixture.tab->filter(), QStringLiteral("exam"));
     QCOMPARE(fixture.tab->results()->rowCount(), 4);
-    QCOMPARE(fixture.tab->countText(), QStringLiteral("7"));
+    QCOMPARE(fixture.tab->countText(), QStringLiteral("4"));
 }
 
 void ScoresTabStateTest::deleteReloadsWithoutTheRow()

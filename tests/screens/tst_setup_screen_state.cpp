@@ -286,7 +286,7 @@ void SetupScreenStateTest::examModeAfterLoading()
     QCOMPARE(state->examAvailable(), loadedWithExam);
     QCOMPARE(state->examOptionSubtitle(),
         loadedWithExam ? QStringLiteral("50 vragen, als het echte examen")
-                       : QStringLiteral("Niet in de demo"));
+                       : QStringLiteral("Niet in dit pakket"));
     // The type card: the mock exam only where the loaded product allows it.
     state->setExam(true);
     QCOMPARE(state->exam(), loadedWithExam);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -641,6 +642,72 @@ private Q_SLOTS:
         clock.start();
         QCOMPARE(http.get("/api/sites/ToviBrisko").status, 200);
         QVERIFY(clock.elapsed() >= 400);
+    }
+
+    // Started, the service names every sample account and their password in two lines, and
+    // each named account takes that password.
+    void namesTheSampleAccounts()
+    {
+        ServiceProcess service;
+        const QStringList lines = service.greeting();
+        QCOMPARE(lines.size(), 2);
+        static const QRegularExpression accounts("^Sample accounts: (.+)$");
+        static const QRegularExpression password("^Password of each: (\\S+)$");
+        const QRegularExpressionMatch named = accounts.match(lines.at(0));
+        const QRegularExpressionMatch secret = password.match(lines.at(1));
+        QVERIFY2(named.hasMatch(), qPrintable(lines.at(0)));
+        QVERIFY2(secret.hasMatch(), qPrintable(lines.at(1)));
+        const QStringList emails = named.captured(1).split(", ");
+        QCOMPARE(emails.size(), 5);
+        QVERIFY(emails.contains("student@example.com"));
+        ServiceHttp http(service.origin());
+        for (const QString &email : emails) {
+            const auto answer = http.post("/api/auth/login",
+                { { "email", email }, { "password", secret.captured(1) },
+                    { "siteCode", "ToviBrisko" } });
+            QVERIFY2(answer.code() != "invalid_credentials", qPrintable(email));
+        }
+    }
+
+    // A killed service started again on its data folder still takes a test it started and
+    // still lists what it took and forgot what it deleted; a demo's test is not kept.
+    void startedTestsAndResultsOutliveARestart()
+    {
+        ServiceProcess service;
+        ServiceHttp http(service.origin());
+        QString token = http.login("student@example.com");
+        const QJsonObject handedIn
+            = http.post("/api/tests", exercise(101, { 21 }, 3), token).json.toObject();
+        const qint64 userTestId = http.post(submitPath(handedIn), handIn(handedIn), token)
+                                      .json.toObject()
+                                      .value("userTestId")
+                                      .toInteger();
+        const QJsonObject open
+            = http.post("/api/tests", exam(102, QJsonValue(), true), token).json.toObject();
+        const QList<qint64> listed
+            = ids(http.get("/api/results?siteId=1", token).json.toArray(), "userTestId");
+        QVERIFY(listed.size() > 1 && listed.contains(userTestId));
+        const qint64 deleted = listed.last();
+        QCOMPARE(http.remove("/api/results/" + QString::number(deleted), token).status, 204);
+        const QString demo = http.demo();
+        const QJsonObject demoTest
+            = http.post("/api/tests", exercise(demoProduct, { 91 }, 3), demo).json.toObject();
+
+        service.kill();
+        service.restart();
+        token = http.login("student@example.com");
+        const QList<qint64> after
+            = ids(http.get("/api/results?siteId=1", token).json.toArray(), "userTestId");
+        QCOMPARE(after, listed.first(listed.size() - 1));
+        QCOMPARE(http.post(submitPath(handedIn), handIn(handedIn), token).code(),
+            QString("already_submitted"));
+        const auto taken = http.post(submitPath(open), handInBlank(open), token);
+        QCOMPARE(taken.status, 200);
+        QCOMPARE(taken.json.toObject().value("total").toInteger(),
+            open.value("questions").toArray().size());
+        QVERIFY(taken.json.toObject().value("userTestId").toInteger() > userTestId);
+        QCOMPARE(http.post(submitPath(demoTest), handIn(demoTest), http.demo()).code(),
+            QString("invalid_attempt"));
     }
 
     void stopsCleanlyOnTerminate()

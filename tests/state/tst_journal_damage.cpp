@@ -3,6 +3,7 @@
 #include "state/memory_credential_store.h"
 #include "state/open_tests.h"
 #include "support/task_outcome.h"
+#include "support/without_override.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +18,7 @@
 #include <latch>
 #include <thread>
 
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 // A journal file that cannot be read is set aside and a fresh one begun; a disk that refuses
@@ -44,33 +43,6 @@ enum class Outcome { SetAside, Unusable };
 const QString kim = QStringLiteral("kim@brisko");
 // Someone else on the machine (tests run as root, who may give files away).
 constexpr uid_t someoneElse = 12345;
-
-// Root writes into a read-only folder all the same; without these capabilities, in this thread
-// and the threads it starts, it is held to the folder's mode like any user.
-class WithoutOverride
-{
-public:
-    WithoutOverride()
-    {
-        if (::syscall(SYS_capget, &_header, _saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = { _saved[0], _saved[1] };
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        _changed = ::syscall(SYS_capset, &_header, reduced) == 0;
-    }
-    ~WithoutOverride()
-    {
-        if (_changed)
-            ::syscall(SYS_capset, &_header, _saved);
-    }
-    WithoutOverride(const WithoutOverride &) = delete;
-    WithoutOverride &operator=(const WithoutOverride &) = delete;
-
-private:
-    __user_cap_header_struct _header { _LINUX_CAPABILITY_VERSION_3, 0 };
-    __user_cap_data_struct _saved[2] {};
-    bool _changed = false;
-};
 
 QByteArray damaged(const QString &path, Damage damage)
 {

@@ -32,7 +32,8 @@ void ServiceProcess::restart()
 void ServiceProcess::_start(const QString &port)
 {
     _process.setProgram(QStringLiteral(VELTORA_SERVICE_PATH));
-    _process.setArguments(QStringList { "--port", port } + _arguments);
+    _process.setArguments(
+        QStringList { "--port", port, "--data-dir", _dataFolder.path() } + _arguments);
     _process.setReadChannel(QProcess::StandardOutput);
     _process.start();
     if (!_process.waitForStarted(startTimeoutMs))
@@ -59,6 +60,24 @@ ServiceProcess::~ServiceProcess()
     // fails the test program that ran it, with what the service said.
     if (_process.state() != QProcess::NotRunning && !stop())
         qFatal("the service did not end cleanly: %s", _process.readAllStandardError().constData());
+}
+
+QStringList ServiceProcess::greeting()
+{
+    QStringList lines;
+    while (_process.canReadLine() || _process.waitForReadyRead(startTimeoutMs)) {
+        while (_process.canReadLine())
+            lines.append(QString::fromUtf8(_process.readLine()).trimmed());
+        if (lines.size() >= 2)
+            break;
+    }
+    return lines;
+}
+
+void ServiceProcess::kill()
+{
+    _process.kill();
+    _process.waitForFinished(stopTimeoutMs);
 }
 
 bool ServiceProcess::stop()

@@ -38,9 +38,9 @@ QObject *TestScreens::redo(const QVariant &questions, const QString &productName
     return _made(newRedoState(redone, productName));
 }
 
-QObject *TestScreens::result(const QVariant &detail)
+QObject *TestScreens::result(const QVariant &detail, qint64 unanswered)
 {
-    return _made(newResultState(detail.value<ResultDetail>()));
+    return _made(newResultState(detail.value<ResultDetail>(), unanswered));
 }
 
 QObject *TestScreens::resultById(qint64 resultId)

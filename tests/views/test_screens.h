@@ -24,7 +24,8 @@ public:
     Q_INVOKABLE QObject *setup(const QVariant &product, bool openAsExam);
     Q_INVOKABLE QObject *quiz(const QVariant &test, const QString &productName);
     Q_INVOKABLE QObject *redo(const QVariant &questions, const QString &productName);
-    Q_INVOKABLE QObject *result(const QVariant &detail);
+    // As a hand-in opens it, knowing how many went unanswered.
+    Q_INVOKABLE QObject *result(const QVariant &detail, qint64 unanswered = 0);
     Q_INVOKABLE QObject *resultById(qint64 resultId);
     Q_INVOKABLE QObject *review(const QVariant &detail);
 

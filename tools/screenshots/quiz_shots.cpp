@@ -1,8 +1,9 @@
 // Renders the quiz in the real application against the stand-in service and saves the views
 // worth looking at as PNGs, for a person to compare with what the quiz should look like: an
 // exercise after a wrong answer, the zoomed image, a timed exam with its question grid and marks,
-// its overview before the hand-in, the clock in its last five minutes and its last minute, the
-// grid's bottom sheet, and the result of an exam handed in by its clock.
+// its overview before the hand-in, the clock in its last five minutes and its last minute,
+// "Later verder?" on leaving, the grid's bottom sheet, the result of a hand-in with questions
+// unanswered, and the result of an exam handed in by its clock.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
@@ -106,15 +107,46 @@ bool shootExam(ScreenshotRig &rig)
     setHandClock(*state->clock(), BootClock().milliseconds() + (exam.maxTimeSeconds - 47) * 1000);
     state->clock()->tick();
     rig.shootAtEveryWidth(QStringLiteral("quiz/clock-last-minute"));
+    // Leaving a kept test with answers asks first.
+    QTest::keyClick(rig.window(), Qt::Key_Escape);
+    rig.shootAtEveryWidth(QStringLiteral("quiz/later-verder"));
+    state->prompt()->answer(false);
     rig.window()->resize(480, 900);
     QTest::qWait(300);
     click(named(rig.window(), QStringLiteral("overviewButton")));
     rig.shoot(QStringLiteral("quiz/sheet-480"), 480);
-    // The time runs out: the clock hands in, and the result says so.
+    QTest::keyClick(rig.window(), Qt::Key_Escape);
+    // Handed in through its overview with most questions unanswered: the result counts them
+    // apart.
+    state->finish();
+    QQuickItem *overview = rig.await(QStringLiteral("examOverviewScreen"));
+    if (!overview)
+        return false;
+    QTest::qWait(500);
+    click(named(overview, QStringLiteral("handInButton")));
+    if (!rig.await(QStringLiteral("resultScreen")))
+        return false;
+    QTest::qWait(800);
+    rig.shootAtEveryWidth(QStringLiteral("quiz/result-unanswered"));
+    rig.app().scope().navigator()->popToFirst();
+    QTest::qWait(800);
+    return true;
+}
+
+// A second exam whose time runs out: the clock hands it in, and the result says so.
+bool shootTimeUp(ScreenshotRig &rig)
+{
+    Session &session = rig.app().session();
+    const StartedTest exam = waitForValue(session.api()->startExam(102, std::nullopt, true));
+    QuizScreenState *state = openQuiz(rig, exam, QStringLiteral("Brisko Examentraining"));
+    if (!state)
+        return false;
+    QTest::keyClick(rig.window(), Qt::Key_A);
     setHandClock(*state->clock(), BootClock().milliseconds() + exam.maxTimeSeconds * 1000);
     state->clock()->tick();
     if (!rig.await(QStringLiteral("resultScreen")))
         return false;
+    QTest::qWait(800);
     rig.shootAtEveryWidth(QStringLiteral("quiz/time-up-result"));
     return true;
 }
@@ -128,5 +160,7 @@ int main(int argc, char **argv)
         return rig.fail("no home screen");
     if (!shootExercise(rig))
         return rig.fail("no exercise");
-    return shootExam(rig) ? 0 : rig.fail("no exam");
+    if (!shootExam(rig))
+        return rig.fail("no exam");
+    return shootTimeUp(rig) ? 0 : rig.fail("no time-up");
 }

@@ -116,6 +116,10 @@ int main(int argc, char *argv[])
     if (!keepOpenExam(rig) || !rig.await(QStringLiteral("openTestCard")))
         return rig.fail("no open test card");
     rig.shootAtEveryWidth(QStringLiteral("home/open-test"));
+    // Its hand-in asks first, as the quiz's does.
+    click(named(window, QStringLiteral("handInButton")));
+    rig.shootAtEveryWidth(QStringLiteral("home/open-test-hand-in"));
+    QTest::keyClick(window, Qt::Key_Escape);
     forgetOpenExam(rig);
     click(named(window, QStringLiteral("railSignOutButton")));
     rig.shoot(QStringLiteral("home/home-account-sign-out-1280"), 1280);

@@ -137,6 +137,35 @@ AppCard {
                     }
                 }
             }
+
+            // Filled points passed, hollow ones did not.
+            Repeater {
+                model: card.chart.pointLegend
+
+                Row {
+                    id: fill
+
+                    required property var modelData
+
+                    objectName: fill.modelData.filled ? "legendFilled" : "legendHollow"
+                    spacing: 6
+
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        radius: 5
+                        color: fill.modelData.filled ? Theme.textSecondary : Theme.surface
+                        border.color: Theme.textSecondary
+                        border.width: 2
+                    }
+
+                    CaptionText {
+                        text: fill.modelData.text
+                        color: Theme.textSecondary
+                    }
+                }
+            }
         }
     }
 }

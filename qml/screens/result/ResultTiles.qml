@@ -1,14 +1,17 @@
 import QtQuick
 import Veltora
 
-// Three tiles of equal width: right, wrong, and the time with the seconds per question.
+// Tiles of equal width: right, wrong, not answered where that is known, and the time with the
+// seconds per question.
 Row {
     id: tiles
 
     required property ResultScreenState screenState
 
-    readonly property real tileWidth: (width - 2 * spacing) / 3
+    readonly property int count: screenState.unansweredShown ? 4 : 3
+    readonly property real tileWidth: (width - (count - 1) * spacing) / count
     readonly property real tileHeight: Math.max(right.implicitHeight, wrong.implicitHeight,
+                                                unanswered.visible ? unanswered.implicitHeight : 0,
                                                 time.implicitHeight)
 
     objectName: "tiles"
@@ -34,6 +37,18 @@ Row {
         value: tiles.screenState.wrongValue
         label: CommonTexts.wrong
         color: Theme.errorRed
+    }
+
+    StatTile {
+        id: unanswered
+
+        objectName: "unansweredTile"
+        visible: tiles.screenState.unansweredShown
+        width: tiles.tileWidth
+        height: tiles.tileHeight
+        value: tiles.screenState.unansweredValue
+        label: CommonTexts.unanswered
+        color: Theme.textSecondary
     }
 
     StatTile {

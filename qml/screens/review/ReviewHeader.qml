@@ -26,11 +26,7 @@ PageBody {
             objectName: "reviewFilter"
             Layout.alignment: Qt.AlignLeft
             current: header.screenState.filter
-            segments: [
-                { key: "wrong", label: header.screenState.wrongLabel },
-                { key: "right", label: header.screenState.rightLabel },
-                { key: "all", label: header.screenState.allLabel }
-            ]
+            segments: header.screenState.filterSegments
             onChosen: key => header.screenState.filter = key
         }
 

@@ -5,14 +5,18 @@
 
 #include "async/detach.h"
 #include "screens/quiz/hand_in.h"
+#include "screens/quiz/hand_in_check.h"
 #include "screens/quiz/hand_in_flow.h"
 #include "screens/quiz/quiz_kind.h"
 #include "screens/quiz/quiz_opener.h"
 #include "screens/result/result_opener.h"
+#include "screens/review/review_opener.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,7 +38,7 @@ OpenTestState::OpenTestState(QObject *parent)
 {
     connect(&_clock, &ExamClock::timeUp, this, [this] {
         showMessage(timeUpMessage());
-        _handInAsItStands();
+        _handIn();
     });
 }
 
@@ -57,10 +61,7 @@ QString OpenTestState::answeredText() const
 {
     if (!_kept)
         return {};
-    int answered = 0;
-    for (const Question &question : _kept->test.questions)
-        answered += _kept->answers.contains(question.questionId) ? 1 : 0;
-    return CommonTexts::answeredOf(answered, _kept->test.questions.size());
+    return CommonTexts::answeredOf(_answeredCount(), _kept->test.questions.size());
 }
 
 bool OpenTestState::timed() const
@@ -73,8 +74,35 @@ bool OpenTestState::resumable() const
     return _kept && _kept->abnormalEnds < abnormalEndsBeforeNoResume;
 }
 
+bool OpenTestState::handInOffered() const
+{
+    return _kept && _answeredCount() > 0 && !_refused();
+}
+
+bool OpenTestState::reviewOffered() const
+{
+    if (!_refused())
+        return false;
+    const QList<Question> &questions = _kept->test.questions;
+    return std::all_of(questions.begin(), questions.end(),
+        [](const Question &question) { return question.correctId().has_value(); });
+}
+
+QString OpenTestState::reviewName() const
+{
+    return _named(reviewLabel());
+}
+
+QString OpenTestState::reviewLabel() const
+{
+    return tr("Bekijk je antwoorden");
+}
+
 QString OpenTestState::notice() const
 {
+    if (_refused())
+        return tr("De server neemt deze toets niet meer aan. Je antwoorden blijven hier tot je "
+                  "ze weggooit.");
     return _kept && !resumable()
         ? tr("Deze toets liet het programma twee keer onverwacht stoppen. Je kunt "
              "hem inleveren of weggooien.")
@@ -119,19 +147,28 @@ void OpenTestState::resume()
 
 void OpenTestState::handIn()
 {
-    // One that cannot be shown again is handed in as it stands.
-    if (_kept && _kept->test.isExam() && resumable()) {
-        if (!_busy && navigator())
+    if (!handInOffered() || _busy || _prompt.showing())
+        return;
+    // A mock exam that can be shown again is handed in through its overview.
+    if (_kept->test.isExam() && resumable()) {
+        if (navigator())
             detach(_resume(*_kept, true));
         return;
     }
-    _handInAsItStands();
+    checkBeforeHandIn(
+        _prompt, _kept->test.questions.size() - _answeredCount(), [this] { _handIn(); });
 }
 
-void OpenTestState::_handInAsItStands()
+void OpenTestState::review()
 {
-    if (_kept && !_busy && session())
-        detach(handInAnswers(this, _kept->test, _kept->answers, _handInFlow(openTestOwner())));
+    if (!reviewOffered() || !navigator())
+        return;
+    QList<Question> answered = _kept->test.questions;
+    for (Question &question : answered) {
+        if (_kept->answers.contains(question.questionId))
+            question.givenAnswerId = _kept->answers.value(question.questionId);
+    }
+    detach(openKeptReview(*navigator(), answered));
 }
 
 void OpenTestState::discard()
@@ -177,6 +214,26 @@ QCoro::Task<> OpenTestState::_load()
     _show(std::move(found));
 }
 
+int OpenTestState::_answeredCount() const
+{
+    int answered = 0;
+    for (const Question &question : _kept->test.questions)
+        answered += _kept->answers.contains(question.questionId) ? 1 : 0;
+    return answered;
+}
+
+bool OpenTestState::_refused() const
+{
+    return _kept && openTests() && openTests()->refused(_kept->test.testId);
+}
+
+// The student asked, or the time of a timed exam ran out.
+void OpenTestState::_handIn()
+{
+    if (_kept && !_refused() && !_busy && session())
+        detach(handInAnswers(this, _kept->test, _kept->answers, _handInFlow(openTestOwner())));
+}
+
 void OpenTestState::_show(std::optional<KeptTest> kept)
 {
     const PropertySnapshot before(this);
@@ -210,11 +267,12 @@ HandInFlow OpenTestState::_handInFlow(QString owner)
             },
         // The result opens on top of home.
         .showResult
-        = [this](const ResultDetail &result) { detach(openResult(*navigator(), result)); },
+        = [this, unanswered = _kept->test.questions.size() - _answeredCount()](
+              const ResultDetail &result) { detach(openResult(*navigator(), result, unanswered)); },
         // Nothing to close: the card goes with its test.
         .closeWithoutResult = {},
         .timeIsUp = [this] { return _clock.isUp(); },
-        .handInAgain = [this] { _handInAsItStands(); },
+        .handInAgain = [this] { _handIn(); },
     };
 }
 

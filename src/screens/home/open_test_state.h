@@ -29,6 +29,13 @@ class OpenTestState : public ScreenState
     // "Verder" is offered, unless the test ended the program twice while it was shown; then
     // the card says why, and offers only handing it in or throwing it away.
     Q_PROPERTY(bool resumable READ resumable NOTIFY keptChanged)
+    // "Inleveren" is offered for a test with answers that the service has not refused.
+    Q_PROPERTY(bool handInOffered READ handInOffered NOTIFY keptChanged)
+    // "Bekijk je antwoorden": a refused test whose questions carry their right answers is
+    // reviewed as kept, scored here.
+    Q_PROPERTY(bool reviewOffered READ reviewOffered NOTIFY keptChanged)
+    Q_PROPERTY(QString reviewLabel READ reviewLabel CONSTANT)
+    Q_PROPERTY(QString reviewName READ reviewName NOTIFY keptChanged)
     Q_PROPERTY(QString notice READ notice NOTIFY keptChanged)
     // The buttons' accessible names: what each acts on.
     Q_PROPERTY(QString resumeName READ resumeName NOTIFY keptChanged)
@@ -49,19 +56,25 @@ public:
     QString answeredText() const;
     bool timed() const;
     bool resumable() const;
+    bool handInOffered() const;
+    bool reviewOffered() const;
+    QString reviewName() const;
     QString notice() const;
     QString resumeName() const;
     QString handInName() const;
     QString discardName() const;
+    QString reviewLabel() const;
     bool busy() const;
     ExamClock *clock();
     ConfirmationPrompt *prompt();
 
     // "Verder": the quiz at the kept question, with its answers and verdicts.
     Q_INVOKABLE void resume();
-    // "Inleveren": hands in what is there, as the quiz's own hand-in does; a mock exam that can
-    // be taken up is taken up at its overview before the hand-in instead.
+    // "Inleveren": asks as the quiz does, then hands in what is there as its hand-in does; a
+    // mock exam that can be taken up is taken up at its overview before the hand-in instead.
     Q_INVOKABLE void handIn();
+    // "Bekijk je antwoorden": the review of the kept answers.
+    Q_INVOKABLE void review();
     // "Weggooien": asks, then forgets the test.
     Q_INVOKABLE void discard();
 
@@ -76,9 +89,10 @@ private:
     void _reload();
     QCoro::Task<> _load();
     void _show(std::optional<KeptTest> kept);
+    int _answeredCount() const;
+    bool _refused() const;
+    void _handIn();
     QCoro::Task<> _resume(KeptTest kept, bool atHandIn);
-    // Without its overview: the time is up, or the test cannot be shown again.
-    void _handInAsItStands();
     HandInFlow _handInFlow(QString owner);
     void _setBusy(bool busy);
     QString _named(const QString &action) const;

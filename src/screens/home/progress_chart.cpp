@@ -40,8 +40,8 @@ QString comparison(qint64 difference, const QString &before)
     const qint64 size = std::abs(difference);
     return QCoreApplication::translate("ProgressChart", "%1 %2 %3 dan %4")
         .arg(size)
-        .arg(size == 1 ? QCoreApplication::translate("ProgressChart", "punt")
-                       : QCoreApplication::translate("ProgressChart", "punten"))
+        .arg(size == 1 ? QCoreApplication::translate("ProgressChart", "procentpunt")
+                       : QCoreApplication::translate("ProgressChart", "procentpunten"))
         .arg(difference > 0 ? QCoreApplication::translate("ProgressChart", "hoger")
                             : QCoreApplication::translate("ProgressChart", "lager"),
             before);
@@ -93,23 +93,41 @@ QString ProgressChart::trend() const
 {
     if (!shown())
         return {};
-    const qsizetype span = std::min(trendSpan, _points.size() / 2);
-    const auto newest = _points.cend() - span;
+    // Like with like: the results of the newest one's product only, named where there are more.
+    const int line = _points.constLast().line;
+    QList<Point> like;
+    std::copy_if(_points.cbegin(), _points.cend(), std::back_inserter(like),
+        [line](const Point &point) { return point.line == line; });
+    if (like.size() < 2)
+        return {};
+    const QString product = _lines.size() > 1 ? _lines.at(line) : QString();
+    const qsizetype span = std::min(trendSpan, like.size() / 2);
+    const auto newest = like.cend() - span;
     const qint64 average = roundedAverage(newest, span);
     const qint64 difference = average - roundedAverage(newest - span, span);
     if (span == 1) {
-        return QCoreApplication::translate("ProgressChart", "Je laatste toets had %1 procent, %2")
-            .arg(average)
-            .arg(comparison(
-                difference, QCoreApplication::translate("ProgressChart", "de toets daarvoor")));
+        const QString compared = comparison(
+            difference, QCoreApplication::translate("ProgressChart", "de toets daarvoor"));
+        if (product.isEmpty())
+            return QCoreApplication::translate(
+                "ProgressChart", "Je laatste toets had %1 procent, %2")
+                .arg(average)
+                .arg(compared);
+        return QCoreApplication::translate(
+            "ProgressChart", "Je laatste toets van %1 had %2 procent, %3")
+            .arg(product, QString::number(average), compared);
     }
     const QString count = countWord(span);
+    const QString compared = comparison(
+        difference, QCoreApplication::translate("ProgressChart", "de %1 daarvoor").arg(count));
+    if (product.isEmpty())
+        return QCoreApplication::translate(
+            "ProgressChart", "Gemiddeld %1 procent in je laatste %2 toetsen, %3")
+            .arg(average)
+            .arg(count, compared);
     return QCoreApplication::translate(
-        "ProgressChart", "Gemiddeld %1 procent in je laatste %2 toetsen, %3")
-        .arg(average)
-        .arg(count,
-            comparison(difference,
-                QCoreApplication::translate("ProgressChart", "de %1 daarvoor").arg(count)));
+        "ProgressChart", "Gemiddeld %1 procent in je laatste %2 toetsen van %3, %4")
+        .arg(QString::number(average), count, product, compared);
 }
 
 QString ProgressChart::textOf(int index) const

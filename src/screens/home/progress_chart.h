@@ -35,8 +35,9 @@ public:
     const QList<Point> &points() const;
     // The product of each line, in the order of its first result; "" for results without one.
     const QStringList &lines() const;
-    // The average of the newest results beside that of the ones before, in one sentence; ""
-    // without a chart.
+    // The average of the newest results beside that of the ones before, in one sentence, over
+    // the results of the newest one's product alone (named when the chart has more); "" without
+    // a chart or a second result of that product.
     QString trend() const;
     // What a student hears and reads of the point at `index`: "{date}, {Oefening|Proefexamen}
     // {product}, {p} procent, {voldoende|onvoldoende}". Made when asked: most points never are.

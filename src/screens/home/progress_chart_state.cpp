@@ -1,4 +1,5 @@
 #include "screens/home/progress_chart_state.h"
+#include "screens/common_texts.h"
 
 #include "screens/home/progress_chart_layout.h"
 #include "screens/home/result_list_model.h"
@@ -106,6 +107,15 @@ void ProgressChartState::highlight(int index)
     const PropertySnapshot before(this);
     _highlighted = next;
     before.announce();
+}
+
+QVariantList ProgressChartState::pointLegend() const
+{
+    const auto entry = [](bool passed) {
+        return QVariantMap { { QStringLiteral("text"), CommonTexts::passLabel(passed) },
+            { QStringLiteral("filled"), passed } };
+    };
+    return { entry(true), entry(false) };
 }
 
 void ProgressChartState::_rebuild()

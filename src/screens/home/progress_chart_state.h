@@ -23,6 +23,9 @@ class ProgressChartState : public QObject
     Q_PROPERTY(QString trend READ trend NOTIFY chartChanged)
     // One map per product line, in the chart's order: "name" and "color".
     Q_PROPERTY(QVariantList lines READ lines NOTIFY chartChanged)
+    // What the points' fill says: maps with "text" and "filled" (a passed result's point is
+    // filled, one not passed hollow).
+    Q_PROPERTY(QVariantList pointLegend READ pointLegend CONSTANT)
     // The highlighted point's place in time order, -1 for none, and its text ("" for none).
     Q_PROPERTY(int highlighted READ highlighted NOTIFY highlightChanged)
     Q_PROPERTY(QString highlightText READ highlightText NOTIFY highlightChanged)
@@ -38,6 +41,7 @@ public:
     bool shown() const;
     QString trend() const;
     QVariantList lines() const;
+    QVariantList pointLegend() const;
     int highlighted() const;
     QString highlightText() const;
     QString spokenName() const;

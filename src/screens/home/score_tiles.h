@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-// The three figures above the results, from the whole list whatever the filter.
+// The three figures above the results, of the results that pass the filter.
 struct ScoreTiles
 {
     int count = 0;

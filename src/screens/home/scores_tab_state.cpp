@@ -3,6 +3,7 @@
 
 #include "api/api_client.h"
 #include "async/detach.h"
+#include "deck/deck_harvest.h"
 #include "screens/home/result_order.h"
 #include "screens/result/result_opener.h"
 #include "state/property_snapshot.h"
@@ -153,6 +154,7 @@ void ScoresTabState::chooseFilter(const QString &filter)
         return;
     const PropertySnapshot before(this);
     _filtered.setFilter(filter);
+    _tiles = ScoreTiles::of(_filteredResults());
     before.announce();
 }
 
@@ -247,8 +249,19 @@ void ScoresTabState::_show(const QList<ResultSummary> &results)
 {
     const PropertySnapshot before(this);
     _rows.setResults(results);
-    _tiles = ScoreTiles::of(results);
+    _tiles = ScoreTiles::of(_filteredResults());
     _loadState = LoadState::done();
     before.announce();
     _weakest.follow(results);
+    if (DeckHarvest *harvest = scope() ? scope()->deckHarvest() : nullptr)
+        harvest->follow(results);
+}
+
+QList<ResultSummary> ScoresTabState::_filteredResults() const
+{
+    QList<ResultSummary> results;
+    for (int row = 0; row < _filtered.rowCount(); ++row)
+        results
+            << _filtered.index(row, 0).data(ResultListModel::SummaryRole).value<ResultSummary>();
+    return results;
 }

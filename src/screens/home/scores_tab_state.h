@@ -88,6 +88,7 @@ private:
     void _setLoading(bool loading);
     void _setLoadState(const LoadState &loadState);
     void _show(const QList<ResultSummary> &results);
+    QList<ResultSummary> _filteredResults() const;
 
     LoadState _loadState;
     ScoreTiles _tiles;

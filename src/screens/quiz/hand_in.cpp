@@ -12,8 +12,10 @@ HandInEnd handInEnd(const std::optional<OperationFailure> &failure)
         return HandInEnd::Accepted;
     if (failure->code == u"already_submitted")
         return HandInEnd::AlreadySubmitted;
-    if (failure->code == u"time_up" || failure->code == u"invalid_attempt")
+    if (failure->code == u"time_up")
         return HandInEnd::Over;
+    if (failure->code == u"invalid_attempt")
+        return HandInEnd::Refused;
     return HandInEnd::StillOpen;
 }
 

@@ -15,8 +15,11 @@ enum class HandInEnd {
     Accepted,
     // It had them before.
     AlreadySubmitted,
-    // It will never take them: the time is up, or the attempt is not valid.
+    // It will never take them: the time is up.
     Over,
+    // It refused them for a reason no one expected of this test (it no longer knows the
+    // attempt): the answers stay kept, to be looked at or thrown away by the student.
+    Refused,
     // Anything a retry may mend (no network, say): the run stays open with its answers.
     StillOpen,
 };

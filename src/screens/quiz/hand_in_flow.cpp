@@ -2,6 +2,7 @@
 
 #include "api/api_client.h"
 #include "screens/screen_state.h"
+#include "state/open_tests.h"
 #include "state/session.h"
 
 QCoro::Task<> handInAnswers(
@@ -16,12 +17,15 @@ QCoro::Task<> handInAnswers(
     if (!outcome)
         co_return;
     const HandInEnd end = handInEnd(outcome->failure);
-    if (end != HandInEnd::StillOpen)
+    const bool kept = end == HandInEnd::StillOpen || end == HandInEnd::Refused;
+    if (!kept)
         flow.runOver();
     if (end == HandInEnd::Accepted) {
         flow.showResult(*outcome->value);
         co_return;
     }
+    if (end == HandInEnd::Refused && state->openTests())
+        state->openTests()->noteRefused(test.testId);
     if (end != HandInEnd::StillOpen && flow.closeWithoutResult)
         flow.closeWithoutResult(end);
     if (end == HandInEnd::StillOpen && flow.timeIsUp())

@@ -17,11 +17,12 @@ class ScreenState;
 struct HandInFlow
 {
     std::function<void(bool)> setBusy;
-    // Every end but StillOpen: the run is over, and its kept test goes.
+    // Every end but StillOpen and Refused: the run is over, and its kept test goes.
     std::function<void()> runOver;
     // Accepted: the service's result of the answers.
     std::function<void(const ResultDetail &)> showResult;
-    // AlreadySubmitted or Over, before the student reads why; when empty, nothing closes.
+    // AlreadySubmitted, Over or Refused, before the student reads why; when empty, nothing
+    // closes.
     std::function<void(HandInEnd)> closeWithoutResult;
     // StillOpen: a run whose time is up goes in by itself once the network is back.
     std::function<bool()> timeIsUp;

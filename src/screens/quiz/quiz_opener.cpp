@@ -3,6 +3,8 @@
 #include "screens/navigator.h"
 #include "screens/quiz/quiz_screen_state.h"
 
+#include <memory>
+
 QuizScreenState *newQuizState(const StartedTest &test, const QString &productName)
 {
     auto *quiz = new QuizScreenState;
@@ -45,8 +47,13 @@ QuizScreenState *newRedoState(const QList<Question> &questions, const QString &p
     return quiz;
 }
 
-QCoro::Task<> openRedo(
-    Navigator &navigator, const QList<Question> &questions, const QString &productName)
+QCoro::Task<std::optional<int>> openRedo(
+    Navigator &navigator, QList<Question> questions, QString productName)
 {
-    return navigator.open(Screen::Quiz, newRedoState(questions, productName));
+    QuizScreenState *quiz = newRedoState(questions, productName);
+    auto right = std::make_shared<std::optional<int>>();
+    QObject::connect(quiz, &QuizScreenState::redoScored, [right](int score) { *right = score; });
+    QCoro::Task<> practising = navigator.open(Screen::Quiz, quiz);
+    co_await std::move(practising);
+    co_return *right;
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
 class Navigator;
@@ -23,7 +25,8 @@ QCoro::Task<> resumeQuiz(Navigator &navigator, const KeptTest &kept);
 // The same, on its way to the hand-in: a mock exam with its overview on top.
 QCoro::Task<> resumeQuizAtHandIn(Navigator &navigator, const KeptTest &kept);
 
-// A redo of wrongly answered questions, scored on the client.
+// A redo of wrongly answered questions, scored on the client. Its task gives how many were
+// right at its end, none when it was left before.
 QuizScreenState *newRedoState(const QList<Question> &questions, const QString &productName);
-QCoro::Task<> openRedo(
-    Navigator &navigator, const QList<Question> &questions, const QString &productName);
+QCoro::Task<std::optional<int>> openRedo(
+    Navigator &navigator, QList<Question> questions, QString productName);

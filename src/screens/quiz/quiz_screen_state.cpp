@@ -7,13 +7,16 @@
 #include "screens/exam_overview/exam_overview_opener.h"
 #include "screens/navigator.h"
 #include "screens/quiz/hand_in.h"
+#include "screens/quiz/hand_in_check.h"
 #include "screens/quiz/hand_in_flow.h"
 #include "screens/quiz/quiz_key.h"
 #include "screens/quiz/quiz_looks.h"
+#include "screens/quiz/redo_shuffle.h"
 #include "screens/result/result_opener.h"
 #include "state/property_snapshot.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -21,7 +24,8 @@
 
 namespace {
 
-// Translated when asked, not when the program starts.
+// Translated when asked, not when the program starts. A run that cannot be kept (a redo, or
+// no journal) is only stopped.
 Confirmation leaving()
 {
     return { QCoreApplication::translate("QuizScreenState", "Stoppen?"),
@@ -29,15 +33,16 @@ Confirmation leaving()
         QCoreApplication::translate("QuizScreenState", "Doorgaan"), CommonTexts::stop(), true };
 }
 
-Confirmation unansweredQuestions(int unanswered)
+Confirmation leavingKept(bool timed)
 {
-    return { QCoreApplication::translate("QuizScreenState", "Wacht!"),
-        QCoreApplication::translate(
-            "QuizScreenState", "Je hebt %1 %2 nog niet beantwoord. Wil je toch je resultaat zien?")
-            .arg(unanswered)
-            .arg(CommonTexts::questionWord(unanswered)),
-        QCoreApplication::translate("QuizScreenState", "Nee, verder"),
-        QCoreApplication::translate("QuizScreenState", "Ja, afronden") };
+    const QString kept = QCoreApplication::translate(
+        "QuizScreenState", "Bewaar je antwoorden om later verder te gaan, of gooi ze weg.");
+    const QString clock
+        = QCoreApplication::translate("QuizScreenState", "De tijd van het examen loopt door.");
+    return { QCoreApplication::translate("QuizScreenState", "Later verder?"),
+        timed ? kept + u' ' + clock : kept, CommonTexts::cancel(),
+        QCoreApplication::translate("QuizScreenState", "Bewaren"), false,
+        CommonTexts::throwAway() };
 }
 
 Confirmation redoScore(int right, int total)
@@ -98,7 +103,7 @@ void QuizScreenState::setRedo(const QList<Question> &questions)
         return;
     const PropertySnapshot before(this);
     _test.reset();
-    _setRun(QuizKind::redo(), questions);
+    _setRun(QuizKind::redo(), shuffledForRedo(questions, *QRandomGenerator::global()));
     before.announce();
 }
 
@@ -364,15 +369,7 @@ void QuizScreenState::finish()
             detach(openExamOverview(*navigator(), this));
         return;
     }
-    const int unanswered = _run.count() - _run.answeredCount();
-    if (unanswered == 0) {
-        _submit();
-        return;
-    }
-    _prompt.ask(unansweredQuestions(unanswered), [this](bool yes) {
-        if (yes)
-            _submit();
-    });
+    checkBeforeHandIn(_prompt, _run.count() - _run.answeredCount(), [this] { _submit(); });
 }
 
 void QuizScreenState::handIn()
@@ -385,32 +382,18 @@ void QuizScreenState::confirmQuit()
     // Once left or over, a second back request must not pop the page beneath.
     if (_busy || _done || _prompt.showing())
         return;
-    if (mayLeave())
-        _leave();
-    else
-        _askBeforeLeaving([this] { _leave(); });
+    if (_leaveAsked([this] { _pop(); }))
+        _pop();
 }
 
 bool QuizScreenState::canGoBack()
 {
-    if (mayLeave())
-        return true;
-    confirmQuit();
-    return false;
+    return _leaveAsked([this] { _pop(); });
 }
 
 bool QuizScreenState::confirmWindowClose()
 {
-    // A kept run loses nothing: it is there to take up again at the next start.
-    if (mayLeave() || _keeper.keeping())
-        return true;
-    if (!_busy && !_prompt.showing()) {
-        _askBeforeLeaving([this] {
-            _end();
-            Q_EMIT windowCloseConfirmed();
-        });
-    }
-    return false;
+    return _leaveAsked([this] { Q_EMIT windowCloseConfirmed(); });
 }
 
 void QuizScreenState::zoom(const QString &url)
@@ -493,12 +476,45 @@ void QuizScreenState::_setRun(QuizKind kind, QList<Question> questions)
     _grid.runChanged();
 }
 
-void QuizScreenState::_askBeforeLeaving(std::function<void()> leave)
+// Back, Escape and closing the window go by one rule: a run without answers goes at once and
+// is not kept; one with answers asks, "Later verder?" when it is kept, "Stoppen?" otherwise.
+bool QuizScreenState::_leaveAsked(std::function<void()> away)
 {
-    _prompt.ask(leaving(), [leave = std::move(leave)](bool yes) {
-        if (yes)
-            leave();
-    });
+    if (mayLeave()) {
+        if (!_done)
+            _throwAway();
+        return true;
+    }
+    if (_busy || _prompt.showing())
+        return false;
+    const auto throwingAway = [this, away] {
+        _throwAway();
+        away();
+    };
+    if (!_keeper.keeping()) {
+        _prompt.ask(leaving(), [throwingAway](bool yes) {
+            if (yes)
+                throwingAway();
+        });
+        return false;
+    }
+    // Kept: the quiz lets it go, and the card of the open test shows it.
+    _prompt.ask(
+        leavingKept(timed()),
+        [this, away](bool keep) {
+            if (!keep)
+                return;
+            _end();
+            away();
+        },
+        throwingAway);
+    return false;
+}
+
+void QuizScreenState::_throwAway()
+{
+    _keeper.forget();
+    _end();
 }
 
 void QuizScreenState::_submit()
@@ -526,16 +542,19 @@ HandInFlow QuizScreenState::_handInFlow()
         // The result takes the quiz's place.
         .showResult =
             [this](const ResultDetail &result) {
-                detach(showResult(
-                    *navigator(), result, _timeUp ? HandedIn::ByTheClock : HandedIn::ByStudent));
+                detach(showResult(*navigator(), result, _run.count() - _run.answeredCount(),
+                    _timeUp ? HandedIn::ByTheClock : HandedIn::ByStudent));
             },
-        // Handed in before: home, whose scores show it; never to be: back to where it began.
+        // Handed in before: home, whose scores show it; never to be: back to where it began;
+        // refused: home too, where the card keeps its answers.
         .closeWithoutResult =
             [this](HandInEnd end) {
-                if (end == HandInEnd::AlreadySubmitted)
-                    navigator()->popToFirst();
-                else
+                if (end == HandInEnd::Refused)
+                    _end();
+                if (end == HandInEnd::Over)
                     navigator()->pop();
+                else
+                    navigator()->popToFirst();
             },
         .timeIsUp = [this] { return _timeUp; },
         .handInAgain = [this] { _submit(); },
@@ -547,6 +566,7 @@ void QuizScreenState::_scoreRedo()
     const PropertySnapshot before(this);
     _done = true;
     before.announce();
+    Q_EMIT redoScored(_run.rightCount());
     _prompt.ask(redoScore(_run.rightCount(), _run.count()), [this](bool) {
         if (navigator())
             navigator()->pop();
@@ -584,10 +604,8 @@ void QuizScreenState::_setBusy(bool busy)
     before.announce();
 }
 
-void QuizScreenState::_leave()
+void QuizScreenState::_pop()
 {
-    _keeper.forget();
-    _end();
     if (navigator())
         navigator()->pop();
 }

@@ -86,6 +86,7 @@ public:
     // again where it was left, its clock with the time it has had.
     void setTest(const StartedTest &test);
     void setKept(const KeptTest &kept);
+    // A redo's questions and their options come in an order of their own (shuffledForRedo).
     void setRedo(const QList<Question> &questions);
     QString productName() const;
     void setProductName(const QString &name);
@@ -147,12 +148,14 @@ public:
     Q_INVOKABLE void finish();
     // Hands in without asking: the exam's overview has shown what is open.
     void handIn();
-    // Every request to leave: leaves at once when nothing would be lost, asks otherwise.
+    // Every request to leave: leaves at once a run without answers, which is not kept; asks
+    // "Later verder?" (keep, throw away, cancel) about one with answers, or "Stoppen?" when
+    // it cannot be kept.
     Q_INVOKABLE void confirmQuit();
     // The student's back action: true when the page may go; otherwise asks (see confirmQuit).
     Q_INVOKABLE bool canGoBack();
-    // The window is being closed: true when it may close now; otherwise asks "Stoppen?" and
-    // closes the window itself once the student confirms.
+    // The window is being closed: true when it may close now; otherwise asks as confirmQuit
+    // does and closes the window itself once the student has answered.
     Q_INVOKABLE bool confirmWindowClose();
     Q_INVOKABLE void zoom(const QString &url);
     // A key on the page (QuizKey); true when the quiz takes it, also when it is inert now.
@@ -173,6 +176,8 @@ Q_SIGNALS:
     void closeOverlaysRequested();
     // The student confirmed closing the window.
     void windowCloseConfirmed();
+    // A redo came to its end with `right` of its questions right.
+    void redoScored(int right);
 
 protected:
     void attach(Session &session) override;
@@ -182,14 +187,15 @@ private:
     // Keeps the run on disk as it is taken, when it can be kept and handed in.
     void _keep();
     void _setRun(QuizKind kind, QList<Question> questions);
-    void _askBeforeLeaving(std::function<void()> leave);
+    bool _leaveAsked(std::function<void()> away);
+    void _throwAway();
     void _submit();
     HandInFlow _handInFlow();
     void _scoreRedo();
     void _timeIsUp();
     void _end();
     void _setBusy(bool busy);
-    void _leave();
+    void _pop();
 
     std::optional<StartedTest> _test;
     // When taken up again: the test as it was kept.

@@ -13,12 +13,14 @@ class ResultScreenState;
 // Who handed the quiz in: the student, or the exam's clock when its time ran out.
 enum class HandedIn { ByStudent, ByTheClock };
 
-ResultScreenState *newResultState(const ResultDetail &detail, HandedIn by = HandedIn::ByStudent);
+// Whoever handed in tells how many questions went unanswered.
+ResultScreenState *newResultState(
+    const ResultDetail &detail, qint64 unanswered, HandedIn by = HandedIn::ByStudent);
 // In the place of the quiz that was handed in.
-QCoro::Task<> showResult(
-    Navigator &navigator, const ResultDetail &detail, HandedIn by = HandedIn::ByStudent);
+QCoro::Task<> showResult(Navigator &navigator, const ResultDetail &detail, qint64 unanswered,
+    HandedIn by = HandedIn::ByStudent);
 // The result of a test handed in from elsewhere than its quiz.
-QCoro::Task<> openResult(Navigator &navigator, const ResultDetail &detail);
+QCoro::Task<> openResult(Navigator &navigator, const ResultDetail &detail, qint64 unanswered);
 
 // An earlier result, loaded by the screen.
 ResultScreenState *newResultState(qint64 resultId);

@@ -16,19 +16,28 @@
 
 #include <algorithm>
 
+// What a redo came to: how many questions it had (none: nothing to redo), and how many were
+// right at its end (none when it was left before). Outside the anonymous namespace, as the
+// coroutine frames that hold it have linkage.
+struct ResultRedone
+{
+    qsizetype questions = 0;
+    std::optional<int> right;
+};
+
 namespace {
 
 // Fetches the wrongly answered questions and, when there are any, practises them until that
-// quiz has closed. Gives false when there were none. Opens nothing once `screen` is gone.
-QCoro::Task<bool> practiseWrongQuestions(ApiClient *api, QPointer<Navigator> navigator,
+// quiz has closed. Opens nothing once `screen` is gone.
+QCoro::Task<ResultRedone> practiseWrongQuestions(ApiClient *api, QPointer<Navigator> navigator,
     QPointer<QObject> screen, qint64 userTestId, QString productName)
 {
     const QList<Question> questions = co_await api->redo(userTestId);
     if (questions.isEmpty() || !screen || !navigator)
-        co_return false;
-    QCoro::Task<> practising = openRedo(*navigator, questions, productName);
-    co_await std::move(practising);
-    co_return true;
+        co_return ResultRedone {};
+    QCoro::Task<std::optional<int>> practising = openRedo(*navigator, questions, productName);
+    const std::optional<int> right = co_await std::move(practising);
+    co_return ResultRedone { questions.size(), right };
 }
 
 } // namespace
@@ -46,6 +55,13 @@ void ResultScreenState::setDetail(const ResultDetail &detail)
 qint64 ResultScreenState::resultId() const
 {
     return _resultId.value_or(0);
+}
+
+void ResultScreenState::setUnansweredCount(qint64 unanswered)
+{
+    const PropertySnapshot before(this);
+    _unansweredCount = unanswered;
+    before.announce();
 }
 
 void ResultScreenState::setResultId(qint64 resultId)
@@ -99,7 +115,7 @@ double ResultScreenState::percentage() const
 
 QString ResultScreenState::pillLabel() const
 {
-    return passed() ? tr("Voldoende") : tr("Onvoldoende");
+    return CommonTexts::passLabel(passed());
 }
 
 QString ResultScreenState::ringName() const
@@ -118,10 +134,24 @@ QString ResultScreenState::verdictLine() const
 {
     if (_allRight())
         return tr("Alles goed, knap gedaan!");
+    if (_redoneAllRight)
+        return tr("Je hebt je %1 foute %2 opnieuw geoefend en nu alles goed.")
+            .arg(_redoneAllRight)
+            .arg(CommonTexts::questionWord(_redoneAllRight));
     const qint64 wrong = _wrong();
-    return tr("Je had %1 %2 fout. Oefen ze meteen opnieuw.")
+    const qint64 unanswered = _unanswered();
+    if (unanswered == 0)
+        return tr("Je had %1 %2 fout. Oefen ze meteen opnieuw.")
+            .arg(wrong)
+            .arg(CommonTexts::questionWord(wrong));
+    if (wrong == 0)
+        return tr("Je liet %1 %2 open. Oefen ze meteen opnieuw.")
+            .arg(unanswered)
+            .arg(CommonTexts::questionWord(unanswered));
+    return tr("Je had %1 %2 fout en liet er %3 open. Oefen ze meteen opnieuw.")
         .arg(wrong)
-        .arg(CommonTexts::questionWord(wrong));
+        .arg(CommonTexts::questionWord(wrong))
+        .arg(unanswered);
 }
 
 QString ResultScreenState::correctValue() const
@@ -134,6 +164,16 @@ QString ResultScreenState::wrongValue() const
     return QString::number(_wrong());
 }
 
+bool ResultScreenState::unansweredShown() const
+{
+    return _unanswered() > 0;
+}
+
+QString ResultScreenState::unansweredValue() const
+{
+    return QString::number(_unanswered());
+}
+
 QString ResultScreenState::durationValue() const
 {
     return formatDuration(_durationSeconds());
@@ -141,7 +181,8 @@ QString ResultScreenState::durationValue() const
 
 QString ResultScreenState::timeLabel() const
 {
-    const qint64 total = _shown().total;
+    // Over the questions answered, where that is known: an unanswered one took no time.
+    const qint64 total = _shown().total - _unanswered();
     const qint64 perQuestion = total > 0 ? _durationSeconds() / total : 0;
     return tr("Tijd · %1s per vraag").arg(perQuestion);
 }
@@ -242,7 +283,14 @@ bool ResultScreenState::_allRight() const
 
 qint64 ResultScreenState::_wrong() const
 {
-    return std::max<qint64>(0, _shown().total - _shown().correct);
+    return std::max<qint64>(0, _shown().total - _shown().correct) - _unanswered();
+}
+
+qint64 ResultScreenState::_unanswered() const
+{
+    // Never more than the service counted not right.
+    const qint64 notRight = std::max<qint64>(0, _shown().total - _shown().correct);
+    return std::clamp<qint64>(_unansweredCount.value_or(0), 0, notRight);
 }
 
 qint64 ResultScreenState::_durationSeconds() const
@@ -298,15 +346,23 @@ QCoro::Task<> ResultScreenState::_load(qint64 resultId)
 QCoro::Task<> ResultScreenState::_redo(ResultDetail result)
 {
     const bool allRight = result.correct >= result.total;
-    QCoro::Task<bool> practising = practiseWrongQuestions(session()->api(), navigator(), this,
-        result.userTestId, result.productName.value_or(QString()));
+    QCoro::Task<ResultRedone> practising = practiseWrongQuestions(session()->api(), navigator(),
+        this, result.userTestId, result.productName.value_or(QString()));
     const auto outcome
         = co_await runOperation(this, &ResultScreenState::_setRedoing, std::move(practising));
     if (!outcome)
         co_return;
-    if (outcome->failed())
+    if (outcome->failed()) {
         showMessage(outcome->failure->message);
-    else if (!*outcome->value)
+        co_return;
+    }
+    const ResultRedone redone = *outcome->value;
+    if (redone.questions == 0) {
         showMessage(allRight ? tr("Je had alles goed. Er is niets om opnieuw te oefenen.")
                              : tr("Er is niets om opnieuw te oefenen."));
+    } else if (redone.right == redone.questions) {
+        const PropertySnapshot before(this);
+        _redoneAllRight = redone.questions;
+        before.announce();
+    }
 }

@@ -32,7 +32,11 @@ class ResultScreenState : public ScreenState
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY resultChanged)
     Q_PROPERTY(QString verdictLine READ verdictLine NOTIFY resultChanged)
     Q_PROPERTY(QString correctValue READ correctValue NOTIFY resultChanged)
+    // Wrong answers; those not answered among them but where the count of those is known.
     Q_PROPERTY(QString wrongValue READ wrongValue NOTIFY resultChanged)
+    // The questions not answered, as their own count where it is known and there are any.
+    Q_PROPERTY(bool unansweredShown READ unansweredShown NOTIFY resultChanged)
+    Q_PROPERTY(QString unansweredValue READ unansweredValue NOTIFY resultChanged)
     Q_PROPERTY(QString durationValue READ durationValue NOTIFY resultChanged)
     Q_PROPERTY(QString timeLabel READ timeLabel NOTIFY resultChanged)
     Q_PROPERTY(bool redoShown READ redoShown NOTIFY resultChanged)
@@ -52,6 +56,9 @@ public:
     void setDetail(const ResultDetail &detail);
     qint64 resultId() const;
     void setResultId(qint64 resultId);
+    // Handed in by the one who knows what was answered (the quiz, the card of a kept test):
+    // how many went unanswered. Unknown for a result loaded by its id.
+    void setUnansweredCount(qint64 unanswered);
     // Its exam's clock handed it in, the time being up.
     void setHandedInByTheClock(bool byTheClock);
 
@@ -66,6 +73,8 @@ public:
     QString verdictLine() const;
     QString correctValue() const;
     QString wrongValue() const;
+    bool unansweredShown() const;
+    QString unansweredValue() const;
     QString durationValue() const;
     QString timeLabel() const;
     bool redoShown() const;
@@ -99,6 +108,7 @@ private:
     const ResultDetail &_shown() const;
     bool _allRight() const;
     qint64 _wrong() const;
+    qint64 _unanswered() const;
     qint64 _durationSeconds() const;
     void _setResult(std::optional<ResultDetail> result);
     void _setLoading(bool loading);
@@ -108,6 +118,9 @@ private:
 
     std::optional<ResultDetail> _result;
     std::optional<qint64> _resultId;
+    std::optional<qint64> _unansweredCount;
+    // The questions of a redo from here that ended all right; 0 for none.
+    qint64 _redoneAllRight = 0;
     std::optional<SubjectResult> _gain;
     SubjectResultListModel _mainSubjects;
     bool _attached = false;

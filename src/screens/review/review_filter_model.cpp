@@ -17,16 +17,24 @@ void ReviewFilterModel::setFilter(const QString &key)
 
 bool ReviewFilterModel::isFilter(const QString &key)
 {
-    return key == u"wrong" || key == u"right" || key == u"all";
+    return key == u"wrong" || key == u"unanswered" || key == u"right" || key == u"all";
 }
 
 bool ReviewFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     if (_filter == u"all")
         return true;
-    const bool right = sourceModel()
-                           ->index(sourceRow, 0, sourceParent)
-                           .data(ReviewQuestionModel::RightRole)
-                           .toBool();
-    return right == (_filter == u"right");
+    const auto verdict = ReviewQuestionModel::Verdict(sourceModel()
+                                                          ->index(sourceRow, 0, sourceParent)
+                                                          .data(ReviewQuestionModel::VerdictRole)
+                                                          .toInt());
+    switch (verdict) {
+    case ReviewQuestionModel::Right:
+        return _filter == u"right";
+    case ReviewQuestionModel::Wrong:
+        return _filter == u"wrong";
+    case ReviewQuestionModel::Unanswered:
+        break;
+    }
+    return _filter == u"unanswered";
 }

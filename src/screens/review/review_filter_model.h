@@ -4,8 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The reviewed questions that pass the filter: "wrong" (unanswered ones included), "right"
-// or "all". Rows keep their numbers in the whole test.
+// The reviewed questions that pass the filter: "wrong" (answered, not right), "unanswered",
+// "right" or "all". Rows keep their numbers in the whole test.
 class ReviewFilterModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
     QString filter() const;
-    // Ignores keys other than the three.
+    // Ignores keys other than the four.
     void setFilter(const QString &key);
 
     static bool isFilter(const QString &key);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "api/practice_records.h"
 #include "api/result_records.h"
+
+#include <QList>
 
 #include <qcoro/qcorotask.h>
 
@@ -12,3 +15,7 @@ class ReviewScreenState;
 // has left the stack.
 ReviewScreenState *newReviewState(const ResultDetail &detail);
 QCoro::Task<> openReview(Navigator &navigator, const ResultDetail &detail);
+
+// Answers kept here that the service refused: the questions with the answers given, scored here.
+ReviewScreenState *newKeptReviewState(const QList<Question> &questions);
+QCoro::Task<> openKeptReview(Navigator &navigator, const QList<Question> &questions);

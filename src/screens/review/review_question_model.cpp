@@ -95,10 +95,12 @@ void ReviewQuestionModel::setQuestions(const QList<Question> &questions)
         delete row.answers;
     _rows.clear();
     _wrongCount = 0;
+    _unansweredCount = 0;
     for (const Question &question : questions) {
         _rows.append({ question, new AnswerRowModel(question, this) });
-        if (!isRight(question))
-            ++_wrongCount;
+        const Verdict verdict = verdictOf(question);
+        _wrongCount += verdict == Wrong ? 1 : 0;
+        _unansweredCount += verdict == Unanswered ? 1 : 0;
     }
     endResetModel();
 }
@@ -106,6 +108,11 @@ void ReviewQuestionModel::setQuestions(const QList<Question> &questions)
 int ReviewQuestionModel::wrongCount() const
 {
     return _wrongCount;
+}
+
+int ReviewQuestionModel::unansweredCount() const
+{
+    return _unansweredCount;
 }
 
 bool ReviewQuestionModel::isRight(const Question &question)

@@ -49,7 +49,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void setQuestions(const QList<Question> &questions);
+    // Answered, and not right.
     int wrongCount() const;
+    int unansweredCount() const;
 
     // Answered, and with the correct answer; a question without a correct answer never is.
     static bool isRight(const Question &question);
@@ -63,4 +65,5 @@ private:
 
     QList<Row> _rows;
     int _wrongCount = 0;
+    int _unansweredCount = 0;
 };

@@ -6,6 +6,10 @@
 #include "state/property_snapshot.h"
 #include "state/session.h"
 
+#include <QVariantMap>
+
+#include <algorithm>
+
 ReviewScreenState::ReviewScreenState(QObject *parent)
     : ScreenState(parent)
 {
@@ -21,6 +25,19 @@ void ReviewScreenState::setDetail(const ResultDetail &detail)
 {
     const PropertySnapshot before(this);
     _detail = detail;
+    before.announce();
+}
+
+void ReviewScreenState::setKeptAnswers(const QList<Question> &questions)
+{
+    const PropertySnapshot before(this);
+    _kept = true;
+    _questions.setQuestions(questions);
+    _detail = {};
+    _detail.total = questions.size();
+    _detail.correct
+        = std::count_if(questions.begin(), questions.end(), ReviewQuestionModel::isRight);
+    _loadState = LoadState::done();
     before.announce();
 }
 
@@ -41,12 +58,27 @@ QString ReviewScreenState::wrongLabel() const
 
 QString ReviewScreenState::rightLabel() const
 {
-    return tr("Goed (%1)").arg(_questions.rowCount() - _questions.wrongCount());
+    return tr("Goed (%1)")
+        .arg(_questions.rowCount() - _questions.wrongCount() - _questions.unansweredCount());
 }
 
 QString ReviewScreenState::allLabel() const
 {
     return tr("Alle (%1)").arg(_questions.rowCount());
+}
+
+QVariantList ReviewScreenState::filterSegments() const
+{
+    const auto segment = [](const QString &key, const QString &label) {
+        return QVariantMap { { QStringLiteral("key"), key }, { QStringLiteral("label"), label } };
+    };
+    QVariantList segments { segment(QStringLiteral("wrong"), wrongLabel()) };
+    if (_questions.unansweredCount() > 0)
+        segments << segment(QStringLiteral("unanswered"),
+            tr("Niet beantwoord (%1)").arg(_questions.unansweredCount()));
+    segments << segment(QStringLiteral("right"), rightLabel())
+             << segment(QStringLiteral("all"), allLabel());
+    return segments;
 }
 
 QString ReviewScreenState::filter() const
@@ -82,7 +114,7 @@ void ReviewScreenState::retry()
 
 void ReviewScreenState::attach(Session &)
 {
-    if (_attached)
+    if (_attached || _kept)
         return;
     _attached = true;
     detach(_load(_detail.userTestId));

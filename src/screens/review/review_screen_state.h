@@ -8,10 +8,12 @@
 
 #include <QString>
 
+#include <QVariantList>
+
 #include <qcoro/qcorotask.h>
 
 // The review of a handed-in test: its questions, loaded once (again only through the retry
-// after a failure), and the filter on wrong, right or all, which starts at "wrong".
+// after a failure), and the filter on wrong, unanswered, right or all, which starts at "wrong".
 class ReviewScreenState : public ScreenState
 {
     Q_OBJECT
@@ -23,6 +25,9 @@ class ReviewScreenState : public ScreenState
     Q_PROPERTY(QString wrongLabel READ wrongLabel NOTIFY questionsChanged)
     Q_PROPERTY(QString rightLabel READ rightLabel NOTIFY questionsChanged)
     Q_PROPERTY(QString allLabel READ allLabel NOTIFY questionsChanged)
+    // The filter's segments, maps with "key" and "label": "Niet beantwoord" among them only
+    // when a question went unanswered.
+    Q_PROPERTY(QVariantList filterSegments READ filterSegments NOTIFY questionsChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     // The questions that pass the filter.
     Q_PROPERTY(ReviewFilterModel *shown READ shown CONSTANT)
@@ -33,11 +38,15 @@ public:
 
     ResultDetail detail() const;
     void setDetail(const ResultDetail &detail);
+    // Answers kept here that the service never took: the questions with their given answers,
+    // scored here, and nothing loaded.
+    void setKeptAnswers(const QList<Question> &questions);
     QString subtitle() const;
     LoadState loadState() const;
     QString wrongLabel() const;
     QString rightLabel() const;
     QString allLabel() const;
+    QVariantList filterSegments() const;
     QString filter() const;
     void setFilter(const QString &key);
     ReviewFilterModel *shown();
@@ -60,6 +69,7 @@ private:
     QCoro::Task<> _load(qint64 userTestId);
 
     ResultDetail _detail;
+    bool _kept = false;
     ReviewQuestionModel _questions;
     ReviewFilterModel _shown;
     bool _attached = false;

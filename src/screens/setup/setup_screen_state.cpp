@@ -78,8 +78,9 @@ bool SetupScreenState::examAvailable() const
 
 QString SetupScreenState::examOptionSubtitle() const
 {
+    // The demo has no exams; a paid product without one lacks it in its package.
     if (!examAvailable())
-        return tr("Niet in de demo");
+        return session() && session()->isDemo() ? tr("Niet in de demo") : tr("Niet in dit pakket");
     return tr("%1 vragen, als het echte examen").arg(_selection.tree().limits.examQuestions);
 }
 

@@ -141,6 +141,11 @@ TestCase {
         const right = part(screen, "segment_right")
         const all = part(screen, "segment_all")
         compare(wrong.Accessible.name, state.wrongLabel)
+        // Not answered is a filter of its own, and every segment fits the page.
+        const unanswered = part(screen, "segment_unanswered")
+        verify(/^Niet beantwoord \(\d+\)$/.test(unanswered.Accessible.name))
+        for (const segment of [wrong, unanswered, right, all])
+            verify(segment.mapToItem(screen, segment.width, 0).x <= screen.width, segment.text)
         verify(wrong.checked)
         verify(!right.checked)
         compare(findChild(part(screen, "pageHeader"), "subtitle").text, "4 van de 10 goed")
@@ -165,6 +170,7 @@ TestCase {
 
     function test_unansweredQuestion() {
         const screen = showReview(1000)
+        screen.screenState.filter = "unanswered"
         const list = part(screen, "reviewList")
         let unanswered = null
         tryVerify(() => {

@@ -130,7 +130,8 @@ TestCase {
         keyClick(data.key)
         compare(part(screen, "scoresList").count, data.rows)
         verify(segment.checked)
-        compare(part(screen, "countTile").value, "7")
+        // The tiles follow the filter.
+        compare(part(screen, "countTile").value, String(data.rows))
         compare(loads.count, 0)
     }
 
@@ -433,14 +434,22 @@ TestCase {
         keyClick(Qt.Key_End)
         compare(chart.Accessible.name, chartTextOf(row(screen, 0)))
         verify(chart.Accessible.name.includes(", Oefening "))
-        compare(part(card, "legend").children.length - 1, state.chart.lines.length)
+        // A line per product and what filled and hollow points mean, after two repeaters.
+        compare(part(card, "legend").children.length - 4, state.chart.lines.length)
+        const filled = part(card, "legendFilled")
+        const hollow = part(card, "legendHollow")
+        compare(filled.children[1].text, "Voldoende")
+        compare(hollow.children[1].text, "Onvoldoende")
+        verify(!Qt.colorEqual(filled.children[0].color, hollow.children[0].color))
+        verify(Qt.colorEqual(hollow.children[0].color, Theme.surface))
     }
 
     function test_trendIsHeard() {
         const screen = openScores(false)
         const trend = part(part(screen, "progressCard"), "trend")
         compare(trend.Accessible.role, Accessible.StaticText)
-        verify(/^Gemiddeld \d+ procent in je laatste drie toetsen, (\d+ punten? (hoger|lager) dan|even hoog als) de drie daarvoor$/
+        // Like with like: the newest result's product, named, against its own before.
+        verify(/^Je laatste toets van Calmira Topografie had \d+ procent, (\d+ procentpunten? (hoger|lager) dan|even hoog als) de toets daarvoor$/
                .test(trend.Accessible.name), trend.Accessible.name)
     }
 

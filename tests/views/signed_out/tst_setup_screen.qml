@@ -64,9 +64,13 @@ TestCase {
     }
 
     // The setup of the first product, loaded.
-    function showScreen(width, openAsExam) {
+    // The first product, or the one of that name.
+    function showScreen(width, openAsExam, name) {
         const model = products.products
-        const product = model.data(model.index(0, 0), ProductListModel.ProductRole)
+        let row = 0
+        while (name && model.data(model.index(row, 0), ProductListModel.NameRole) !== name)
+            verify(++row < model.rowCount(), name)
+        const product = model.data(model.index(row, 0), ProductListModel.ProductRole)
         const window = createTemporaryObject(screenInWindow, testCase,
                                              { width: width,
                                                screenState: TestScreens.setup(product, openAsExam) })
@@ -211,12 +215,20 @@ TestCase {
         compare(all(screen, "summaryText")[0].text, setupState.examQuestions + " vragen · zonder timer")
     }
 
-    function test_demoExamOption() {
-        signIn(true)
-        const screen = showScreen(1000, true)
+    function test_demoExamOption_data() {
+        return [
+            { tag: "the demo", demo: true, product: "", subtitle: "Niet in de demo" },
+            { tag: "a package without exams", demo: false, product: "Brisko Taalbox",
+              subtitle: "Niet in dit pakket" }
+        ]
+    }
+
+    function test_demoExamOption(data) {
+        signIn(data.demo)
+        const screen = showScreen(1000, true, data.product)
         const option = part(screen, "examOption")
         compare(option.opacity, 0.45)
-        compare(part(option, "subtitle").text, "Niet in de demo")
+        compare(part(option, "subtitle").text, data.subtitle)
         mouseClick(option)
         verify(!screen.screenState.exam)
         verify(part(screen, "subjectsCard").visible)
