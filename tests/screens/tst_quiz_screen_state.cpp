@@ -668,7 +668,8 @@ void QuizScreenStateTest::marksForLater()
     QCOMPARE(state.marking(), !redo);
     QCOMPARE(state.markLabel(), QStringLiteral("Markeren"));
     QSignalSpy markChanged(&state, &QuizScreenState::markChanged);
-    quiz.choosePosition(0);
+    // By its id: a redo shows the options in an order of its own.
+    state.choose(*state.run().current().correctId());
     QVERIFY(state.handleKey(Qt::Key_M));
     QCOMPARE(state.marked(), !redo);
     QCOMPARE(state.anyMarked(), !redo);
