@@ -114,6 +114,9 @@ int main(int argc, char **argv)
         QQuickItem *overview = awaitPage(app.window(), QStringLiteral("examOverviewScreen"));
         if (!overview || !click(named(overview, QStringLiteral("handInButton"))))
             return fail("no overview before the hand-in");
+        // The hand-in has begun: its requests go out before the kill.
+        if (!quiz->busy())
+            return fail("Inleveren did not hand in");
         if (!QTest::qWaitFor([&] { return !quiz->busy(); }, 20000))
             return fail("the hand-in does not end");
     }
