@@ -148,7 +148,10 @@ ScreenPage {
                         Accessible.role: Accessible.List
                         Accessible.name: CommonTexts.allQuestions
 
+                        // Return and Enter open the cell's question like Space and a click.
                         delegate: QuizParts.GridCell {
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
                             onClicked: page.screenState.open(index)
                         }
                     }
@@ -160,37 +163,7 @@ ScreenPage {
 
                         Repeater {
                             model: page.screenState.legend
-
-                            Row {
-                                required property var modelData
-
-                                spacing: 6
-
-                                AppIcon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: parent.modelData.icon !== ""
-                                    name: parent.modelData.icon
-                                    filled: true
-                                    size: 14
-                                    color: Theme.deepRed
-                                }
-
-                                Rectangle {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: parent.modelData.icon === ""
-                                    width: 12
-                                    height: 12
-                                    radius: 6
-                                    color: parent.modelData.color
-                                    border.color: Theme.line
-                                    border.width: 1
-                                }
-
-                                CaptionText {
-                                    text: parent.modelData.text
-                                    color: Theme.textSecondary
-                                }
-                            }
+                            delegate: QuizParts.LegendEntry {}
                         }
                     }
                 }

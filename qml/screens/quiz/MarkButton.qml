@@ -10,5 +10,8 @@ TextButton {
     enabled: !screenState.busy
     text: screenState.markLabel
     iconName: "bookmark"
+    // Low, so that the line it shares with the subject trail takes little of the image's room.
+    buttonHeight: 28
+    labelSize: 13
     onClicked: screenState.toggleMark()
 }

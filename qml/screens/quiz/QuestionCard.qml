@@ -9,14 +9,31 @@ AppCard {
     id: card
 
     required property QuizScreenState screenState
+    // The height of the view the card scrolls in, and the view's own room above and below the
+    // card: an image takes no more than a share of it, and no more than the options leave, so
+    // that they stay in sight below it (down to a size that still shows the image).
+    property real viewHeight: Window.height
+    property real viewInset: 0
+    readonly property Item verdict: verdict
+    readonly property real roomForImage: viewHeight - viewInset - topPadding - bottomPadding
+        - crumb.height - questionText.height - options.height - 3 * column.spacing
 
     ColumnLayout {
+        id: column
+
         spacing: 16
 
+        // As high as the trail: the mark button reaches into the spacing around it rather than
+        // taking height from the image.
         RowLayout {
+            id: crumb
+
             Layout.fillWidth: true
+            Layout.maximumHeight: trail.implicitHeight
 
             SubjectCrumb {
+                id: trail
+
                 Layout.fillWidth: true
                 mainSubject: card.screenState.mainSubjectName
                 subject: card.screenState.subjectName
@@ -28,6 +45,8 @@ AppCard {
         }
 
         HtmlText {
+            id: questionText
+
             objectName: "questionText"
             Layout.fillWidth: true
             html: card.screenState.questionText
@@ -39,7 +58,7 @@ AppCard {
         CardImage {
             objectName: "questionImage"
             address: card.screenState.imageUrl
-            maxHeight: 320
+            maxHeight: Math.max(96, Math.min(320, card.viewHeight * 0.3, card.roomForImage))
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Afbeelding vergroten")
 
@@ -49,6 +68,8 @@ AppCard {
         }
 
         ColumnLayout {
+            id: options
+
             objectName: "options"
             Layout.fillWidth: true
             spacing: 10
@@ -67,6 +88,8 @@ AppCard {
         }
 
         Verdict {
+            id: verdict
+
             objectName: "verdict"
             Layout.fillWidth: true
             visible: card.screenState.revealed

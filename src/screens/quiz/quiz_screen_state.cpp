@@ -323,6 +323,8 @@ void QuizScreenState::choose(qint64 answerId)
     _options.answerChanged();
     _grid.cellChanged(_run.index());
     before.announce();
+    if (_run.revealed())
+        Q_EMIT verdictShown();
 }
 
 void QuizScreenState::go(int position)
