@@ -12,8 +12,8 @@ T.AbstractButton {
     required property string accessibleName
     required property bool marked
 
-    implicitWidth: 40
-    implicitHeight: 40
+    implicitWidth: Math.round(40 * TextSize.scale)
+    implicitHeight: implicitWidth
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
@@ -24,18 +24,19 @@ T.AbstractButton {
         border.color: cell.activeFocus ? Theme.ink : cell.colors.line
         border.width: cell.activeFocus ? 2 : 1.5
 
-        // Made only on a marked cell: most cells of a long exam have none.
+        // Made only on a marked cell: most cells of a long exam have none. Inside the cell's
+        // corner, where it hides no figure.
         Loader {
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.margins: -4
+            anchors.rightMargin: 1
             active: cell.marked
 
             sourceComponent: AppIcon {
                 objectName: "cellMark"
                 name: "bookmark"
                 filled: true
-                size: 16
+                size: 14
                 color: Theme.deepRed
             }
         }

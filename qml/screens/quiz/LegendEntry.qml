@@ -13,16 +13,16 @@ Row {
         visible: parent.modelData.icon !== ""
         name: parent.modelData.icon
         filled: true
-        size: 14
+        size: Math.round(14 * TextSize.scale)
         color: Theme.deepRed
     }
 
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         visible: parent.modelData.icon === ""
-        width: 12
-        height: 12
-        radius: 6
+        width: Math.round(12 * TextSize.scale)
+        height: width
+        radius: width / 2
         color: parent.modelData.color
         border.color: Theme.line
         border.width: 1

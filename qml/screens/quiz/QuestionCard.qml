@@ -52,7 +52,7 @@ AppCard {
             html: card.screenState.questionText
             font.family: Theme.displayFamily
             font.weight: Font.DemiBold
-            font.pixelSize: Breakpoints.isWide(Window.width) ? 21 : 18
+            size: Breakpoints.isWide(Window.width, TextSize.scale) ? 21 : 18
         }
 
         CardImage {
