@@ -18,6 +18,11 @@ QuizKind QuizKind::redo()
     return QuizKind(Kind::Redo);
 }
 
+QuizKind QuizKind::round()
+{
+    return QuizKind(Kind::Round);
+}
+
 QString QuizKind::title() const
 {
     switch (_kind) {
@@ -25,6 +30,8 @@ QString QuizKind::title() const
         return CommonTexts::exercise();
     case Kind::Exam:
         return CommonTexts::exam();
+    case Kind::Round:
+        return QCoreApplication::translate("QuizKind", "Herhaling");
     case Kind::Redo:
         break;
     }

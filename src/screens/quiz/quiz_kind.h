@@ -7,11 +7,12 @@
 #include <QString>
 
 // What kind of run a quiz is, and all that follows from it: an exercise or a mock exam,
-// handed in to the service, or a redo of wrongly answered questions, scored here.
+// handed in to the service, or a redo of wrongly answered questions or a round of the study
+// deck (Herhaling), scored here.
 class QuizKind
 {
 public:
-    enum class Kind { Exercise, Exam, Redo };
+    enum class Kind { Exercise, Exam, Redo, Round };
 
     struct LegendEntry
     {
@@ -21,6 +22,7 @@ public:
 
     static QuizKind of(const StartedTest &test);
     static QuizKind redo();
+    static QuizKind round();
 
     bool operator==(const QuizKind &) const = default;
 
@@ -33,8 +35,8 @@ public:
     QList<LegendEntry> legend() const;
     // Each answer's verdict shows as soon as it is given.
     bool showsVerdicts() const { return _kind != Kind::Exam; }
-    // Handed in to the service; a redo is scored here.
-    bool handsIn() const { return _kind != Kind::Redo; }
+    // Handed in to the service; a redo and a round are scored here.
+    bool handsIn() const { return _kind == Kind::Exercise || _kind == Kind::Exam; }
 
 private:
     explicit QuizKind(Kind kind);

@@ -101,6 +101,17 @@ void QuizScreenState::setRedo(const QList<Question> &questions)
     before.announce();
 }
 
+void QuizScreenState::setRound(const QList<Question> &questions, RoundEnding ending)
+{
+    if (_begun)
+        return;
+    const PropertySnapshot before(this);
+    _test.reset();
+    _roundEnding = std::move(ending);
+    _setRun(QuizKind::round(), shuffledForRedo(questions, *QRandomGenerator::global()));
+    before.announce();
+}
+
 QString QuizScreenState::productName() const
 {
     return _productName;
@@ -286,6 +297,7 @@ void QuizScreenState::choose(qint64 answerId)
     _options.answerChanged();
     _grid.cellChanged(_run.index());
     before.announce();
+    Q_EMIT answered(_run.current().questionId, _run.isCorrect(_run.index()));
 }
 
 void QuizScreenState::go(int position)
@@ -498,7 +510,10 @@ void QuizScreenState::_scoreRedo()
     _done = true;
     before.announce();
     Q_EMIT redoScored(_run.rightCount());
-    _prompt.ask(redoScore(_run.rightCount(), _run.count()), [this](bool) {
+    const int right = _run.rightCount();
+    const Confirmation score
+        = _roundEnding ? _roundEnding(right, _run.count()) : redoScore(right, _run.count());
+    _prompt.ask(score, [this](bool) {
         if (navigator())
             navigator()->pop();
     });

@@ -79,6 +79,9 @@ public:
     void setKept(const KeptTest &kept);
     // A redo's questions and their options come in an order of their own (shuffledForRedo).
     void setRedo(const QList<Question> &questions);
+    // A round of the study deck, shuffled as a redo; `ending` is what its end says.
+    using RoundEnding = std::function<Confirmation(int right, int total)>;
+    void setRound(const QList<Question> &questions, RoundEnding ending);
     QString productName() const;
     void setProductName(const QString &name);
 
@@ -155,6 +158,8 @@ Q_SIGNALS:
     void windowCloseConfirmed();
     // A redo came to its end with `right` of its questions right.
     void redoScored(int right);
+    // An answer was given to the question with that id.
+    void answered(qint64 questionId, bool right);
 
 protected:
     void attach(Session &session) override;
@@ -179,6 +184,7 @@ private:
     std::optional<KeptTest> _resumedFrom;
     QString _productName;
     QuizKind _kind = QuizKind::redo();
+    RoundEnding _roundEnding;
     QuizRun _run;
     bool _begun = false;
     bool _busy = false;

@@ -1,0 +1,121 @@
+#include "screens/deck/deck_due_state.h"
+
+#include "api/api_client.h"
+#include "async/detach.h"
+#include "async/run_operation.h"
+#include "deck/deck.h"
+#include "deck/deck_questions.h"
+#include "screens/deck/deck_round_opener.h"
+#include "screens/deck/deck_texts.h"
+#include "state/property_snapshot.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace {
+
+// What falls due later today is looked at again this often.
+constexpr int refreshMs = 60 * 1000;
+
+} // namespace
+
+DeckDueState::DeckDueState(QObject *parent)
+    : ScreenState(parent)
+{
+    _clock.setInterval(refreshMs);
+    connect(&_clock, &QTimer::timeout, this, &DeckDueState::_refresh);
+}
+
+DueProductModel *DeckDueState::products()
+{
+    return &_products;
+}
+
+bool DeckDueState::hasDue() const
+{
+    return !_products.rows().isEmpty();
+}
+
+QString DeckDueState::startLabel() const
+{
+    return DeckTexts::start();
+}
+
+bool DeckDueState::starting() const
+{
+    return _starting;
+}
+
+void DeckDueState::start(int row)
+{
+    if (_starting || !session() || !scope()->deck() || !scope()->deckQuestions() || row < 0
+        || row >= _products.rows().size())
+        return;
+    detach(_start(_products.rows().at(row)));
+}
+
+void DeckDueState::attach(Session &session)
+{
+    connect(&session, &Session::userChanged, this, &DeckDueState::_refresh);
+    if (Deck *deck = scope()->deck())
+        connect(deck, &Deck::changed, this, &DeckDueState::_refresh);
+    _clock.start();
+    _refresh();
+}
+
+void DeckDueState::_refresh()
+{
+    const PropertySnapshot before(this);
+    QList<DueProductModel::Row> rows;
+    const Deck *deck = scope() ? scope()->deck() : nullptr;
+    if (deck && session() && !session()->isDemo()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        // In the session's order of products; a product no longer held shows no card.
+        for (const Product &product : session()->products()) {
+            const DueCounts due = deck->dueOf(product.productId, now);
+            if (due.now > 0)
+                rows.append({ product.productId, product.name, due.now, due.laterToday });
+        }
+    }
+    _products.setRows(rows);
+    before.announce();
+}
+
+QCoro::Task<> DeckDueState::_start(DueProductModel::Row row)
+{
+    QCoro::Task<> opening = _openRound(std::move(row));
+    const auto outcome
+        = co_await runOperation(this, &DeckDueState::_setStarting, std::move(opening));
+    if (outcome && outcome->failed())
+        showMessage(outcome->failure->message);
+}
+
+QCoro::Task<> DeckDueState::_openRound(DueProductModel::Row row)
+{
+    const QPointer<DeckDueState> alive(this);
+    const QPointer<Deck> deck = scope()->deck();
+    const QList<DeckCard> cards = deck->chooseRound(row.productId, QDateTime::currentDateTime());
+    const ProductSubjects subjects = co_await session()->api()->subjects(row.productId);
+    if (!alive || !deck)
+        co_return;
+    const DeckQuestions::Fetched fetched = co_await scope()->deckQuestions()->fetch(cards);
+    if (!alive || !deck)
+        co_return;
+    for (const qint64 questionId : fetched.gone)
+        deck->drop(questionId);
+    if (!fetched.gone.isEmpty())
+        showMessage(DeckTexts::unavailable());
+    if (fetched.questions.isEmpty() || !navigator())
+        co_return;
+    const RoundStart round { row.productId, row.productName,
+        subjects.limits.avgSecondsPerQuestion, fetched.questions };
+    // The round's page stays open past this start.
+    detach(openDeckRound(*navigator(), *deck, round));
+}
+
+void DeckDueState::_setStarting(bool starting)
+{
+    const PropertySnapshot before(this);
+    _starting = starting;
+    before.announce();
+}

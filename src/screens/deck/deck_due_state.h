@@ -1,0 +1,49 @@
+#pragma once
+
+#include "screens/deck/due_product_model.h"
+#include "screens/screen_state.h"
+
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+// The study deck on the products tab: a card per product with questions due, and "Herhaal
+// nu", which fetches the due questions from the results that hold them and opens a round.
+// Nothing in the demo. Follows the deck, the products and the clock (what falls due later).
+class DeckDueState : public ScreenState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(DueProductModel *products READ products CONSTANT)
+    Q_PROPERTY(bool hasDue READ hasDue NOTIFY dueChanged)
+    Q_PROPERTY(QString startLabel READ startLabel CONSTANT)
+    Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
+
+public:
+    explicit DeckDueState(QObject *parent = nullptr);
+
+    DueProductModel *products();
+    bool hasDue() const;
+    QString startLabel() const;
+    bool starting() const;
+
+    // "Herhaal nu" on the card of that row.
+    Q_INVOKABLE void start(int row);
+
+Q_SIGNALS:
+    void dueChanged();
+    void startingChanged();
+
+protected:
+    void attach(Session &session) override;
+
+private:
+    void _refresh();
+    QCoro::Task<> _start(DueProductModel::Row row);
+    QCoro::Task<> _openRound(DueProductModel::Row row);
+    void _setStarting(bool starting);
+
+    DueProductModel _products;
+    bool _starting = false;
+    QTimer _clock;
+};

@@ -1,0 +1,227 @@
+// The study deck as the student meets it: the card of a product with questions due, a round
+// (Herhaling) through the stand-in service, its end, and the schedule kept for the next start.
+
+#include "deck/deck.h"
+#include "deck/deck_harvest.h"
+#include "deck/deck_store.h"
+#include "screens/deck/deck_due_state.h"
+#include "screens/quiz/quiz_screen_state.h"
+#include "signed_in_fixture.h"
+#include "support/page_stack_stand_in.h"
+#include "support/service_process.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int harvestTimeoutMs = 20000;
+
+// The sample student with a deck in a folder of its own, filled from every earlier result.
+struct Student
+{
+    Student(const QString &origin, const QString &folder, SampleUser user = SampleUser::Student)
+        : signedIn(origin, user)
+        , deck(std::make_unique<DeckStore>(folder))
+        , harvest(signedIn.session, deck, origin, 100)
+    {
+        signedIn.scope.setDeck(&deck, &harvest);
+        QTRY_VERIFY_WITH_TIMEOUT(!harvest.busy(), harvestTimeoutMs);
+    }
+
+    // The card state as the products tab makes it.
+    std::unique_ptr<DeckDueState> card()
+    {
+        auto state = std::make_unique<DeckDueState>();
+        state->setScope(&signedIn.scope);
+        return state;
+    }
+
+    SignedIn signedIn;
+    Deck deck;
+    DeckHarvest harvest;
+    PageStackStandIn pages { signedIn.scope.navigator() };
+};
+
+// An answer of the current question: the right one, or any other.
+qint64 answerOf(const Question &question, bool right)
+{
+    for (const Answer &answer : question.answers)
+        if ((answer.answerId == question.correctId()) == right)
+            return answer.answerId;
+    return 0;
+}
+
+const Question &questionOf(const QuizScreenState &quiz)
+{
+    return quiz.run().current();
+}
+
+} // namespace
+
+class DeckRoundTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void cards();
+    void round_data();
+    void round();
+    void goneQuestion();
+    void demo();
+
+private:
+    QuizScreenState *_startRound(Student &student, DeckDueState &card);
+
+    std::unique_ptr<ServiceProcess> _service;
+    std::unique_ptr<QTemporaryDir> _home;
+    QString _folder;
+};
+
+void DeckRoundTest::init()
+{
+    _service = std::make_unique<ServiceProcess>();
+    _home = std::make_unique<QTemporaryDir>();
+    _folder = _home->filePath(u"veltora"_s);
+}
+
+void DeckRoundTest::cleanup()
+{
+    _service.reset();
+    _home.reset();
+}
+
+// A card per product with questions due now, in the session's order, with the counts of the
+// deck; none for a product without.
+void DeckRoundTest::cards()
+{
+    Student student(_service->origin(), _folder);
+    const auto card = student.card();
+    const QDateTime now = QDateTime::currentDateTime();
+    QList<DueProductModel::Row> expected;
+    for (const Product &product : student.signedIn.session.products()) {
+        const DueCounts due = student.deck.dueOf(product.productId, now);
+        if (due.now > 0)
+            expected.append({ product.productId, product.name, due.now, due.laterToday });
+    }
+    QVERIFY2(!expected.isEmpty(), "the sample history has wrong answers");
+    QCOMPARE(card->products()->rows(), expected);
+    QVERIFY(card->hasDue());
+    const QModelIndex first = card->products()->index(0);
+    QCOMPARE(first.data(DueProductModel::HeadingRole).toString(),
+        u"Herhalen · "_s + expected.first().productName);
+    QCOMPARE(first.data(DueProductModel::DueTextRole).toString(),
+        u"%1 vragen klaar om te herhalen"_s.arg(expected.first().dueNow));
+}
+
+void DeckRoundTest::round_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("next");
+    // From a new card, as ts-fsrs schedules it: Again in 1 day, Easy in 8.
+    QTest::newRow("all wrong: Again") << false << u"Morgen weer %1 vragen"_s;
+    QTest::newRow("all right at once: Easy") << true << u"Over 8 dagen weer %1 vragen"_s;
+}
+
+// From the card to the end dialog, round after round until nothing of the product is due,
+// every answer in the deck, and the schedule kept when the program starts again.
+void DeckRoundTest::round()
+{
+    QFETCH(bool, right);
+    QFETCH(QString, next);
+    QHash<qint64, CardState> scheduled;
+    {
+        Student student(_service->origin(), _folder);
+        const auto card = student.card();
+        const qint64 productId = card->products()->rows().constFirst().productId;
+        const int due = card->products()->rows().constFirst().dueNow;
+        int left = due;
+        while (left > 0) {
+            QuizScreenState *quiz = _startRound(student, *card);
+            QVERIFY(quiz);
+            QCOMPARE(quiz->title(), u"Herhaling"_s);
+            const int count = quiz->questionCount();
+            QCOMPARE(count, qMin(left, Deck::roundSize));
+            for (int position = 0; position < count; ++position) {
+                quiz->go(position);
+                QVERIFY(!questionOf(*quiz).givenAnswerId);
+                quiz->choose(answerOf(questionOf(*quiz), right));
+                QCOMPARE(quiz->verdictCorrect(), right);
+                const DeckCard *answered = student.deck.card(questionOf(*quiz).questionId);
+                QVERIFY(answered);
+                QCOMPARE(answered->state.reps, 1);
+                scheduled.insert(answered->questionId, answered->state);
+            }
+            quiz->finish();
+            QVERIFY(quiz->prompt()->showing());
+            QCOMPARE(quiz->prompt()->confirmation().title,
+                u"Klaar! %1 van de %2 goed."_s.arg(right ? count : 0).arg(count));
+            left -= count;
+            const QString expected = left == 0 ? next.arg(due)
+                : left == 1                    ? u"1 vraag klaar om te herhalen"_s
+                                               : u"%1 vragen klaar om te herhalen"_s.arg(left);
+            QCOMPARE(quiz->prompt()->confirmation().text, expected);
+            quiz->prompt()->answer(true);
+        }
+        // Nothing of the product due: its card has gone.
+        for (const DueProductModel::Row &row : card->products()->rows())
+            QVERIFY(row.productId != productId);
+        QCOMPARE(scheduled.size(), due);
+        waitForSuccess(student.deck.written());
+    }
+    // Started again: the same schedule, read from disk.
+    Student again(_service->origin(), _folder);
+    for (auto kept = scheduled.cbegin(); kept != scheduled.cend(); ++kept) {
+        const DeckCard *card = again.deck.card(kept.key());
+        QVERIFY(card);
+        QCOMPARE(card->state, kept.value());
+    }
+}
+
+// A card whose results are gone is dropped, and the student reads why.
+void DeckRoundTest::goneQuestion()
+{
+    Student student(_service->origin(), _folder);
+    const auto card = student.card();
+    const qint64 productId = card->products()->rows().constFirst().productId;
+    const QList<DeckCard> chosen = student.deck.chooseRound(productId, QDateTime::currentDateTime());
+    const DeckCard gone = chosen.constFirst();
+    for (const qint64 resultId : gone.resultIds)
+        waitForSuccess(student.signedIn.session.api()->deleteResult(resultId));
+    QuizScreenState *quiz = _startRound(student, *card);
+    QCOMPARE(student.signedIn.scope.snackbar()->text(), u"Deze vraag is niet meer beschikbaar."_s);
+    QVERIFY(!student.deck.card(gone.questionId));
+    if (quiz)
+        for (const Question &question : quiz->run().questions())
+            QVERIFY(question.questionId != gone.questionId);
+}
+
+// The demo has no deck to show.
+void DeckRoundTest::demo()
+{
+    Student student(_service->origin(), _folder, SampleUser::Demo);
+    const auto card = student.card();
+    QVERIFY(!card->hasDue());
+    QCOMPARE(card->products()->rowCount(), 0);
+}
+
+QuizScreenState *DeckRoundTest::_startRound(Student &student, DeckDueState &card)
+{
+    const qsizetype opened = student.pages.opened.size();
+    card.start(0);
+    if (!QTest::qWaitFor([&] { return !card.starting() && student.pages.opened.size() > opened; },
+            harvestTimeoutMs))
+        return nullptr;
+    return student.pages.screen<QuizScreenState>(int(opened));
+}
+
+QTEST_GUILESS_MAIN(DeckRoundTest)
+#include "tst_deck_round.moc"
