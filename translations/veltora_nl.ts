@@ -262,6 +262,36 @@ Opties:
     </message>
 </context>
 <context>
+    <name>DeckForecastCard</name>
+    <message>
+        <source>Herhalen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeckForecastState</name>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafiek van je herhaling in de komende %1 dagen, %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Met pijl links en rechts ga je langs de dagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vandaag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeckTexts</name>
     <message>
         <source>Herhalen · %1</source>

@@ -5,6 +5,7 @@
 #include "deck/deck_harvest.h"
 #include "deck/deck_store.h"
 #include "screens/deck/deck_due_state.h"
+#include "screens/deck/deck_forecast_state.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "signed_in_fixture.h"
 #include "support/page_stack_stand_in.h"
@@ -77,9 +78,13 @@ private Q_SLOTS:
     void round();
     void goneQuestion();
     void demo();
+    void forecast();
+    void forecastKeys_data();
+    void forecastKeys();
 
 private:
     QuizScreenState *_startRound(Student &student, DeckDueState &card);
+    static std::unique_ptr<DeckForecastState> _forecastOf(Student &student);
 
     std::unique_ptr<ServiceProcess> _service;
     std::unique_ptr<QTemporaryDir> _home;
@@ -192,7 +197,8 @@ void DeckRoundTest::goneQuestion()
     Student student(_service->origin(), _folder);
     const auto card = student.card();
     const qint64 productId = card->products()->rows().constFirst().productId;
-    const QList<DeckCard> chosen = student.deck.chooseRound(productId, QDateTime::currentDateTime());
+    const QList<DeckCard> chosen
+        = student.deck.chooseRound(productId, QDateTime::currentDateTime());
     const DeckCard gone = chosen.constFirst();
     for (const qint64 resultId : gone.resultIds)
         waitForSuccess(student.signedIn.session.api()->deleteResult(resultId));
@@ -211,6 +217,77 @@ void DeckRoundTest::demo()
     const auto card = student.card();
     QVERIFY(!card->hasDue());
     QCOMPARE(card->products()->rowCount(), 0);
+    QVERIFY(!_forecastOf(student)->shown());
+}
+
+// The numbers count every question answered wrong or not at all in the reviews, all due now;
+// a round answered wrong moves its questions to tomorrow.
+void DeckRoundTest::forecast()
+{
+    Student student(_service->origin(), _folder);
+    QSet<qint64> wrong;
+    for (const qint64 siteId : student.signedIn.session.siteIds())
+        for (const ResultSummary &result :
+            waitForSuccess(student.signedIn.session.api()->results(siteId)))
+            for (const Question &question :
+                waitForSuccess(student.signedIn.session.api()->review(result.userTestId)))
+                if (!question.givenAnswerId || question.givenAnswerId != question.correctId())
+                    wrong.insert(question.questionId);
+    const auto chart = _forecastOf(student);
+    QVERIFY(chart->shown());
+    QCOMPARE(chart->numbersText(), u"%1 vragen in je herhaling, 0 beheerst"_s.arg(wrong.size()));
+    QCOMPARE(chart->days().size(), Deck::forecastDays);
+    QCOMPARE(chart->days().constFirst(), int(wrong.size()));
+    QCOMPARE(chart->dayLabels().size(), Deck::forecastDays);
+
+    const auto card = student.card();
+    QuizScreenState *quiz = _startRound(student, *card);
+    QVERIFY(quiz);
+    for (int position = 0; position < quiz->questionCount(); ++position) {
+        quiz->go(position);
+        quiz->choose(answerOf(questionOf(*quiz), false));
+    }
+    QCOMPARE(chart->days().at(0), int(wrong.size()) - quiz->questionCount());
+    QCOMPARE(chart->days().at(1), quiz->questionCount());
+}
+
+// The keyboard steps through the days, and the chart says the day it is on.
+void DeckRoundTest::forecastKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("right from nothing: today") << QList<int> { Qt::Key_Right } << 0 << u"Vandaag"_s;
+    QTest::newRow("right twice: tomorrow")
+        << QList<int> { Qt::Key_Right, Qt::Key_Right } << 1 << u"Morgen"_s;
+    QTest::newRow("left stops at today")
+        << QList<int> { Qt::Key_Right, Qt::Key_Left, Qt::Key_Left } << 0 << u"Vandaag"_s;
+    QTest::newRow("end: the last day") << QList<int> { Qt::Key_End } << 13 << QString();
+    QTest::newRow("right stops at the last")
+        << QList<int> { Qt::Key_End, Qt::Key_Right } << 13 << QString();
+    QTest::newRow("home: today") << QList<int> { Qt::Key_End, Qt::Key_Home } << 0 << u"Vandaag"_s;
+}
+
+void DeckRoundTest::forecastKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, highlighted);
+    QFETCH(QString, spoken);
+    Student student(_service->origin(), _folder);
+    const auto chart = _forecastOf(student);
+    QVERIFY(chart->spokenName().startsWith(u"Grafiek van je herhaling in de komende 14 dagen"_s));
+    QVERIFY(!chart->moveHighlight(Qt::Key_Up));
+    for (const int key : keys)
+        QVERIFY(chart->moveHighlight(key));
+    QCOMPARE(chart->highlighted(), highlighted);
+    const int count = chart->days().at(highlighted);
+    const QString day = spoken.isEmpty()
+        ? QLocale(QLocale::Dutch).toString(QDate::currentDate().addDays(13), u"dddd d MMMM"_s)
+        : spoken;
+    QCOMPARE(chart->spokenName(),
+        u"%1: %2 %3"_s.arg(day).arg(count).arg(count == 1 ? u"vraag"_s : u"vragen"_s));
+    chart->highlight(-1);
+    QVERIFY(chart->spokenName().startsWith(u"Grafiek"_s));
 }
 
 QuizScreenState *DeckRoundTest::_startRound(Student &student, DeckDueState &card)
@@ -221,6 +298,13 @@ QuizScreenState *DeckRoundTest::_startRound(Student &student, DeckDueState &card
             harvestTimeoutMs))
         return nullptr;
     return student.pages.screen<QuizScreenState>(int(opened));
+}
+
+std::unique_ptr<DeckForecastState> DeckRoundTest::_forecastOf(Student &student)
+{
+    auto state = std::make_unique<DeckForecastState>();
+    state->setScope(&student.signedIn.scope);
+    return state;
 }
 
 QTEST_GUILESS_MAIN(DeckRoundTest)

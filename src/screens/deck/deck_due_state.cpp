@@ -107,8 +107,8 @@ QCoro::Task<> DeckDueState::_openRound(DueProductModel::Row row)
         showMessage(DeckTexts::unavailable());
     if (fetched.questions.isEmpty() || !navigator())
         co_return;
-    const RoundStart round { row.productId, row.productName,
-        subjects.limits.avgSecondsPerQuestion, fetched.questions };
+    const RoundStart round { row.productId, row.productName, subjects.limits.avgSecondsPerQuestion,
+        fetched.questions };
     // The round's page stays open past this start.
     detach(openDeckRound(*navigator(), *deck, round));
 }

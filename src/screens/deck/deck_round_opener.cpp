@@ -8,8 +8,8 @@ QuizScreenState *newDeckRoundState(Deck &deck, const RoundStart &round)
 {
     auto *quiz = new QuizScreenState;
     auto *taking = new DeckRound(*quiz, deck, round.productId, round.avgSecondsPerQuestion);
-    quiz->setRound(round.questions,
-        [taking](int right, int total) { return taking->ending(right, total); });
+    quiz->setRound(
+        round.questions, [taking](int right, int total) { return taking->ending(right, total); });
     quiz->setProductName(round.productName);
     return quiz;
 }

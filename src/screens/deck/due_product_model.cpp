@@ -24,7 +24,8 @@ QVariant DueProductModel::data(const QModelIndex &index, int role) const
     case LaterTextRole:
         return DeckTexts::laterToday(row.laterToday);
     case StartNameRole:
-        return QStringLiteral("%1: %2").arg(DeckTexts::start(), DeckTexts::heading(row.productName));
+        return QStringLiteral("%1: %2").arg(
+            DeckTexts::start(), DeckTexts::heading(row.productName));
     default:
         return {};
     }
