@@ -7,6 +7,7 @@ import Veltora
 ApplicationWindow {
     id: window
 
+    // WindowGeometry's first-run size; the program opens it no larger than the screen.
     width: 1100
     height: 760
     minimumWidth: 360

@@ -23,6 +23,11 @@ set(VELTORA_KIT_QML
   controls/ConfirmDialogOnDemand.qml
   controls/SnackBarHost.qml
   controls/IconToolButton.qml
+  controls/AppMenu.qml
+  controls/AppMenuItem.qml
+  controls/AppToolTip.qml
+  controls/StateLayer.qml
+  controls/AppCheckBox.qml
   controls/RoundedCorners.qml
   controls/SegmentedButton.qml
   controls/PullDownRefresh.qml

@@ -5,8 +5,9 @@ import Veltora
 
 // Shows the confirmation of a state object's prompt while it is showing, and gives it the
 // student's answer: yes only from the filled confirm button; no from the cancel button, Escape
-// or a click beside the dialog; the third answer, where there is one, from its red button. It opens with the safe button focused, so that Enter or Space
-// never confirms by default.
+// or a click beside the dialog; the third answer, where there is one, from its red button. It
+// opens with the safe button focused, so that Enter or Space never confirms by default; Return
+// and Enter press the focused button, as Space does.
 T.Dialog {
     id: dialog
 
@@ -96,6 +97,8 @@ T.Dialog {
                 objectName: "cancelButton"
                 visible: dialog.cancelText !== ""
                 text: dialog.cancelText
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: dialog.prompt.answer(false)
             }
 
@@ -104,6 +107,8 @@ T.Dialog {
                 visible: dialog.alternativeText !== ""
                 text: dialog.alternativeText
                 labelColor: Theme.errorRed
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: dialog.prompt.answerAlternative()
             }
 
@@ -113,6 +118,8 @@ T.Dialog {
                 objectName: "confirmButton"
                 text: dialog.confirmText
                 fillColor: dialog.confirmColor
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: dialog.prompt.answer(true)
             }
         }

@@ -18,13 +18,28 @@ ToolButton {
     text: tooltip
     Accessible.name: tooltip
 
+    // The style's own ripple would stand at the window's corner under the software renderer.
+    background: Item {
+        implicitWidth: 44
+        implicitHeight: 44
+
+        StateLayer {
+            radius: width / 2
+            pressed: button.pressed
+            active: button.enabled && (button.down || button.visualFocus || button.hovered)
+        }
+    }
+
     contentItem: AppIcon {
         name: button.iconName
         color: button.iconColor
         size: 22
     }
 
-    ToolTip.visible: hovered && tooltip !== ""
-    ToolTip.delay: 500
-    ToolTip.text: tooltip
+    AppToolTip {
+        objectName: "tooltip"
+        visible: button.hovered && button.tooltip !== ""
+        delay: 500
+        text: button.tooltip
+    }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import QtQuick.Controls.Material.impl
 import Veltora
 
 // What the three button kinds share: rounded shape, mixed-case Inter label, optional icon and
@@ -132,14 +131,11 @@ Item {
             border.color: root.looksDisabled ? Theme.disabledContainer : root.lineColor
             border.width: root.lineWidth
 
-            Ripple {
-                width: parent.width
-                height: parent.height
-                clipRadius: 14
+            StateLayer {
+                radius: 14
                 pressed: button.pressed
-                anchor: button
                 active: button.enabled && (button.down || button.visualFocus || button.hovered)
-                color: root.rippleColor
+                tint: root.rippleColor
             }
         }
     }

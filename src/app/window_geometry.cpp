@@ -15,11 +15,13 @@ const QString yKey = QStringLiteral("window/y");
 const QString widthKey = QStringLiteral("window/width");
 const QString heightKey = QStringLiteral("window/height");
 
-bool liesOnAScreen(const QPoint &point)
+// The screen whose available area holds `point`; null when none does.
+const QScreen *screenHolding(const QPoint &point)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
+    const auto found = std::find_if(screens.begin(), screens.end(),
         [&](const QScreen *screen) { return screen->availableGeometry().contains(point); });
+    return found == screens.end() ? nullptr : *found;
 }
 
 } // namespace
@@ -38,15 +40,19 @@ QString WindowGeometry::defaultFilePath()
 
 QVariantMap WindowGeometry::initialProperties() const
 {
-    const QRect geometry = _saved();
-    if (!geometry.isValid())
-        return {};
-    QVariantMap properties { { QStringLiteral("width"), geometry.width() },
-        { QStringLiteral("height"), geometry.height() } };
+    const QRect saved = _saved();
     // A screen that was unplugged since would otherwise leave the window out of sight.
-    if (liesOnAScreen(geometry.center())) {
-        properties.insert(QStringLiteral("x"), geometry.x());
-        properties.insert(QStringLiteral("y"), geometry.y());
+    const QScreen *savedScreen = saved.isValid() ? screenHolding(saved.center()) : nullptr;
+    const QScreen *screen = savedScreen ? savedScreen : QGuiApplication::primaryScreen();
+    QSize size = saved.isValid() ? saved.size() : firstRunSize;
+    // At a larger scale, or on a smaller screen than before, the window would reach past it.
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size());
+    QVariantMap properties { { QStringLiteral("width"), size.width() },
+        { QStringLiteral("height"), size.height() } };
+    if (savedScreen) {
+        properties.insert(QStringLiteral("x"), saved.x());
+        properties.insert(QStringLiteral("y"), saved.y());
     }
     return properties;
 }

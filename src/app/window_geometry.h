@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QVariantMap>
 
 class QWindow;
@@ -19,8 +20,12 @@ public:
     // $XDG_CONFIG_HOME/veltora/window.ini
     static QString defaultFilePath();
 
-    // The saved size and, while its centre still lies on a screen, the saved position, as
-    // initial properties of the window; empty when nothing usable was saved.
+    // The size of a first run, as the window's own default in Main.qml.
+    static constexpr QSize firstRunSize { 1100, 760 };
+
+    // The saved size (the first run's without one) no larger than the available area of the
+    // screen it opens on, and, while the saved centre still lies on a screen, the saved
+    // position, as initial properties of the window.
     QVariantMap initialProperties() const;
     // Records the window's geometry while it is neither maximised, full screen nor minimised,
     // and saves the last such geometry when the window is hidden.

@@ -40,22 +40,31 @@ private Q_SLOTS:
     {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QPoint far = screen.bottomRight() + QPoint(5000, 5000);
+        const auto sized = [&](QSize size, QVariantMap properties = {}) {
+            size = size.boundedTo(screen.size());
+            properties.insert(QStringLiteral("width"), size.width());
+            properties.insert(QStringLiteral("height"), size.height());
+            return properties;
+        };
+        const QVariantMap firstRun = sized(WindowGeometry::firstRunSize);
+        const QVariantMap place { { "x", screen.x() + 10 }, { "y", screen.y() + 20 } };
         QTest::addColumn<QVariantMap>("file");
         QTest::addColumn<QVariantMap>("properties");
-        const QVariantMap onScreen { { "x", screen.x() + 10 }, { "y", screen.y() + 20 },
-            { "width", 500 }, { "height", 400 } };
-        QTest::newRow("nothing saved") << QVariantMap() << QVariantMap();
-        QTest::newRow("on a screen") << onScreen << onScreen;
-        QTest::newRow("off every screen: size only") << QVariantMap {
-            { "x", far.x() }, { "y", far.y() }, { "width", 500 }, { "height", 400 }
-        } << QVariantMap { { "width", 500 }, { "height", 400 } };
+        QTest::newRow("nothing saved: the first run's size") << QVariantMap() << firstRun;
+        QTest::newRow("on a screen") << sized({ 300, 250 }, place) << sized({ 300, 250 }, place);
+        QVariantMap tooLarge = place;
+        tooLarge.insert(QStringLiteral("width"), screen.width() + 20);
+        tooLarge.insert(QStringLiteral("height"), screen.height() + 30);
+        QTest::newRow("larger than the screen") << tooLarge << sized(screen.size(), place);
+        QTest::newRow("off every screen: size only")
+            << sized({ 300, 250 }, { { "x", far.x() }, { "y", far.y() } }) << sized({ 300, 250 });
         QTest::newRow("height missing")
-            << QVariantMap { { "x", 10 }, { "y", 20 }, { "width", 500 } } << QVariantMap();
+            << QVariantMap { { "x", 10 }, { "y", 20 }, { "width", 500 } } << firstRun;
         QTest::newRow("not a number")
             << QVariantMap { { "x", 10 }, { "y", 20 }, { "width", "breed" }, { "height", 400 } }
-            << QVariantMap();
+            << firstRun;
         QTest::newRow("no size") << QVariantMap { { "x", 10 }, { "y", 20 }, { "width", 0 },
-            { "height", 400 } } << QVariantMap();
+            { "height", 400 } } << firstRun;
     }
 
     void readsWhatWasSaved()
@@ -69,18 +78,18 @@ private Q_SLOTS:
     void savesTheLastNormalGeometryWhenHidden()
     {
         QWindow window;
-        window.setGeometry(40, 50, 420, 610);
+        window.setGeometry(40, 50, 220, 310);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         WindowGeometry geometry(filePath());
         geometry.follow(&window);
         QSignalSpy resized(&window, &QWindow::widthChanged);
-        window.setGeometry(60, 70, 480, 640);
+        window.setGeometry(60, 70, 280, 340);
         QTRY_COMPARE(resized.count(), 1);
         window.showMaximized();
-        QTRY_VERIFY(window.geometry() != QRect(60, 70, 480, 640));
+        QTRY_VERIFY(window.geometry() != QRect(60, 70, 280, 340));
         window.hide();
-        QCOMPARE(savedRect(), QRect(60, 70, 480, 640));
+        QCOMPARE(savedRect(), QRect(60, 70, 280, 340));
     }
 
     void savesNothingForAWindowNeverShownNormally()

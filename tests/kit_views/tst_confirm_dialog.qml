@@ -84,6 +84,40 @@ TestCase {
         compare(dialog.text, "Weet je het zeker?")
     }
 
+    // Return and Enter press the focused button, as Space does: the safe one first, the other
+    // after Tab.
+    function test_keysPressTheFocusedButton_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return, tabs: 0, cancel: "Annuleren", yes: false },
+            { tag: "Enter", key: Qt.Key_Enter, tabs: 0, cancel: "Annuleren", yes: false },
+            { tag: "Space", key: Qt.Key_Space, tabs: 0, cancel: "Annuleren", yes: false },
+            { tag: "Return after Tab", key: Qt.Key_Return, tabs: 1, cancel: "Annuleren", yes: true },
+            { tag: "Enter after Tab", key: Qt.Key_Enter, tabs: 1, cancel: "Annuleren", yes: true },
+            { tag: "Return on the only button", key: Qt.Key_Return, tabs: 0, cancel: "", yes: true },
+            { tag: "Return on the third answer", key: Qt.Key_Return, tabs: 1, cancel: "Annuleren", yes: "alternative", threeWays: true },
+            { tag: "Enter on the third answer", key: Qt.Key_Enter, tabs: 1, cancel: "Annuleren", yes: "alternative", threeWays: true }
+        ]
+    }
+
+    function test_keysPressTheFocusedButton(data) {
+        let dialog
+        if (data.threeWays) {
+            dialog = createTemporaryObject(dialogComponent, testCase)
+            PromptProbe.askThreeWays("Annuleren", "Bewaren", "Weggooien")
+            tryCompare(dialog, "opened", true)
+            waitForRendering(dialog.contentItem)
+        } else {
+            dialog = openDialog(data.cancel, true)
+        }
+        tryVerify(() => testCase.Window.activeFocusItem
+                  && testCase.Window.activeFocusItem.text === (data.cancel || "Stoppen"))
+        for (let tab = 0; tab < data.tabs; ++tab)
+            keyClick(Qt.Key_Tab)
+        keyClick(data.key)
+        compare(PromptProbe.answers, [data.yes])
+        tryCompare(dialog, "visible", false)
+    }
+
     // A third answer shows in red beside the others and answers for itself; the safe button
     // still has the first focus. A question without one shows no third button.
     function test_thirdAnswer_data() {

@@ -75,11 +75,13 @@ void MainSubjectListModelTest::oneMainSubject()
 
     model.setMainSubjects({ mainSubject(0, questionCounts) });
     model.showSelection(selected);
+    model.showExpanded({ 0 });
 
     QCOMPARE(
         role(model, 0, MainSubjectListModel::NameRole).toString(), QStringLiteral("<b>Hoofd</b>"));
     QCOMPARE(role(model, 0, MainSubjectListModel::CheckStateRole).toInt(), checkState);
     QCOMPARE(role(model, 0, MainSubjectListModel::CheckableRole).toBool(), checkable);
+    QCOMPARE(role(model, 0, MainSubjectListModel::ExpandedRole).toBool(), checkable);
     QCOMPARE(
         role(model, 0, MainSubjectListModel::PickedRole).toBool(), checkState != Qt::Unchecked);
     QCOMPARE(role(model, 0, MainSubjectListModel::DetailsRole).toString(), details);

@@ -65,7 +65,10 @@ bool shootExercise(ScreenshotRig &rig)
     QuizScreenState *state = openQuiz(rig, exercise, QStringLiteral("Brisko Basis"));
     if (!state)
         return false;
+    // In the window's opening size: the options in view, then the verdict as it appears.
+    rig.shoot(QStringLiteral("quiz/image-question-1100x760"), 1100, 760);
     QTest::keyClick(rig.window(), Qt::Key(keyForWrongAnswer(first)));
+    rig.shoot(QStringLiteral("quiz/image-verdict-1100x760"), 1100, 760);
     rig.shootAtEveryWidth(
         QStringLiteral("quiz/exercise-wrong-answer"), [&rig] { scrollQuestionToEnd(rig); });
     state->zoom(*first.imageUrl);

@@ -24,6 +24,14 @@ bool openScores(const ScreenshotRig &rig, const QString &shown)
     return click(rig.await(QStringLiteral("destination1"))) && rig.await(shown);
 }
 
+// A row's menu, open; closed again by the next width's preparation.
+void openRowMenu(const ScreenshotRig &rig)
+{
+    QTest::keyClick(rig.window(), Qt::Key_Escape);
+    click(rig.await(QStringLiteral("menuButton")));
+    rig.await(QStringLiteral("deleteItem"));
+}
+
 // The dialog stays open across a change of width; it is opened where it is not.
 void askToDelete(const ScreenshotRig &rig)
 {
@@ -57,6 +65,8 @@ int main(int argc, char *argv[])
         return rig.fail("no scores");
     rig.shootAtEveryWidth(QStringLiteral("scores/results"));
     rig.shootAtEveryWidth(QStringLiteral("scores/chart"), [&rig] { pickOnChart(rig); });
+    rig.shootAtEveryWidth(QStringLiteral("scores/row-menu"), [&rig] { openRowMenu(rig); });
+    QTest::keyClick(rig.window(), Qt::Key_Escape);
     rig.shootAtEveryWidth(QStringLiteral("scores/delete"), [&rig] { askToDelete(rig); });
     QTest::keyClick(rig.window(), Qt::Key_Escape);
     if (!click(rig.await(QStringLiteral("practiseButton")))

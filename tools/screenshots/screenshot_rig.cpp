@@ -17,8 +17,8 @@
 
 namespace {
 
-const QList<int> widths = { 480, 1280 };
-const int height = 900;
+const QList<int> widths = { 480, 1280, 1920 };
+const int usualHeight = 900;
 
 // The application's style and fonts are set before its window is made.
 QString preparedFolder(int argc, char **argv)
@@ -76,7 +76,7 @@ bool ScreenshotRig::startSignedIn()
     return await(QStringLiteral("homeScreen")) != nullptr;
 }
 
-void ScreenshotRig::shoot(const QString &name, int width) const
+void ScreenshotRig::shoot(const QString &name, int width, int height) const
 {
     window()->resize(width, height);
     // Long enough for network images to arrive and pages to finish their transitions.
@@ -91,11 +91,11 @@ void ScreenshotRig::shootAtEveryWidth(
     const QString &name, const std::function<void()> &prepare) const
 {
     for (const int width : widths) {
-        window()->resize(width, height);
+        window()->resize(width, usualHeight);
         QTest::qWait(300);
         if (prepare)
             prepare();
-        shoot(QStringLiteral("%1-%2").arg(name).arg(width), width);
+        shoot(QStringLiteral("%1-%2").arg(name).arg(width), width, usualHeight);
     }
 }
 

@@ -34,8 +34,9 @@ public:
     // Signs the sample student in through the login form, or fails where it shows no home.
     bool signInThroughForm(const QString &email) const;
 
-    // Saves the window at `width`, once whatever is under way (images, animations) has settled.
-    void shoot(const QString &name, int width) const;
+    // Saves the window at `width` (and `height`), once whatever is under way (images,
+    // animations) has settled.
+    void shoot(const QString &name, int width, int height = 900) const;
     // At every width: resizes, runs `prepare` there, then saves "NAME-WIDTH.png".
     void shootAtEveryWidth(const QString &name, const std::function<void()> &prepare = {}) const;
 

@@ -107,6 +107,12 @@ int main(int argc, char *argv[])
     click(named(window, QStringLiteral("expandButton")));
     click(named(window, QStringLiteral("subjectCheckBox")));
     rig.shootAtEveryWidth(QStringLiteral("setup/exercise"));
+    // Scrolled to its end: the subjects without questions, and the summary beside them.
+    rig.shootAtEveryWidth(QStringLiteral("setup/exercise-end"), [window] {
+        QQuickItem *content = named(window, QStringLiteral("content"));
+        content->setProperty(
+            "contentY", qMax(0.0, content->property("contentHeight").toReal() - content->height()));
+    });
     back(rig);
     if (!openSetup(rig, QStringLiteral("examButton")))
         return rig.fail("no exam setup");

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Veltora
 
@@ -70,16 +69,11 @@ Item {
         topPadding: row.index === 0 ? 18 : 12
         bottomPadding: row.isLast ? 18 : 12
         focusPolicy: Qt.StrongFocus
-        background: Item {
-            Ripple {
-                width: parent.width
-                height: parent.height
-                clipRadius: 12
-                pressed: button.pressed
-                anchor: button
-                active: button.down || button.visualFocus || button.hovered
-                color: Theme.rowRipple
-            }
+        background: StateLayer {
+            radius: 12
+            pressed: button.pressed
+            active: button.down || button.visualFocus || button.hovered
+            tint: Theme.rowRipple
         }
         Accessible.name: row.spokenText
         onClicked: row.openRequested()
@@ -177,7 +171,7 @@ Item {
                     id: menuLoader
 
                     active: false
-                    sourceComponent: Menu {
+                    sourceComponent: AppMenu {
                         id: menu
 
                         objectName: "rowMenu"
@@ -185,7 +179,7 @@ Item {
                         y: menuButton.height
                         onOpened: deleteItem.forceActiveFocus(Qt.TabFocusReason)
 
-                        MenuItem {
+                        AppMenuItem {
                             id: deleteItem
 
                             objectName: "deleteItem"

@@ -9,6 +9,10 @@ AppCard {
     id: card
 
     required property QuizScreenState screenState
+    // The height of the view the card scrolls in: an image takes no more than a share of it,
+    // so that the options stay in sight below it.
+    property real viewHeight: Window.height
+    readonly property Item verdict: verdict
 
     ColumnLayout {
         spacing: 16
@@ -31,7 +35,7 @@ AppCard {
         CardImage {
             objectName: "questionImage"
             address: card.screenState.imageUrl
-            maxHeight: 320
+            maxHeight: Math.min(320, card.viewHeight * 0.3)
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Afbeelding vergroten")
 
@@ -59,6 +63,8 @@ AppCard {
         }
 
         Verdict {
+            id: verdict
+
             objectName: "verdict"
             Layout.fillWidth: true
             visible: card.screenState.revealed

@@ -5,7 +5,7 @@ import Veltora
 
 // "Alle vragen": the numbered grid of every question (built lazily, it scrolls itself), its
 // legend, "Eerste open vraag" and the round's finishing button. `afterTap` runs after each
-// of its actions (the sheet closes itself with it).
+// of its actions: it gives the focus back to the question (and closes the sheet).
 ColumnLayout {
     id: overview
 
@@ -57,7 +57,12 @@ ColumnLayout {
         Accessible.role: Accessible.List
         Accessible.name: CommonTexts.allQuestions
 
+        // Return and Enter open the cell's question like Space and a click; none of them reaches
+        // the page, where Return on the last question hands in.
         delegate: GridCell {
+            objectName: "gridCell"
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: {
                 overview.screenState.go(index);
                 overview.afterTap();
@@ -65,6 +70,7 @@ ColumnLayout {
         }
     }
 
+    // Measured on one line by QuizScreen, with the same spacing.
     Flow {
         objectName: "legend"
         Layout.fillWidth: true
@@ -72,27 +78,7 @@ ColumnLayout {
 
         Repeater {
             model: overview.screenState.legend
-
-            Row {
-                required property var modelData
-
-                spacing: 6
-
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 12
-                    height: 12
-                    radius: 6
-                    color: parent.modelData.color
-                    border.color: Theme.line
-                    border.width: 1
-                }
-
-                CaptionText {
-                    text: parent.modelData.text
-                    color: Theme.textSecondary
-                }
-            }
+            delegate: LegendEntry {}
         }
     }
 

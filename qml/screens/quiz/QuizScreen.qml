@@ -22,6 +22,23 @@ ScreenPage {
         return screen.screenState.confirmWindowClose();
     }
 
+    // Back to where the page's keys work, as when it opened. The page itself would hand the
+    // focus on to a grid cell that still holds it within the page, and the question's scroll
+    // view keeps the arrow keys: its content item takes none and passes them to the page.
+    function focusQuestion() {
+        screen.contentItem.forceActiveFocus();
+    }
+
+    // Scrolls down as far as the verdict and its explanation need, but never past its top.
+    function showVerdict() {
+        const view = questionScroll.contentItem;
+        const verdict = questionCard.verdict;
+        const top = verdict.mapToItem(view.contentItem, 0, 0).y - 24;
+        const bottom = top + verdict.height + 48;
+        const end = Math.max(0, view.contentHeight - view.height);
+        view.contentY = Math.min(end, Math.max(view.contentY, Math.min(top, bottom - view.height)));
+    }
+
     focus: true
     StackView.onActivated: forceActiveFocus()
     Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
@@ -51,6 +68,15 @@ ScreenPage {
         function onCloseOverlaysRequested() {
             sheet.close();
             zoom.item?.close();
+        }
+
+        function onVerdictShown() {
+            verdictFollow.enabled = true;
+            Qt.callLater(screen.showVerdict);
+        }
+
+        function onIndexChanged() {
+            verdictFollow.enabled = false;
         }
 
         function onWindowCloseConfirmed() {
@@ -137,6 +163,8 @@ ScreenPage {
                 spacing: 0
 
                 ScrollView {
+                    id: questionScroll
+
                     objectName: "questionScroll"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
@@ -147,16 +175,24 @@ ScreenPage {
                         maxWidth: 1000
 
                         QuestionCard {
+                            id: questionCard
+
                             screenState: screen.screenState
+                            viewHeight: questionScroll.height
                         }
                     }
                 }
 
+                // As wide as its legend on one line and as high as its content, up to the
+                // page's height (then it scrolls).
                 AppCard {
                     objectName: "sideColumn"
                     visible: screen.large
-                    Layout.preferredWidth: 320
-                    Layout.fillHeight: true
+                    Layout.preferredWidth: Math.min(Math.max(320, Math.ceil(legendLine.implicitWidth)
+                                                             + leftPadding + rightPadding), body.width * 0.4)
+                    Layout.preferredHeight: (sideOverview.item?.implicitHeight ?? 0) + topPadding + bottomPadding
+                    Layout.maximumHeight: body.height - Layout.topMargin - Layout.bottomMargin
+                    Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 24
                     Layout.bottomMargin: 24
                     Layout.rightMargin: 24
@@ -186,8 +222,10 @@ ScreenPage {
                             height: sideScroll.contentHeight
                             active: screen.large && firstFrame.shown
                             asynchronous: true
-                            Component.onCompleted: setSource(Qt.resolvedUrl("QuestionOverview.qml"),
-                                                             { screenState: screen.screenState })
+                            Component.onCompleted: setSource(Qt.resolvedUrl("QuestionOverview.qml"), {
+                                screenState: screen.screenState,
+                                afterTap: () => screen.focusQuestion()
+                            })
                         }
                     }
                 }
@@ -236,6 +274,7 @@ ScreenPage {
         modal: true
         interactive: visible
         focus: true
+        onClosed: screen.focusQuestion()
 
         background: Rectangle {
             color: Theme.surface
@@ -267,6 +306,38 @@ ScreenPage {
 
     Loader {
         id: zoom
+    }
+
+    // The grid's legend on one line, unseen, for the width of the side column. Made with the
+    // page, not with the column's overview after the first frame: a column that widened then
+    // sets the question's scroll view swinging between two widths.
+    Row {
+        id: legendLine
+
+        visible: false
+        spacing: 14
+
+        Repeater {
+            model: screen.screenState.legend
+            delegate: LegendEntry {}
+        }
+    }
+
+    // The card makes room for the verdict over a frame or two (its explanation wraps once laid
+    // out); the view follows until the student scrolls or moves on.
+    Connections {
+        id: verdictFollow
+
+        target: questionScroll.contentItem
+        enabled: false
+
+        function onContentHeightChanged() {
+            Qt.callLater(screen.showVerdict);
+        }
+
+        function onMovementStarted() {
+            verdictFollow.enabled = false;
+        }
     }
 
     Connections {

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Veltora
 
 // A main subject of the exercise: its three-state box, image, name and counts; a tap on the
-// header opens or closes the list of its subjects.
+// header opens or closes the list of its subjects. One without questions offers neither.
 Rectangle {
     id: tile
 
@@ -43,6 +43,7 @@ Rectangle {
             MouseArea {
                 objectName: "mainHeader"
                 anchors.fill: parent
+                enabled: tile.checkable
                 onClicked: tile.screenState.toggleExpanded(tile.subjectId)
             }
 
@@ -54,7 +55,7 @@ Rectangle {
                 anchors.rightMargin: 6
                 spacing: 10
 
-                CheckBox {
+                AppCheckBox {
                     objectName: "mainCheckBox"
                     tristate: true
                     checkState: tile.checkState
@@ -94,6 +95,7 @@ Rectangle {
 
                 IconToolButton {
                     objectName: "expandButton"
+                    visible: tile.checkable
                     iconName: tile.expanded ? "expand_less" : "expand_more"
                     iconColor: Theme.textMuted
                     tooltip: (tile.expanded ? qsTr("Verberg onderwerpen van %1")

@@ -57,7 +57,7 @@ AppCard {
                 onMoved: card.screenState.chooseCount(value)
                 Accessible.name: numberTitle.title
 
-                ToolTip {
+                AppToolTip {
                     parent: slider.handle
                     visible: slider.pressed
                     text: card.screenState.questionCount

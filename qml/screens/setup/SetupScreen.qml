@@ -14,6 +14,9 @@ ScreenPage {
     required property SetupScreenState screenState
     readonly property bool large: Breakpoints.isLarge(Window.width)
 
+    // Shown again (back from the quiz or its result): from the top, as first opened.
+    StackView.onActivating: scroller.contentY = scroller.originY
+
     background: Rectangle {
         color: Theme.pageBackground
     }
@@ -74,6 +77,8 @@ ScreenPage {
             maxWidth: screen.large ? 1100 : 1000
 
             RowLayout {
+                id: columns
+
                 spacing: 24
 
                 ColumnLayout {
@@ -114,12 +119,21 @@ ScreenPage {
                     }
                 }
 
+                // It stays in sight with its start button while the content scrolls, within
+                // the content's height; moved, not laid out again, on every scroll step.
                 SummaryCard {
+                    id: summary
+
                     objectName: "summaryCard"
                     Layout.preferredWidth: 320
                     Layout.alignment: Qt.AlignTop
                     visible: screen.large
                     screenState: screen.screenState
+
+                    transform: Translate {
+                        y: Math.max(0, Math.min(scroller.contentY - columns.y + 16,
+                                                columns.height - summary.height))
+                    }
                 }
             }
         }

@@ -31,7 +31,7 @@ Item {
         anchors.rightMargin: 16
         spacing: 8
 
-        CheckBox {
+        AppCheckBox {
             objectName: "subjectCheckBox"
             checked: row.selected
             enabled: row.choosable

@@ -297,6 +297,8 @@ void QuizScreenState::choose(qint64 answerId)
     _options.answerChanged();
     _grid.cellChanged(_run.index());
     before.announce();
+    if (_run.revealed())
+        Q_EMIT verdictShown();
     Q_EMIT answered(_run.current().questionId, _run.isCorrect(_run.index()));
 }
 

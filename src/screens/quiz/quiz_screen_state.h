@@ -154,6 +154,8 @@ Q_SIGNALS:
     void zoomRequested(const QString &url);
     // The view closes every sheet and popup above the quiz.
     void closeOverlaysRequested();
+    // The answer just chosen shows its verdict; the view brings it into sight.
+    void verdictShown();
     // The student confirmed closing the window.
     void windowCloseConfirmed();
     // A redo came to its end with `right` of its questions right.

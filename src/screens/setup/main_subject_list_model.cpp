@@ -92,7 +92,8 @@ void MainSubjectListModel::showExpanded(const QSet<qint64> &expanded)
 {
     for (int i = 0; i < _rows.size(); ++i) {
         Row &row = _rows[i];
-        const bool now = expanded.contains(row.main.subjectId);
+        // One without questions has nothing to show: it stays shut.
+        const bool now = !row.eligible.isEmpty() && expanded.contains(row.main.subjectId);
         if (row.expanded == now)
             continue;
         row.expanded = now;

@@ -30,7 +30,7 @@ public:
         DetailsRole,
         // Qt::CheckState: all, none or some of its eligible subjects chosen.
         CheckStateRole,
-        // It has subjects that can be chosen.
+        // It has subjects that can be chosen; one without can neither be ticked nor opened.
         CheckableRole,
         // At least one of its subjects is chosen.
         PickedRole,

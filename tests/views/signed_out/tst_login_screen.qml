@@ -148,8 +148,7 @@ TestCase {
         const toggle = part(screen, "passwordToggle")
         compare(password.echoMode, TextInput.Password)
         compare(toggle.tooltip, "Toon wachtwoord")
-        // The tooltip instance is shared by every item of the engine.
-        const shown = ToolTip.toolTip
+        const shown = findChild(toggle, "tooltip")
         mouseMove(toggle)
         tryCompare(shown, "visible", true)
         compare(shown.text, "Toon wachtwoord")

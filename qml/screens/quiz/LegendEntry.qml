@@ -1,0 +1,24 @@
+import QtQuick
+import Veltora
+
+// One entry of the question grid's legend: a swatch of a cell's colour and what it means.
+Row {
+    required property var modelData
+
+    spacing: 6
+
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 12
+        height: 12
+        radius: 6
+        color: parent.modelData.color
+        border.color: Theme.line
+        border.width: 1
+    }
+
+    CaptionText {
+        text: parent.modelData.text
+        color: Theme.textSecondary
+    }
+}
