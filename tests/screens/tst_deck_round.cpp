@@ -6,8 +6,10 @@
 #include "deck/deck_store.h"
 #include "screens/deck/deck_due_state.h"
 #include "screens/deck/deck_forecast_state.h"
+#include "screens/home/open_test_state.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "signed_in_fixture.h"
+#include "state/open_tests.h"
 #include "support/page_stack_stand_in.h"
 #include "support/service_process.h"
 
@@ -24,15 +26,18 @@ namespace {
 
 constexpr int harvestTimeoutMs = 20000;
 
-// The sample student with a deck in a folder of its own, filled from every earlier result.
+// The sample student with a deck and a journal of open tests in a folder of its own, the deck
+// filled from every earlier result.
 struct Student
 {
     Student(const QString &origin, const QString &folder, SampleUser user = SampleUser::Student)
         : signedIn(origin, user)
         , deck(std::make_unique<DeckStore>(folder))
         , harvest(signedIn.session, deck, origin, 100)
+        , openTests(signedIn.session.credentialStore(), folder)
     {
         signedIn.scope.setDeck(&deck, &harvest);
+        signedIn.scope.setOpenTests(&openTests);
         QTRY_VERIFY_WITH_TIMEOUT(!harvest.busy(), harvestTimeoutMs);
     }
 
@@ -47,6 +52,7 @@ struct Student
     SignedIn signedIn;
     Deck deck;
     DeckHarvest harvest;
+    OpenTests openTests;
     PageStackStandIn pages { signedIn.scope.navigator() };
 };
 
@@ -77,6 +83,7 @@ private Q_SLOTS:
     void round_data();
     void round();
     void goneQuestion();
+    void keptAndTakenUp();
     void demo();
     void forecast();
     void forecastKeys_data();
@@ -189,6 +196,58 @@ void DeckRoundTest::round()
         QVERIFY(card);
         QCOMPARE(card->state, kept.value());
     }
+}
+
+// A round left with Bewaren is kept as any open test: the open-test card shows it without a
+// hand-in, and Verder takes it up where it was left, its answers still going to the deck.
+void DeckRoundTest::keptAndTakenUp()
+{
+    Student student(_service->origin(), _folder);
+    const auto card = student.card();
+    QuizScreenState *quiz = _startRound(student, *card);
+    QVERIFY(quiz);
+    const int count = quiz->questionCount();
+    QVERIFY(count > 2);
+    QList<qint64> order;
+    for (const Question &question : quiz->run().questions())
+        order.append(question.questionId);
+    for (int position = 0; position < 2; ++position) {
+        quiz->go(position);
+        quiz->choose(answerOf(questionOf(*quiz), false));
+    }
+    quiz->confirmQuit();
+    QCOMPARE(quiz->prompt()->confirmation().title, u"Later verder?"_s);
+    quiz->prompt()->answer(true);
+    student.pages.close(int(student.pages.opened.size()) - 1);
+    waitForSuccess(student.openTests.written());
+
+    OpenTestState openTest;
+    openTest.setScope(&student.signedIn.scope);
+    QTRY_VERIFY(openTest.shown());
+    QCOMPARE(openTest.title(), u"Herhaling"_s);
+    QVERIFY(openTest.resumable());
+    QVERIFY(!openTest.handInOffered());
+
+    const qsizetype opened = student.pages.opened.size();
+    openTest.resume();
+    QTRY_VERIFY(student.pages.opened.size() > opened);
+    QuizScreenState *resumed = student.pages.screen<QuizScreenState>(int(opened));
+    QVERIFY(resumed);
+    QCOMPARE(resumed->title(), u"Herhaling"_s);
+    QCOMPARE(resumed->answeredCount(), 2);
+    QList<qint64> resumedOrder;
+    for (const Question &question : resumed->run().questions())
+        resumedOrder.append(question.questionId);
+    QCOMPARE(resumedOrder, order);
+    for (int position = 2; position < count; ++position) {
+        resumed->go(position);
+        resumed->choose(answerOf(questionOf(*resumed), false));
+        QCOMPARE(student.deck.card(questionOf(*resumed).questionId)->state.reps, 1);
+    }
+    resumed->finish();
+    QCOMPARE(resumed->prompt()->confirmation().title, u"Klaar! 0 van de %1 goed."_s.arg(count));
+    waitForSuccess(student.openTests.written());
+    QTRY_VERIFY(!openTest.shown());
 }
 
 // A card whose results are gone is dropped, and the student reads why.

@@ -92,12 +92,12 @@ void DeckForecastPainter::paint(QPainter *painter)
         }
         painter->setPen(QColor(palette::textSecondary));
         if (days.at(index) > 0)
-            painter->drawText(QRectF(column.left(), bar.top() - countHeight, column.width(),
-                                  countHeight),
+            painter->drawText(
+                QRectF(column.left(), bar.top() - countHeight, column.width(), countHeight),
                 Qt::AlignCenter, QString::number(days.at(index)));
         painter->setPen(QColor(palette::textMuted));
-        painter->drawText(QRectF(column.left(), base, column.width(), labelHeight),
-            Qt::AlignCenter, labels.value(index));
+        painter->drawText(QRectF(column.left(), base, column.width(), labelHeight), Qt::AlignCenter,
+            labels.value(index));
     }
 }
 
@@ -113,7 +113,8 @@ QRectF DeckForecastPainter::_bar(int index, int most) const
     const qreal base = height() - labelHeight;
     const qreal room = std::max<qreal>(0, base - countHeight);
     const int count = _chart->days().at(index);
-    const qreal barHeight = count > 0 ? std::max(emptyBarHeight, room * count / most) : emptyBarHeight;
+    const qreal barHeight
+        = count > 0 ? std::max(emptyBarHeight, room * count / most) : emptyBarHeight;
     const qreal barWidth = column.width() * barShare;
     return { column.center().x() - barWidth / 2, base - barHeight, barWidth, barHeight };
 }

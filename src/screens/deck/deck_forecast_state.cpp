@@ -63,7 +63,10 @@ QString DeckForecastState::highlightText() const
     if (_highlighted < 0)
         return {};
     const int count = _days.at(_highlighted);
-    return tr("%1: %2 %3").arg(_dayName(_highlighted)).arg(count).arg(CommonTexts::questionWord(count));
+    return tr("%1: %2 %3")
+        .arg(_dayName(_highlighted))
+        .arg(count)
+        .arg(CommonTexts::questionWord(count));
 }
 
 QString DeckForecastState::spokenName() const

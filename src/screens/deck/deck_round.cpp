@@ -12,6 +12,7 @@ DeckRound::DeckRound(
     , _productId(productId)
     , _avgSecondsPerQuestion(avgSecondsPerQuestion)
 {
+    quiz.setRoundEnding([this](int right, int total) { return ending(right, total); });
     _shown.start();
     connect(&quiz, &QuizScreenState::indexChanged, this, [this] { _shown.restart(); });
     connect(&quiz, &QuizScreenState::answered, this, &DeckRound::_answered);

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 
 #include "async/detach.h"
+#include "deck/deck.h"
+#include "screens/deck/deck_round_opener.h"
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/hand_in_check.h"
 #include "screens/quiz/hand_in_flow.h"
@@ -76,7 +78,7 @@ bool OpenTestState::resumable() const
 
 bool OpenTestState::handInOffered() const
 {
-    return _kept && _answeredCount() > 0 && !_refused();
+    return _kept && _answeredCount() > 0 && !_refused() && QuizKind::of(_kept->test).handsIn();
 }
 
 bool OpenTestState::reviewOffered() const
@@ -243,7 +245,11 @@ QCoro::Task<> OpenTestState::_resume(KeptTest kept)
 {
     const QPointer<OpenTestState> alive(this);
     _clock.stop();
-    QCoro::Task<> quiz = resumeQuiz(*navigator(), kept);
+    // A round of the deck answers to the deck again.
+    Deck *deck = scope()->deck();
+    QCoro::Task<> quiz = roundProduct(kept.test) && deck
+        ? resumeDeckRound(*navigator(), *deck, *session()->api(), std::move(kept))
+        : resumeQuiz(*navigator(), kept);
     co_await std::move(quiz);
     if (alive)
         _reload();

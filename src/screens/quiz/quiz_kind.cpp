@@ -10,17 +10,14 @@ QuizKind::QuizKind(Kind kind)
 
 QuizKind QuizKind::of(const StartedTest &test)
 {
+    if (test.type == roundType)
+        return QuizKind(Kind::Round);
     return QuizKind(test.isExam() ? Kind::Exam : Kind::Exercise);
 }
 
 QuizKind QuizKind::redo()
 {
     return QuizKind(Kind::Redo);
-}
-
-QuizKind QuizKind::round()
-{
-    return QuizKind(Kind::Round);
 }
 
 QString QuizKind::title() const

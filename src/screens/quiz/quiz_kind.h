@@ -20,9 +20,11 @@ public:
         QString text;
     };
 
+    // The type of a round's test: made here, never by the service.
+    static inline const QString roundType = QStringLiteral("herhaling");
+
     static QuizKind of(const StartedTest &test);
     static QuizKind redo();
-    static QuizKind round();
 
     bool operator==(const QuizKind &) const = default;
 
@@ -37,6 +39,8 @@ public:
     bool showsVerdicts() const { return _kind != Kind::Exam; }
     // Handed in to the service; a redo and a round are scored here.
     bool handsIn() const { return _kind == Kind::Exercise || _kind == Kind::Exam; }
+    // Kept by the journal of open tests as it is taken; a redo is not.
+    bool kept() const { return _kind != Kind::Redo; }
 
 private:
     explicit QuizKind(Kind kind);

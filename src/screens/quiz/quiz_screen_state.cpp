@@ -101,15 +101,20 @@ void QuizScreenState::setRedo(const QList<Question> &questions)
     before.announce();
 }
 
-void QuizScreenState::setRound(const QList<Question> &questions, RoundEnding ending)
+void QuizScreenState::setRound(StartedTest round)
 {
     if (_begun)
         return;
     const PropertySnapshot before(this);
-    _test.reset();
-    _roundEnding = std::move(ending);
-    _setRun(QuizKind::round(), shuffledForRedo(questions, *QRandomGenerator::global()));
+    round.questions = shuffledForRedo(round.questions, *QRandomGenerator::global());
+    _test = round;
+    _setRun(QuizKind::of(round), round.questions);
     before.announce();
+}
+
+void QuizScreenState::setRoundEnding(RoundEnding ending)
+{
+    _roundEnding = std::move(ending);
 }
 
 QString QuizScreenState::productName() const
@@ -403,7 +408,7 @@ void QuizScreenState::_begin()
 void QuizScreenState::_keep()
 {
     OpenTests *journal = openTests();
-    if (!journal || !_kind.handsIn())
+    if (!journal || !_kind.kept() || !_test)
         return;
     if (_resumedFrom)
         _keeper.resume(*journal, openTestOwner(), _test->testId);
@@ -511,6 +516,7 @@ void QuizScreenState::_scoreRedo()
     const PropertySnapshot before(this);
     _done = true;
     before.announce();
+    _keeper.forget();
     Q_EMIT redoScored(_run.rightCount());
     const int right = _run.rightCount();
     const Confirmation score

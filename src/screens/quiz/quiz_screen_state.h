@@ -79,9 +79,11 @@ public:
     void setKept(const KeptTest &kept);
     // A redo's questions and their options come in an order of their own (shuffledForRedo).
     void setRedo(const QList<Question> &questions);
-    // A round of the study deck, shuffled as a redo; `ending` is what its end says.
+    // A round of the study deck (a test of QuizKind::roundType), its questions shuffled as a
+    // redo's; kept as it is taken. `ending` is what its end says, also when taken up again.
+    void setRound(StartedTest round);
     using RoundEnding = std::function<Confirmation(int right, int total)>;
-    void setRound(const QList<Question> &questions, RoundEnding ending);
+    void setRoundEnding(RoundEnding ending);
     QString productName() const;
     void setProductName(const QString &name);
 
