@@ -84,6 +84,7 @@ private Q_SLOTS:
     void round();
     void goneQuestion();
     void keptAndTakenUp();
+    void closedWhileFetching();
     void demo();
     void forecast();
     void forecastKeys_data();
@@ -248,6 +249,24 @@ void DeckRoundTest::keptAndTakenUp()
     QCOMPARE(resumed->prompt()->confirmation().title, u"Klaar! 0 van de %1 goed."_s.arg(count));
     waitForSuccess(student.openTests.written());
     QTRY_VERIFY(!openTest.shown());
+}
+
+// The tab closed while the round's questions are on their way: nothing opens, and what
+// arrives finds nothing of the card (run under the address checker too).
+void DeckRoundTest::closedWhileFetching()
+{
+    Student student(_service->origin(), _folder);
+    auto card = student.card();
+    card->start(0);
+    QVERIFY(card->starting());
+    card.reset();
+    // The fetch's requests, each answered in a moment by the service on this machine.
+    QTest::qWait(1500);
+    QVERIFY(student.pages.opened.isEmpty());
+    // The questions fetched are kept for the next round all the same.
+    const auto again = student.card();
+    QuizScreenState *quiz = _startRound(student, *again);
+    QVERIFY(quiz);
 }
 
 // A card whose results are gone is dropped, and the student reads why.
