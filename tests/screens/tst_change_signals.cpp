@@ -362,6 +362,25 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("a card more in the deck")
         << "deck forecast" << Action([](Screens &s) { reviewInto(s.deck, 6); })
         << Set { "forecastChanged", "highlightChanged" };
+    QTest::newRow("a card more while the chart is hidden")
+        << "deck forecast" << Action([](Screens &s) {
+               s.forecast.setOnScreen(false);
+               reviewInto(s.deck, 6);
+           })
+        << Set { "onScreenChanged" };
+    QTest::newRow("the chart shown again after a card more")
+        << "deck forecast" << Action([](Screens &s) {
+               s.forecast.setOnScreen(false);
+               reviewInto(s.deck, 6);
+               s.forecast.setOnScreen(true);
+           })
+        << Set { "onScreenChanged", "forecastChanged", "highlightChanged" };
+    QTest::newRow("the chart hidden and shown with nothing changed")
+        << "deck forecast" << Action([](Screens &s) {
+               s.forecast.setOnScreen(false);
+               s.forecast.setOnScreen(true);
+           })
+        << Set { "onScreenChanged" };
     QTest::newRow("the same card again")
         << "deck forecast highlighted" << Action([](Screens &s) { reviewInto(s.deck, 5); })
         << Set {};

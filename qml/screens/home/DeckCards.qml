@@ -11,6 +11,8 @@ ColumnLayout {
     readonly property DeckDueState deckDue: DeckDueState {
         objectName: "deckDueState"
         scope: SessionScope
+        // Hidden with its page, under a round say, it counts nothing until it shows again.
+        onScreen: cards.parent !== null && cards.parent.visible
     }
 
     objectName: "deckCards"

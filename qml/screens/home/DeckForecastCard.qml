@@ -11,6 +11,8 @@ AppCard {
     readonly property DeckForecastState forecast: DeckForecastState {
         objectName: "deckForecastState"
         scope: SessionScope
+        // Hidden with its page or tab, it counts nothing until it shows again.
+        onScreen: card.parent !== null && card.parent.visible
     }
 
     objectName: "deckForecastCard"

@@ -23,7 +23,7 @@ DeckDueState::DeckDueState(QObject *parent)
     : ScreenState(parent)
 {
     _clock.setInterval(refreshMs);
-    connect(&_clock, &QTimer::timeout, this, &DeckDueState::_refresh);
+    connect(&_clock, &QTimer::timeout, this, [this] { _following.changed(); });
 }
 
 DueProductModel *DeckDueState::products()
@@ -54,11 +54,24 @@ void DeckDueState::start(int row)
     detach(_start(_products.rows().at(row)));
 }
 
+bool DeckDueState::onScreen() const
+{
+    return _following.onScreen();
+}
+
+void DeckDueState::setOnScreen(bool onScreen)
+{
+    if (onScreen == _following.onScreen())
+        return;
+    _following.setOnScreen(onScreen);
+    Q_EMIT onScreenChanged();
+}
+
 void DeckDueState::attach(Session &session)
 {
-    connect(&session, &Session::userChanged, this, &DeckDueState::_refresh);
+    connect(&session, &Session::userChanged, this, [this] { _following.changed(); });
     if (Deck *deck = scope()->deck())
-        connect(deck, &Deck::changed, this, &DeckDueState::_refresh);
+        connect(deck, &Deck::changed, this, [this] { _following.changed(); });
     _clock.start();
     _refresh();
 }

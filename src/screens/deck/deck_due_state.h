@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/deck/due_product_model.h"
+#include "screens/deck/on_screen_refresh.h"
 #include "screens/screen_state.h"
 
 #include <QTimer>
@@ -14,6 +15,8 @@ class DeckDueState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
+    // Set by the view: whether it is on screen. Hidden, it follows the deck only once it shows.
+    Q_PROPERTY(bool onScreen READ onScreen WRITE setOnScreen NOTIFY onScreenChanged)
     Q_PROPERTY(DueProductModel *products READ products CONSTANT)
     Q_PROPERTY(bool hasDue READ hasDue NOTIFY dueChanged)
     Q_PROPERTY(QString startLabel READ startLabel CONSTANT)
@@ -30,7 +33,11 @@ public:
     // "Herhaal nu" on the card of that row.
     Q_INVOKABLE void start(int row);
 
+    bool onScreen() const;
+    void setOnScreen(bool onScreen);
+
 Q_SIGNALS:
+    void onScreenChanged();
     void dueChanged();
     void startingChanged();
 
@@ -46,4 +53,5 @@ private:
     DueProductModel _products;
     bool _starting = false;
     QTimer _clock;
+    OnScreenRefresh _following { [this] { _refresh(); } };
 };

@@ -27,7 +27,7 @@ DeckForecastState::DeckForecastState(QObject *parent)
     : ScreenState(parent)
 {
     _clock.setInterval(refreshMs);
-    connect(&_clock, &QTimer::timeout, this, &DeckForecastState::_refresh);
+    connect(&_clock, &QTimer::timeout, this, [this] { _following.changed(); });
 }
 
 bool DeckForecastState::shown() const
@@ -115,11 +115,24 @@ void DeckForecastState::highlight(int index)
     before.announce();
 }
 
+bool DeckForecastState::onScreen() const
+{
+    return _following.onScreen();
+}
+
+void DeckForecastState::setOnScreen(bool onScreen)
+{
+    if (onScreen == _following.onScreen())
+        return;
+    _following.setOnScreen(onScreen);
+    Q_EMIT onScreenChanged();
+}
+
 void DeckForecastState::attach(Session &session)
 {
-    connect(&session, &Session::userChanged, this, &DeckForecastState::_refresh);
+    connect(&session, &Session::userChanged, this, [this] { _following.changed(); });
     if (Deck *deck = scope()->deck())
-        connect(deck, &Deck::changed, this, &DeckForecastState::_refresh);
+        connect(deck, &Deck::changed, this, [this] { _following.changed(); });
     _clock.start();
     _refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/deck/on_screen_refresh.h"
 #include "screens/screen_state.h"
 
 #include <QDate>
@@ -15,6 +16,8 @@ class DeckForecastState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
+    // Set by the view: whether it is on screen. Hidden, it follows the deck only once it shows.
+    Q_PROPERTY(bool onScreen READ onScreen WRITE setOnScreen NOTIFY onScreenChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY forecastChanged)
     // "12 vragen in je herhaling, 3 beheerst"
     Q_PROPERTY(QString numbersText READ numbersText NOTIFY forecastChanged)
@@ -46,7 +49,11 @@ public:
     // The bar under a pointer or a tap; -1 takes the highlight away.
     Q_INVOKABLE void highlight(int index);
 
+    bool onScreen() const;
+    void setOnScreen(bool onScreen);
+
 Q_SIGNALS:
+    void onScreenChanged();
     void forecastChanged();
     void highlightChanged();
 
@@ -63,4 +70,5 @@ private:
     QDate _today;
     int _highlighted = -1;
     QTimer _clock;
+    OnScreenRefresh _following { [this] { _refresh(); } };
 };
