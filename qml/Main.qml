@@ -20,11 +20,42 @@ ApplicationWindow {
     Material.accent: Theme.brandRed
     Material.background: Theme.pageBackground
     font.family: Theme.bodyFamily
+    // The toolkit's own controls (check boxes, menus, tooltips) at the student's text size.
+    font.pixelSize: Math.round(14 * TextSize.scale)
 
     // A page with unsaved work may hold the window open to ask first.
     onClosing: close => {
         if (pageStack.screenPage && !pageStack.screenPage.confirmWindowClose())
             close.accepted = false;
+    }
+
+    Shortcut {
+        sequences: KeyShortcuts.larger
+        onActivated: TextSize.larger()
+    }
+
+    Shortcut {
+        sequences: KeyShortcuts.smaller
+        onActivated: TextSize.smaller()
+    }
+
+    Shortcut {
+        sequences: KeyShortcuts.normalSize
+        onActivated: TextSize.reset()
+    }
+
+    Shortcut {
+        sequences: KeyShortcuts.showKeys
+        onActivated: {
+            keysDialog.page = pageStack.screenPage ? pageStack.screenPage.keyPage : KeyTable.Everywhere;
+            keysDialog.open();
+        }
+    }
+
+    KeysDialog {
+        id: keysDialog
+
+        objectName: "keysDialog"
     }
 
     PageStack {

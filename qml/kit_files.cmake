@@ -21,6 +21,7 @@ set(VELTORA_KIT_QML
   controls/NavRail.qml
   controls/ConfirmDialog.qml
   controls/ConfirmDialogOnDemand.qml
+  controls/KeysDialog.qml
   controls/SnackBarHost.qml
   controls/IconToolButton.qml
   controls/AppMenu.qml

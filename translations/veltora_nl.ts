@@ -406,6 +406,17 @@ Opties:
     </message>
 </context>
 <context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Sneltoetsen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginForm</name>
     <message>
         <source>Inloggen</source>
@@ -1189,6 +1200,125 @@ Opties:
     <name>ZoomDialog</name>
     <message>
         <source>Vergrote afbeelding</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>← of PageUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>→ of PageDown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verder; na de laatste vraag inleveren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Een stukje omlaag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Een stukje omhoog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PageDown of spatie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Een scherm omlaag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Een scherm omhoog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naar het begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naar het eind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grotere tekst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kleinere tekst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewone tekstgrootte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1 of ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle sneltoetsen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrollen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tekstgrootte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hulp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kies het antwoord met die letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kies het antwoord met dat nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naar de vorige vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naar de volgende vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naar de eerste vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naar de laatste vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De toets verlaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antwoord kiezen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verder en inleveren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,7 +1,9 @@
 // Measures the quiz page in the real application window: the time from opening a
 // run to its first frame for 5, 200 and 2,000 questions; the CPU time of a clock tick with the
 // frame it causes against a frame with nothing changed, and how many bindings follow the clock;
-// and the time from a key choosing an answer to the frame that shows the verdict.
+// the time from a key choosing an answer to the frame that shows the verdict; and the time from
+// a change of the text size to the frame that shows the page laid out anew, for 200 questions
+// beside 5 (the like-for-like floor: the same page with a grid of five).
 //
 //   xvfb-run -a -s "-screen 0 1400x1000x24" build/bench/quiz/quiz_measure [rounds]
 
@@ -95,6 +97,10 @@ int main(int argc, char **argv)
     if (!app.start())
         return 1;
     app.window()->resize(1280, 900);
+    // The window's shortcuts (the text size) take keys only while it is active.
+    app.window()->requestActivate();
+    if (!QTest::qWaitForWindowActive(app.window()))
+        return 1;
     QTest::qWait(500);
 
     // Once first, so that loading the page's types counts against none of the sizes.
@@ -159,5 +165,31 @@ int main(int argc, char **argv)
             return 2;
     }
     std::printf("key to verdict frame: %.2f ms (median of %d)\n", median(verdicts), rounds);
+    closeQuiz(app);
+
+    for (const int count : { 5, 200 }) {
+        openQuiz(app, sampleTest(QStringLiteral("exam"), count, 3600), &opened);
+        QTest::qWait(300);
+        std::vector<double> changes;
+        // Up through every step and down again, by the keys.
+        for (int round = 0; round < rounds; ++round) {
+            for (const Qt::Key key :
+                { Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus,
+                    Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus }) {
+                nextFrame(app.window());
+                QSignalSpy swapped(app.window(), &QQuickWindow::frameSwapped);
+                QElapsedTimer timer;
+                timer.start();
+                QTest::keyClick(app.window(), key, Qt::ControlModifier);
+                swapped.wait(2000);
+                changes.push_back(timer.nsecsElapsed() / 1e6);
+            }
+        }
+        if (app.textSize().percent() != 100)
+            return 3;
+        std::printf("text size change to its frame, %d questions: %.2f ms (median of %zu)\n", count,
+            median(changes), changes.size());
+        closeQuiz(app);
+    }
     return 0;
 }

@@ -12,7 +12,8 @@ splash frame, the frame after its answers against the login frame, its peak memo
 client's. Runs are alternated and the medians compared. The floor draws with the renderer the
 client picks on this machine (Qt Quick's software renderer without a GPU), so that the ratios
 leave only the client's own work; shown for reference only: the floor drawn through OpenGL, and
-the bare floor, a window with one label.
+the bare floor, a window with one label. Beside the client at its first start (text size 100 %)
+runs the client with a text size of 200 % kept from before, held against it.
 
     bench/startup/measure_startup.py [--build DIR] [--runs N]
 
@@ -34,7 +35,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # The floor's first frame costs what the bare window's does, so the splash keeps its goal; the
 # login frame and the memory are held against a floor that does the login page's work too.
-GOALS = {"splash": 1.15, "login": 1.0, "memory": 1.1}
+GOALS = {"splash": 1.15, "login": 1.0, "memory": 1.1, "large text": 1.05}
 SETTLE_SECONDS = 1.0
 TIMEOUT_SECONDS = 30.0
 
@@ -117,7 +118,16 @@ def measure(command, moments, extra_environment):
     return seen, usage.ru_maxrss / 1024
 
 
-def report(runs, floor, floor_gl, bare, client):
+def keep_text_size(home, percent):
+    """A configuration folder in which the client kept a text size."""
+    folder = os.path.join(home, f"config-{percent}")
+    os.makedirs(os.path.join(folder, "veltora"))
+    with open(os.path.join(folder, "veltora", "text-size.ini"), "w") as settings:
+        settings.write(f"[text]\npercent={percent}\n")
+    return folder
+
+
+def report(runs, floor, floor_gl, bare, client, large_text):
     def medians(results, moment):
         return statistics.median(run[moment] for run in results["times"])
 
@@ -132,11 +142,13 @@ def report(runs, floor, floor_gl, bare, client):
         "splash": medians(client, "splash-frame"),
         "login": medians(client, "login-frame"),
         "memory": statistics.median(client["memory"]),
+        "large_text": medians(large_text, "login-frame"),
     }
     ratios = {
         "splash": median["splash"] / median["floor"],
         "login": median["login"] / median["floor_ready"],
         "memory": median["memory"] / median["floor_memory"],
+        "large text": median["large_text"] / median["login"],
     }
     print(f"runs: {runs} of each, alternated; medians")
     print(f"floor   first frame   {median['floor']:7.1f} ms   ready frame {median['floor_ready']:7.1f} ms"
@@ -148,6 +160,8 @@ def report(runs, floor, floor_gl, bare, client):
     print(f"client  splash frame  {median['splash']:7.1f} ms   ratio {ratios['splash']:.2f} (goal <= {GOALS['splash']})")
     print(f"client  login frame   {median['login']:7.1f} ms   ratio {ratios['login']:.2f} (goal <= {GOALS['login']})")
     print(f"client  peak memory   {median['memory']:7.1f} MiB  ratio {ratios['memory']:.2f} (goal <= {GOALS['memory']})")
+    print(f"client  login frame at 200 % text  {median['large_text']:7.1f} ms   ratio to 100 % "
+          f"{ratios['large text']:.2f} (goal <= {GOALS['large text']})")
     return all(ratios[key] <= GOALS[key] for key in GOALS)
 
 
@@ -164,18 +178,21 @@ def main():
         service = start_service(arguments.build)
         floor_program = os.path.join(arguments.build, "bench", "startup", "startup_floor")
         client_program = os.path.join(arguments.build, "src", "app", "veltora")
-        floor, floor_gl, bare, client = ({"times": [], "memory": []} for _ in range(4))
+        floor, floor_gl, bare, client, large_text = ({"times": [], "memory": []} for _ in range(5))
+        large_text_config = keep_text_size(home, 200)
         floor_moments = ["first-frame", "ready-frame"]
         for _ in range(arguments.runs):
             for command, moments, environment, results in (
                     ([floor_program], floor_moments, {}, floor),
                     ([floor_program], floor_moments, {"QSG_RHI_BACKEND": "opengl"}, floor_gl),
                     ([floor_program, "--bare"], ["first-frame"], {}, bare),
-                    ([client_program], ["splash-frame", "login-frame"], {}, client)):
+                    ([client_program], ["splash-frame", "login-frame"], {}, client),
+                    ([client_program], ["splash-frame", "login-frame"],
+                     {"XDG_CONFIG_HOME": large_text_config}, large_text)):
                 times, memory = measure(command, moments, environment)
                 results["times"].append(times)
                 results["memory"].append(memory)
-        return 0 if report(arguments.runs, floor, floor_gl, bare, client) else 1
+        return 0 if report(arguments.runs, floor, floor_gl, bare, client, large_text) else 1
     finally:
         if service:
             service.terminate()

@@ -9,7 +9,7 @@ Rectangle {
     default property alias title: titleSlot.data
     property alias actions: actionRow.data
 
-    implicitHeight: 64
+    implicitHeight: Math.max(64, titleSlot.height + 16, actionRow.height + 16)
     color: Theme.surface
 
     Item {

@@ -2,7 +2,8 @@ import QtQuick
 import Veltora
 
 // A Material icon by name ("mail", "timer", …), outlined where the font has an outlined form
-// unless `filled` is set.
+// unless `filled` is set; `size` at 100 %, grown with the student's text size as the text
+// beside it.
 Item {
     id: icon
 
@@ -11,8 +12,8 @@ Item {
     property real size: 24
     property alias color: glyph.color
 
-    implicitWidth: size
-    implicitHeight: size
+    implicitWidth: Math.round(size * TextSize.scale)
+    implicitHeight: implicitWidth
     Accessible.ignored: true
 
     Text {
@@ -22,7 +23,7 @@ Item {
         color: Theme.ink
         text: IconLigature.text(icon.name, icon.filled)
         font.family: Theme.iconFamily
-        font.pixelSize: icon.size
+        font.pixelSize: icon.implicitWidth
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -30,7 +30,8 @@ FocusScope {
 
         objectName: "outline"
         width: parent.width
-        height: 56
+        // Room for the floating label's lower half above the icon at a large text size.
+        height: Math.max(56, leadingIcon.height + floatingLabel.implicitHeight + 8)
         radius: 14
         color: Theme.surface
         border.width: input.activeFocus ? 2 : 1.5
@@ -61,7 +62,7 @@ FocusScope {
             selectedTextColor: Theme.ink
             verticalAlignment: TextInput.AlignVCenter
             font.family: Theme.bodyFamily
-            font.pixelSize: 15
+            font.pixelSize: Math.round(15 * TextSize.scale)
             cursorDelegate: CursorDelegate {}
             Accessible.name: root.accessibleName
             // Qt 6.4 keeps the name of a field that hides what is typed empty on the bus, and

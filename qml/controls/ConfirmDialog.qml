@@ -20,7 +20,7 @@ T.Dialog {
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(420, parent ? parent.width - 48 : 420)
+    width: Math.min(420 * TextSize.scale, parent ? parent.width - 48 : 420)
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 24
     modal: true
@@ -86,15 +86,24 @@ T.Dialog {
             lineHeight: 1.3
         }
 
-        RowLayout {
+        GridLayout {
+            // In a row, or one under the other where the row is wider than the dialog (a large
+            // text size in a narrow window).
+            readonly property real rowWidth: (cancelButton.visible ? cancelButton.implicitWidth + columnSpacing : 0)
+                                             + (alternativeButton.visible ? alternativeButton.implicitWidth + columnSpacing : 0)
+                                             + confirmButton.implicitWidth
+
             Layout.alignment: Qt.AlignRight
             Layout.topMargin: 24
-            spacing: 8
+            columns: rowWidth <= dialog.availableWidth ? 3 : 1
+            columnSpacing: 8
+            rowSpacing: 8
 
             TextButton {
                 id: cancelButton
 
                 objectName: "cancelButton"
+                Layout.alignment: Qt.AlignRight
                 visible: dialog.cancelText !== ""
                 text: dialog.cancelText
                 Keys.onReturnPressed: clicked()
@@ -103,7 +112,10 @@ T.Dialog {
             }
 
             TextButton {
+                id: alternativeButton
+
                 objectName: "alternativeButton"
+                Layout.alignment: Qt.AlignRight
                 visible: dialog.alternativeText !== ""
                 text: dialog.alternativeText
                 labelColor: Theme.errorRed
@@ -116,6 +128,7 @@ T.Dialog {
                 id: confirmButton
 
                 objectName: "confirmButton"
+                Layout.alignment: Qt.AlignRight
                 text: dialog.confirmText
                 fillColor: dialog.confirmColor
                 Keys.onReturnPressed: clicked()

@@ -1,12 +1,13 @@
 import QtQuick
 import Veltora
 
-// Text in the display style: Bricolage Grotesque, bold unless told otherwise, tight lines.
+// Text in the display style: Bricolage Grotesque, bold unless told otherwise, tight lines, at
+// the student's text size.
 ThemeText {
     property real size: 16
     property int weight: Font.Bold
 
-    font: Theme.display(size, color, weight)
+    font: Theme.display(size * TextSize.scale, color, weight)
     lineHeightMode: Text.FixedHeight
-    lineHeight: size * 1.15
+    lineHeight: Math.round(size * TextSize.scale) * 1.15
 }

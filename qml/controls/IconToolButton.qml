@@ -10,8 +10,8 @@ ToolButton {
     property string tooltip
     property color iconColor: Theme.ink
 
-    implicitWidth: 44
-    implicitHeight: 44
+    implicitWidth: Math.max(44, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: implicitWidth
     padding: 10
     display: AbstractButton.IconOnly
     hoverEnabled: true

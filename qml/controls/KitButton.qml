@@ -39,7 +39,8 @@ Item {
     }
 
     implicitWidth: button.implicitWidth
-    implicitHeight: buttonHeight
+    // Taller than its kind's height where a large text size needs it.
+    implicitHeight: Math.max(buttonHeight, button.implicitContentHeight + 12)
 
     T.Button {
         id: button
@@ -51,7 +52,7 @@ Item {
         leftPadding: root.iconName !== "" ? root.sidePadding - 8 : root.sidePadding
         rightPadding: root.trailingIconName !== "" ? root.sidePadding - 8 : root.sidePadding
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        implicitHeight: root.buttonHeight
+        implicitHeight: root.implicitHeight
         Accessible.name: root.accessibleName
         onClicked: root.clicked()
 
@@ -60,18 +61,34 @@ Item {
         }
 
         contentItem: Item {
-            implicitWidth: row.implicitWidth
+            // From the label's width on one line, so that a button left to its size never wraps.
+            implicitWidth: row.besideLabel + row.labelWidth
             implicitHeight: row.implicitHeight
 
             Row {
                 id: row
 
+                // What the icons and the spaces between them take of the width.
+                readonly property real besideLabel: (root.iconName !== "" ? iconBox.width + spacing : 0)
+                    + (root.trailingIconName !== "" ? trailingIcon.width + spacing : 0)
+                // Measured aside: the label's own implicit width moves with the width it is given.
+                readonly property real labelWidth: Math.ceil(labelMetrics.advanceWidth) + 1
+
+                TextMetrics {
+                    id: labelMetrics
+
+                    font: label.font
+                    text: button.text
+                }
+
                 anchors.centerIn: parent
                 spacing: 8
 
                 Item {
-                    width: 18
-                    height: 18
+                    id: iconBox
+
+                    width: Math.round(18 * TextSize.scale)
+                    height: width
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.iconName !== ""
 
@@ -93,8 +110,14 @@ Item {
                 }
 
                 BodyText {
+                    id: label
+
                     objectName: "label"
                     anchors.verticalCenter: parent.verticalCenter
+                    // Wraps where the button is narrower than its label (at a large text size).
+                    width: Math.min(row.labelWidth, button.availableWidth - row.besideLabel)
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
                     text: button.text
                     size: root.labelSize
                     weight: Font.DemiBold
@@ -104,6 +127,8 @@ Item {
                 }
 
                 AppIcon {
+                    id: trailingIcon
+
                     objectName: "trailingIcon"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.trailingIconName !== ""

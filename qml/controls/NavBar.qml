@@ -13,10 +13,12 @@ Rectangle {
 
     signal activated(int index)
 
-    implicitHeight: 80
+    implicitHeight: Math.max(80, destinations.implicitHeight + 16)
     color: Theme.surface
 
     RowLayout {
+        id: destinations
+
         anchors.fill: parent
         spacing: 0
 

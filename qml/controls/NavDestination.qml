@@ -11,7 +11,7 @@ T.TabButton {
     property bool selected
     property real indicatorWidth: 64
 
-    implicitWidth: Math.max(indicatorWidth, label.implicitWidth) + 8
+    implicitWidth: Math.max(indicator.width, label.implicitWidth) + 8
     implicitHeight: indicator.height + 4 + label.implicitHeight
     hoverEnabled: true
     Accessible.name: text
@@ -23,9 +23,9 @@ T.TabButton {
         id: indicator
 
         anchors.horizontalCenter: parent.horizontalCenter
-        width: destination.indicatorWidth
-        height: 32
-        radius: 16
+        width: Math.round(destination.indicatorWidth * TextSize.scale)
+        height: Math.round(32 * TextSize.scale)
+        radius: height / 2
         color: destination.selected ? Theme.redTint
                                     : destination.hovered ? Theme.faintLine : "transparent"
 

@@ -14,10 +14,12 @@ Rectangle {
 
     signal activated(int index)
 
-    implicitWidth: 88
+    implicitWidth: Math.max(88, destinations.width + 16)
     color: Theme.surface
 
     Column {
+        id: destinations
+
         anchors.top: parent.top
         anchors.topMargin: 20
         anchors.horizontalCenter: parent.horizontalCenter

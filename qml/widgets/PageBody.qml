@@ -13,7 +13,7 @@ T.Control {
 
     readonly property real sideGap: Breakpoints.pageSideGap(width, maxWidth)
 
-    padding: Breakpoints.pagePadding(Window.width)
+    padding: Breakpoints.pagePadding(Window.width, TextSize.scale)
     leftPadding: sideGap + padding
     rightPadding: sideGap + padding
     implicitWidth: implicitContentWidth + 2 * padding

@@ -16,7 +16,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: header.title
         heading: true
-        size: Breakpoints.isWide(Window.width) ? 30 : 24
+        size: Breakpoints.isWide(Window.width, TextSize.scale) ? 30 : 24
         wrapMode: Text.Wrap
     }
 

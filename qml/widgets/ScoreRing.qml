@@ -13,8 +13,9 @@ Item {
     // The value drawn in this frame.
     property real shown: 0
 
-    implicitWidth: size
-    implicitHeight: size
+    // The ring holds its figure at any text size.
+    implicitWidth: Math.round(size * TextSize.scale)
+    implicitHeight: implicitWidth
 
     Behavior on shown {
         NumberAnimation {

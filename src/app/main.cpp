@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
@@ -51,6 +52,8 @@ int main(int argc, char *argv[])
 
     VeltoraApp veltora(std::make_unique<KeychainCredentialStore>(),
         QString::fromUtf8(veltora::build::serviceOrigin), defaultJournalFolder());
+    veltora.textSize().keepIn(
+        TextSize::defaultFilePath(), QGuiApplication::primaryScreen()->logicalDotsPerInch());
     WindowGeometry geometry;
     fonts.wait();
     if (!veltora.start(geometry.initialProperties()))

@@ -25,6 +25,7 @@ VeltoraApp::VeltoraApp(
     }
     connect(&_session, &Session::signedOut, _scope.navigator(), &Navigator::popToFirst);
     SessionScope::provide(&_scope);
+    TextSize::provide(&_textSize);
 }
 
 VeltoraApp::~VeltoraApp() = default;
@@ -53,4 +54,9 @@ Session &VeltoraApp::session()
 SessionScope &VeltoraApp::scope()
 {
     return _scope;
+}
+
+TextSize &VeltoraApp::textSize()
+{
+    return _textSize;
 }

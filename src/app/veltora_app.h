@@ -2,6 +2,7 @@
 
 #include "screens/session_scope.h"
 #include "state/session.h"
+#include "widgets/text_size.h"
 
 #include <QObject>
 #include <QQmlApplicationEngine>
@@ -39,6 +40,7 @@ public:
     QQuickWindow *window() const;
     Session &session();
     SessionScope &scope();
+    TextSize &textSize();
 
 private:
     Session _session;
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<Deck> _deck;
     std::unique_ptr<DeckHarvest> _deckHarvest;
     SessionScope _scope;
+    TextSize _textSize { nullptr };
     // Goes first, so that every page is gone before the scope and session it uses.
     std::unique_ptr<QQmlApplicationEngine> _engine;
 };

@@ -13,30 +13,34 @@
 
 namespace {
 
-// From the details fetched already, else asked for (and kept for the result screen).
-QCoro::Task<qint64> productOf(Session &session, qint64 resultId)
+// From the details fetched already, else asked for (and kept for the result screen); none
+// when the session went meanwhile.
+QCoro::Task<std::optional<qint64>> productOf(QPointer<Session> session, qint64 resultId)
 {
-    ResultDetails &details = session.resultDetails();
-    if (const ResultDetail *known = details.find(resultId))
+    if (const ResultDetail *known = session->resultDetails().find(resultId))
         co_return known->productId;
-    const std::optional<qint64> student = details.owner();
-    const ResultDetail detail = co_await session.api()->result(resultId);
-    details.keep(student, detail);
+    const std::optional<qint64> student = session->resultDetails().owner();
+    const ResultDetail detail = co_await session->api()->result(resultId);
+    if (!session)
+        co_return std::nullopt;
+    session->resultDetails().keep(student, detail);
     co_return detail.productId;
 }
 
-// Reads one result's review into the deck; false when it could not be read. The deck and the
-// session outlive every harvest.
-QCoro::Task<bool> readInto(Deck &deck, Session &session, ResultSummary result)
+// Reads one result's review into the deck; false when it could not be read. The answers may
+// come after the program has begun to close, when the deck and the session are gone.
+QCoro::Task<bool> readInto(QPointer<Deck> deck, QPointer<Session> session, ResultSummary result)
 {
-    const QString owner = deck.owner();
+    const QString owner = deck->owner();
     try {
-        const qint64 productId = co_await productOf(session, result.userTestId);
-        const QList<Question> questions = co_await session.api()->review(result.userTestId);
-        if (deck.owner() != owner)
+        const std::optional<qint64> productId = co_await productOf(session, result.userTestId);
+        if (!productId || !deck || !session)
             co_return false;
-        deck.takeReview(
-            result.userTestId, productId, result.date, questions, QDateTime::currentDateTime());
+        const QList<Question> questions = co_await session->api()->review(result.userTestId);
+        if (!deck || deck->owner() != owner)
+            co_return false;
+        deck->takeReview(
+            result.userTestId, *productId, result.date, questions, QDateTime::currentDateTime());
         co_return true;
     } catch (const std::exception &) {
     }
@@ -149,7 +153,7 @@ QCoro::Task<> DeckHarvest::_readAll()
             if (_deck.hasRead(result.userTestId))
                 continue;
             ++_readsDone;
-            const bool read = co_await readInto(_deck, _session, result);
+            const bool read = co_await readInto(&_deck, &_session, result);
             if (!self)
                 co_return;
             if (!read || !_current(turn))

@@ -11,19 +11,19 @@ constexpr qreal largeWidth = 1000;
 
 } // namespace
 
-bool Breakpoints::isWide(qreal windowWidth) const
+bool Breakpoints::isWide(qreal windowWidth, qreal textScale) const
 {
-    return windowWidth >= wideWidth;
+    return windowWidth >= wideWidth * textScale;
 }
 
-bool Breakpoints::isLarge(qreal windowWidth) const
+bool Breakpoints::isLarge(qreal windowWidth, qreal textScale) const
 {
-    return windowWidth >= largeWidth;
+    return windowWidth >= largeWidth * textScale;
 }
 
-int Breakpoints::pagePadding(qreal windowWidth) const
+int Breakpoints::pagePadding(qreal windowWidth, qreal textScale) const
 {
-    return isWide(windowWidth) ? 24 : 16;
+    return isWide(windowWidth, textScale) ? 24 : 16;
 }
 
 qreal Breakpoints::pageSideGap(qreal width, qreal maxWidth) const

@@ -57,8 +57,8 @@ public:
     // The font of display text (headings, large figures), bold unless a weight is given. A
     // font carries no colour: `color` is there so that calls read like the text style they
     // stand for; the caller or DisplayText applies it.
-    Q_INVOKABLE QFont display(int size, const QColor &color) const;
-    Q_INVOKABLE QFont display(int size, const QColor &color, int weight) const;
+    Q_INVOKABLE QFont display(qreal size, const QColor &color) const;
+    Q_INVOKABLE QFont display(qreal size, const QColor &color, int weight) const;
 
     const QColor brandRed { palette::brandRed };
     const QColor brightRed { palette::brightRed };

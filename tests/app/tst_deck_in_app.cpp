@@ -44,6 +44,8 @@ class DeckInAppTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void aHandfulAStartKeptAcrossRestarts();
+    void closingWhileReadingLeavesNothingBehind_data();
+    void closingWhileReadingLeavesNothingBehind();
 };
 
 void DeckInAppTest::initTestCase()
@@ -92,6 +94,33 @@ void DeckInAppTest::aHandfulAStartKeptAcrossRestarts()
         QCOMPARE(readOf(*deck, results).size(), results.size());
         QVERIFY(deck->numbers().cards >= firstNumbers.cards);
     }
+}
+
+void DeckInAppTest::closingWhileReadingLeavesNothingBehind_data()
+{
+    QTest::addColumn<int>("closeAfterMs");
+    for (const int ms : { 0, 2, 5, 10, 20, 40 })
+        QTest::addRow("%d ms into the reading", ms) << ms;
+}
+
+// The program may close while a review is on its way or being decoded: what arrives later
+// finds the deck and the session gone and leaves them be.
+void DeckInAppTest::closingWhileReadingLeavesNothingBehind()
+{
+    QFETCH(int, closeAfterMs);
+    ServiceProcess service;
+    QTemporaryDir home;
+    {
+        VeltoraApp veltora(std::make_unique<MemoryCredentialStore>(), service.origin(),
+            QDir(home.path()).filePath(QStringLiteral("veltora")));
+        QVERIFY(veltora.start());
+        waitForSuccess(veltora.session().login(
+            QStringLiteral("student@example.com"), QStringLiteral("oefenen")));
+        DeckHarvest *harvest = veltora.scope().deckHarvest();
+        QTRY_VERIFY_WITH_TIMEOUT(harvest->busy(), timeoutMs);
+        QTest::qWait(closeAfterMs);
+    }
+    QTest::qWait(500);
 }
 
 QTEST_MAIN(DeckInAppTest)

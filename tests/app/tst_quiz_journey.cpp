@@ -152,8 +152,15 @@ void QuizJourneyTest::imageQuestionKeepsItsOptionsAndVerdictInSight()
     app.window()->resize(1100, 760);
     QVERIFY(QTest::qWaitForWindowActive(app.window()));
     StartedTest test = waitForSuccess(app.veltora.session().api()->startExercise(101, { 21 }, 5));
-    // A square image, which the card would show at its full width of 320.
-    test.questions.first().imageUrl = service.origin() + QStringLiteral("/images/main_verkeer.png");
+    // A square image, which the card would show at its full width of 320, under a question of
+    // two lines and over one-line options (the service draws its questions at random, some with
+    // far longer texts).
+    Question &question = test.questions.first();
+    question.imageUrl = service.origin() + QStringLiteral("/images/main_verkeer.png");
+    question.text = QStringLiteral("Wat betekent dit bord? Kies het antwoord dat het best past bij "
+                                   "wat je op de weg ziet.");
+    for (Answer &answer : question.answers)
+        answer.text = QStringLiteral("Een antwoord van één regel");
     QVERIFY(app.openQuiz(test));
     QVERIFY(awaitPage(app.window(), QStringLiteral("quizScreen")));
     QQuickItem *image = awaitShown(app.window(), QStringLiteral("questionImage"));
@@ -161,7 +168,7 @@ void QuizJourneyTest::imageQuestionKeepsItsOptionsAndVerdictInSight()
     QTRY_VERIFY(image->height() > 100);
     QQuickItem *view = named(app.window(), QStringLiteral("questionScroll"));
     const QList<QQuickItem *> options = allNamed(view, QStringLiteral("optionFrame"));
-    QCOMPARE(options.size(), test.questions.first().answers.size());
+    QCOMPARE(options.size(), question.answers.size());
     QTRY_VERIFY(std::all_of(options.begin(), options.end(),
         [view](QQuickItem *option) { return inSight(option, view); }));
 

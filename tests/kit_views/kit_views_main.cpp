@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <QPluginLoader>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QVariantList>
@@ -106,6 +107,9 @@ class KitViewsSetup : public QObject
 public Q_SLOTS:
     void applicationAvailable()
     {
+        // The module's plugin object is made here, on this thread: each test file's engine loads it
+        // on a loader thread of its own, and Qt makes a static plugin's object unguarded.
+        QPluginLoader::staticInstances();
         registerFonts();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         _session = std::make_unique<Session>(

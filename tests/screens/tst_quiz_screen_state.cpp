@@ -491,6 +491,12 @@ void QuizScreenStateTest::keyboard_data()
     QTest::newRow("left arrow") << 2 << false << int(Qt::Key_Left) << 1 << qint64(-1) << "";
     QTest::newRow("page up on the first")
         << 0 << false << int(Qt::Key_PageUp) << 0 << qint64(-1) << "";
+    QTest::newRow("home goes to the first")
+        << 2 << false << int(Qt::Key_Home) << 0 << qint64(-1) << "";
+    QTest::newRow("end goes to the last")
+        << 0 << false << int(Qt::Key_End) << 2 << qint64(-1) << "";
+    QTest::newRow("end under a dialog")
+        << 1 << true << int(Qt::Key_End) << 1 << qint64(-1) << "Stoppen?";
     QTest::newRow("enter moves on") << 1 << false << int(Qt::Key_Return) << 2 << qint64(-1) << "";
     QTest::newRow("enter on the last finishes")
         << 2 << false << int(Qt::Key_Enter) << 2 << qint64(-1) << "Wacht!";

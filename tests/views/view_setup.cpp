@@ -10,6 +10,7 @@
 #include "support/service_process.h"
 #include "widgets/fonts.h"
 
+#include <QPluginLoader>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
@@ -29,6 +30,9 @@ ViewSetup::~ViewSetup() = default;
 
 void ViewSetup::applicationAvailable()
 {
+    // The module's plugin object is made here, on this thread: each test file's engine loads it
+    // on a loader thread of its own, and Qt makes a static plugin's object unguarded.
+    QPluginLoader::staticInstances();
     registerFonts();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     _service = std::make_unique<ServiceProcess>(_serviceArguments);

@@ -17,22 +17,30 @@ private Q_SLOTS:
     void breakpointsHoldAtTheThreshold_data()
     {
         QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("textScale");
         QTest::addColumn<bool>("wide");
         QTest::addColumn<bool>("large");
-        QTest::newRow("699.9") << 699.9 << false << false;
-        QTest::newRow("700") << 700.0 << true << false;
-        QTest::newRow("999.9") << 999.9 << true << false;
-        QTest::newRow("1000") << 1000.0 << true << true;
+        QTest::newRow("699.9") << 699.9 << 1.0 << false << false;
+        QTest::newRow("700") << 700.0 << 1.0 << true << false;
+        QTest::newRow("999.9") << 999.9 << 1.0 << true << false;
+        QTest::newRow("1000") << 1000.0 << 1.0 << true << true;
+        // Larger text: the window lays out as a narrower one.
+        QTest::newRow("1280 at 200 %") << 1280.0 << 2.0 << false << false;
+        QTest::newRow("1400 at 200 %") << 1400.0 << 2.0 << true << false;
+        QTest::newRow("1249.9 at 125 %") << 1249.9 << 1.25 << true << false;
+        QTest::newRow("1250 at 125 %") << 1250.0 << 1.25 << true << true;
     }
 
     void breakpointsHoldAtTheThreshold()
     {
         QFETCH(qreal, width);
+        QFETCH(qreal, textScale);
         QFETCH(bool, wide);
         QFETCH(bool, large);
         Breakpoints breakpoints;
-        QCOMPARE(breakpoints.isWide(width), wide);
-        QCOMPARE(breakpoints.isLarge(width), large);
+        QCOMPARE(breakpoints.isWide(width, textScale), wide);
+        QCOMPARE(breakpoints.isLarge(width, textScale), large);
+        QCOMPARE(breakpoints.pagePadding(width, textScale), wide ? 24 : 16);
     }
 
     void ringClampsAndLabels_data()

@@ -9,7 +9,7 @@ ScreenPage {
     id: screen
 
     objectName: "homeScreen"
-    readonly property bool wide: Breakpoints.isWide(Window.width)
+    readonly property bool wide: Breakpoints.isWide(Window.width, TextSize.scale)
     // Snack bars float above the bottom navigation.
     bottomBarHeight: navBar.visible ? navBar.height : 0
     readonly property var destinations: [

@@ -15,7 +15,7 @@ ListView {
     readonly property real gap: 16
     // The cards' distance from the view's sides, and the width they share.
     readonly property real inset: Breakpoints.pageSideGap(width, 1000)
-        + Breakpoints.pagePadding(Window.width)
+        + Breakpoints.pagePadding(Window.width, TextSize.scale)
     readonly property real lineWidth: width - 2 * inset
     readonly property real cellWidth: (lineWidth - (columns - 1) * gap) / columns
     // The origin before its last change.
@@ -40,7 +40,7 @@ ListView {
     clip: true
     spacing: gap
     boundsBehavior: Flickable.StopAtBounds
-    bottomMargin: count > 0 ? Breakpoints.pagePadding(Window.width) : 0
+    bottomMargin: count > 0 ? Breakpoints.pagePadding(Window.width, TextSize.scale) : 0
     // Lines this near the view are made at once when it moves, not later like those of the
     // cache: the line after (or before) the one Tab scrolled into sight is then there for the
     // next Tab.

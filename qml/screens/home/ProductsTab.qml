@@ -7,7 +7,7 @@ import Veltora
 Item {
     id: tab
 
-    readonly property bool wide: Breakpoints.isWide(Window.width)
+    readonly property bool wide: Breakpoints.isWide(Window.width, TextSize.scale)
     // A soft dark edge under the white texts, for the bright parts of the hero image.
     readonly property color shadowColor: Theme.textShadow
 
@@ -21,7 +21,7 @@ Item {
     ProductGrid {
         objectName: "productGrid"
         anchors.fill: parent
-        columns: Breakpoints.isLarge(Window.width) ? 2 : 1
+        columns: Breakpoints.isLarge(Window.width, TextSize.scale) ? 2 : 1
         products: screenState.products
         onOpened: (row, exam) => screenState.open(row, exam)
 

@@ -93,8 +93,8 @@ Item {
             Rectangle {
                 objectName: "scoreBox"
                 Layout.alignment: Qt.AlignVCenter
-                implicitWidth: 58
-                implicitHeight: 58
+                implicitWidth: Math.round(58 * TextSize.scale)
+                implicitHeight: implicitWidth
                 radius: 14
                 color: row.colors.scoreFill
 

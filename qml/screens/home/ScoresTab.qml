@@ -8,10 +8,10 @@ import Veltora
 Item {
     id: tab
 
-    readonly property bool wide: Breakpoints.isWide(Window.width)
+    readonly property bool wide: Breakpoints.isWide(Window.width, TextSize.scale)
     // The side distance of the centred page body, which the rows of the list keep too.
     readonly property real inset: Breakpoints.pageSideGap(width, 1000)
-        + Breakpoints.pagePadding(Window.width)
+        + Breakpoints.pagePadding(Window.width, TextSize.scale)
 
     Shortcut {
         sequences: ["F5", "Ctrl+R"]

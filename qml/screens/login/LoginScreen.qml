@@ -8,7 +8,7 @@ ScreenPage {
     id: screen
 
     objectName: "loginScreen"
-    readonly property bool wide: Breakpoints.isWide(Window.width)
+    readonly property bool wide: Breakpoints.isWide(Window.width, TextSize.scale)
     readonly property real margin: wide ? 24 : 16
 
     background: Rectangle {

@@ -48,9 +48,9 @@ T.AbstractButton {
         Rectangle {
             objectName: "optionCircle"
             Layout.alignment: Qt.AlignTop
-            implicitWidth: 30
-            implicitHeight: 30
-            radius: 15
+            implicitWidth: Math.round(30 * TextSize.scale)
+            implicitHeight: implicitWidth
+            radius: implicitWidth / 2
             color: option.colors.circle
 
             DetailText {

@@ -11,8 +11,8 @@ T.AbstractButton {
     required property var colors
     required property string accessibleName
 
-    implicitWidth: 40
-    implicitHeight: 40
+    implicitWidth: Math.round(40 * TextSize.scale)
+    implicitHeight: implicitWidth
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName

@@ -9,9 +9,9 @@ Row {
 
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
-        width: 12
-        height: 12
-        radius: 6
+        width: Math.round(12 * TextSize.scale)
+        height: width
+        radius: width / 2
         color: parent.modelData.color
         border.color: Theme.line
         border.width: 1

@@ -9,33 +9,43 @@ AppCard {
     id: card
 
     required property QuizScreenState screenState
-    // The height of the view the card scrolls in: an image takes no more than a share of it,
-    // so that the options stay in sight below it.
+    // The height of the view the card scrolls in, and the view's own room above and below the
+    // card: an image takes no more than a share of it, and no more than the options leave, so
+    // that they stay in sight below it (down to a size that still shows the image).
     property real viewHeight: Window.height
+    property real viewInset: 0
     readonly property Item verdict: verdict
+    readonly property real roomForImage: viewHeight - viewInset - topPadding - bottomPadding
+        - crumb.height - questionText.height - options.height - 3 * column.spacing
 
     ColumnLayout {
+        id: column
+
         spacing: 16
 
         SubjectCrumb {
+            id: crumb
+
             Layout.fillWidth: true
             mainSubject: card.screenState.mainSubjectName
             subject: card.screenState.subjectName
         }
 
         HtmlText {
+            id: questionText
+
             objectName: "questionText"
             Layout.fillWidth: true
             html: card.screenState.questionText
             font.family: Theme.displayFamily
             font.weight: Font.DemiBold
-            font.pixelSize: Breakpoints.isWide(Window.width) ? 21 : 18
+            size: Breakpoints.isWide(Window.width, TextSize.scale) ? 21 : 18
         }
 
         CardImage {
             objectName: "questionImage"
             address: card.screenState.imageUrl
-            maxHeight: Math.min(320, card.viewHeight * 0.3)
+            maxHeight: Math.max(96, Math.min(320, card.viewHeight * 0.3, card.roomForImage))
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Afbeelding vergroten")
 
@@ -45,6 +55,8 @@ AppCard {
         }
 
         ColumnLayout {
+            id: options
+
             objectName: "options"
             Layout.fillWidth: true
             spacing: 10

@@ -45,8 +45,8 @@ ColumnLayout {
         Layout.minimumHeight: Math.min(rowsHeight, 96)
         Layout.preferredHeight: rowsHeight
         clip: true
-        cellWidth: 46
-        cellHeight: 46
+        cellWidth: Math.round(46 * TextSize.scale)
+        cellHeight: cellWidth
         // Cells are made as they scroll in; none ahead of time delays the page's first frame.
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds

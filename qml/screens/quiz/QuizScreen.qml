@@ -12,7 +12,7 @@ ScreenPage {
 
     objectName: "quizScreen"
     required property QuizScreenState screenState
-    readonly property bool large: Breakpoints.isLarge(Window.width)
+    readonly property bool large: Breakpoints.isLarge(Window.width, TextSize.scale)
 
     function canGoBack(): bool {
         return screen.screenState.canGoBack();
@@ -41,6 +41,7 @@ ScreenPage {
 
     focus: true
     StackView.onActivated: forceActiveFocus()
+    keyPage: KeyTable.Quiz
     Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
     onLargeChanged: if (large)
         sheet.close()
@@ -179,6 +180,7 @@ ScreenPage {
 
                             screenState: screen.screenState
                             viewHeight: questionScroll.height
+                            viewInset: 2 * Breakpoints.pagePadding(Window.width)
                         }
                     }
                 }

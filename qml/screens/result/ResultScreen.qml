@@ -11,7 +11,7 @@ ScreenPage {
 
     objectName: "resultScreen"
     required property ResultScreenState screenState
-    readonly property bool large: Breakpoints.isLarge(Window.width)
+    readonly property bool large: Breakpoints.isLarge(Window.width, TextSize.scale)
 
     background: Rectangle {
         color: Theme.pageBackground

@@ -17,7 +17,7 @@ AppCard {
             objectName: "scoreRing"
             percent: card.screenState.percentage
             passed: card.screenState.passed
-            size: Breakpoints.isWide(Window.width) ? 128 : 108
+            size: Breakpoints.isWide(Window.width, TextSize.scale) ? 128 : 108
             Accessible.role: Accessible.ProgressBar
             Accessible.name: card.screenState.ringName
         }

@@ -59,7 +59,7 @@ PageBody {
                 Layout.fillWidth: true
                 html: card.questionText
                 font.family: Theme.displayFamily
-                font.pixelSize: 17
+                size: 17
                 font.weight: Font.DemiBold
             }
 
@@ -102,7 +102,7 @@ PageBody {
                         Layout.fillWidth: true
                         html: card.feedback
                         color: Theme.textSecondary
-                        font.pixelSize: 14
+                        size: 14
                     }
                 }
             }

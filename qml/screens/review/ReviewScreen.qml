@@ -10,6 +10,17 @@ ScreenPage {
     objectName: "reviewScreen"
     required property ReviewScreenState screenState
 
+    focus: true
+    StackView.onActivated: forceActiveFocus()
+    keyPage: KeyTable.Review
+    Keys.onPressed: event => {
+        const target = screenState.scrolledTo(event.key, list.contentY, list.height, list.originY,
+                                              list.originY + list.contentHeight);
+        event.accepted = !isNaN(target);
+        if (event.accepted)
+            list.contentY = target;
+    }
+
     background: Rectangle {
         color: Theme.pageBackground
     }

@@ -12,7 +12,7 @@ ScreenPage {
 
     objectName: "setupScreen"
     required property SetupScreenState screenState
-    readonly property bool large: Breakpoints.isLarge(Window.width)
+    readonly property bool large: Breakpoints.isLarge(Window.width, TextSize.scale)
 
     // Shown again (back from the quiz or its result): from the top, as first opened.
     StackView.onActivating: scroller.contentY = scroller.originY

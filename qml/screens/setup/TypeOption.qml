@@ -14,7 +14,7 @@ T.RadioButton {
     property string subtitle
     property bool selected
 
-    readonly property bool wide: Breakpoints.isWide(Window.width)
+    readonly property bool wide: Breakpoints.isWide(Window.width, TextSize.scale)
 
     padding: 14
     focusPolicy: Qt.StrongFocus

@@ -1,27 +1,40 @@
 #include "screens/quiz/quiz_key.h"
 
-#include <Qt>
+#include "screens/key_table.h"
+
+namespace {
+
+std::optional<QuizKey::Action> quizAction(keys::Action action)
+{
+    switch (action) {
+    case keys::Action::Previous:
+        return QuizKey::Action::Previous;
+    case keys::Action::Next:
+        return QuizKey::Action::Next;
+    case keys::Action::First:
+        return QuizKey::Action::First;
+    case keys::Action::Last:
+        return QuizKey::Action::Last;
+    case keys::Action::NextOrFinish:
+        return QuizKey::Action::NextOrFinish;
+    case keys::Action::Leave:
+        return QuizKey::Action::Leave;
+    case keys::Action::Choose:
+        return QuizKey::Action::Choose;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 std::optional<QuizKey> QuizKey::of(int key)
 {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
-        return QuizKey { Action::Previous };
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        return QuizKey { Action::Next };
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QuizKey { Action::NextOrFinish };
-    case Qt::Key_Escape:
-        return QuizKey { Action::Leave };
-    default:
-        break;
-    }
-    if (key >= Qt::Key_A && key <= Qt::Key_J)
-        return QuizKey { Action::Choose, key - Qt::Key_A };
-    if (key >= Qt::Key_1 && key <= Qt::Key_9)
-        return QuizKey { Action::Choose, key - Qt::Key_1 };
-    return std::nullopt;
+    const std::optional<keys::Pressed> pressed = keys::find(keys::Page::Quiz, key);
+    if (!pressed)
+        return std::nullopt;
+    const std::optional<Action> action = quizAction(pressed->action);
+    if (!action)
+        return std::nullopt;
+    return QuizKey { *action, *action == Action::Choose ? pressed->position : 0 };
 }

@@ -2,11 +2,12 @@
 
 #include <optional>
 
-// What a key does on the quiz page: arrows and Page Up/Down move, Enter moves on or hands in
-// on the last question, Escape asks to leave, A-J and 1-9 choose an answer.
+// What a key does on the quiz page, as the key table says: arrows and Page Up/Down move, Home
+// and End go to the first and the last question, Enter moves on or hands in on the last
+// question, Escape asks to leave, A-J and 1-9 choose an answer.
 struct QuizKey
 {
-    enum class Action { Previous, Next, NextOrFinish, Leave, Choose };
+    enum class Action { Previous, Next, First, Last, NextOrFinish, Leave, Choose };
 
     Action action;
     // For Choose: the answer's position on the question, from 0.

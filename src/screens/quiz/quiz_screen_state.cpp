@@ -372,6 +372,12 @@ bool QuizScreenState::handleKey(int key)
     case QuizKey::Action::Next:
         go(_run.index() + 1);
         break;
+    case QuizKey::Action::First:
+        go(0);
+        break;
+    case QuizKey::Action::Last:
+        go(_run.count() - 1);
+        break;
     case QuizKey::Action::NextOrFinish:
         if (isLast())
             finish();

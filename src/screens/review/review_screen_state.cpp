@@ -1,5 +1,6 @@
 #include "screens/review/review_screen_state.h"
 #include "screens/common_texts.h"
+#include "screens/key_table.h"
 
 #include "api/api_client.h"
 #include "async/detach.h"
@@ -7,6 +8,7 @@
 #include "state/session.h"
 
 #include <QVariantMap>
+#include <QtNumeric>
 
 #include <algorithm>
 
@@ -103,6 +105,42 @@ ReviewFilterModel *ReviewScreenState::shown()
 bool ReviewScreenState::selectionEmpty() const
 {
     return _shown.rowCount() == 0;
+}
+
+qreal ReviewScreenState::scrolledTo(
+    int key, qreal contentY, qreal viewHeight, qreal top, qreal bottom) const
+{
+    const std::optional<keys::Pressed> pressed = keys::find(keys::Page::Review, key);
+    if (!pressed)
+        return qQNaN();
+    // A line is a tenth of the view; a page keeps a line of the one before in sight.
+    const qreal line = std::max<qreal>(40, viewHeight / 10);
+    const qreal page = std::max<qreal>(line, viewHeight - line);
+    const qreal lowest = std::max(top, bottom - viewHeight);
+    qreal target = contentY;
+    switch (pressed->action) {
+    case keys::Action::LineDown:
+        target += line;
+        break;
+    case keys::Action::LineUp:
+        target -= line;
+        break;
+    case keys::Action::PageDown:
+        target += page;
+        break;
+    case keys::Action::PageUp:
+        target -= page;
+        break;
+    case keys::Action::Top:
+        target = top;
+        break;
+    case keys::Action::Bottom:
+        target = lowest;
+        break;
+    default:
+        return qQNaN();
+    }
+    return std::clamp(target, top, lowest);
 }
 
 void ReviewScreenState::retry()

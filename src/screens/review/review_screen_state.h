@@ -53,6 +53,11 @@ public:
     bool selectionEmpty() const;
 
     Q_INVOKABLE void retry();
+    // Where a scrolling key of the key table (↓/↑, PageDown/PageUp, Home/End) takes the list
+    // whose content from `top` to `bottom` shows `viewHeight` of it from `contentY`; NaN for a
+    // key that does not scroll.
+    Q_INVOKABLE qreal scrolledTo(
+        int key, qreal contentY, qreal viewHeight, qreal top, qreal bottom) const;
 
 Q_SIGNALS:
     void detailChanged();
