@@ -69,8 +69,8 @@ QList<Question> questionsOf(qint64 first, int count)
         question.text = u"Welke regel geldt hier, vraag %1?"_s.arg(id);
         question.feedback = u"Zo zit het."_s;
         for (qint64 answer = 1; answer <= 4; ++answer)
-            question.answers.append(Answer {
-                .answerId = id * 10 + answer, .text = u"Antwoord %1"_s.arg(answer),
+            question.answers.append(Answer { .answerId = id * 10 + answer,
+                .text = u"Antwoord %1"_s.arg(answer),
                 .isCorrect = answer == 1 });
         question.givenAnswerId = id * 10 + 2;
         questions.append(question);
@@ -112,7 +112,8 @@ bool takeRound(VeltoraApp &app, QuizScreenState &quiz, std::vector<double> &samp
         const Question &question = quiz.run().current();
         int key = Qt::Key_A;
         for (int option = 0; option < question.answers.size(); ++option) {
-            if ((question.answers.at(option).answerId == question.correctId()) == (position % 2 == 1))
+            if ((question.answers.at(option).answerId == question.correctId())
+                == (position % 2 == 1))
                 key = Qt::Key_A + option;
         }
         QSignalSpy swapped(app.window(), &QQuickWindow::frameSwapped);

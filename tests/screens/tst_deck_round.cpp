@@ -85,6 +85,7 @@ private Q_SLOTS:
     void goneQuestion();
     void keptAndTakenUp();
     void closedWhileFetching();
+    void replacingTheOpenTest();
     void demo();
     void forecast();
     void forecastKeys_data();
@@ -258,7 +259,7 @@ void DeckRoundTest::closedWhileFetching()
     Student student(_service->origin(), _folder);
     auto card = student.card();
     card->start(0);
-    QVERIFY(card->starting());
+    QTRY_VERIFY(card->starting());
     card.reset();
     // The fetch's requests, each answered in a moment by the service on this machine.
     QTest::qWait(1500);
@@ -267,6 +268,39 @@ void DeckRoundTest::closedWhileFetching()
     const auto again = student.card();
     QuizScreenState *quiz = _startRound(student, *again);
     QVERIFY(quiz);
+}
+
+// With an open test kept, Herhaal nu asks before it throws it away, as the setup does.
+void DeckRoundTest::replacingTheOpenTest()
+{
+    Student student(_service->origin(), _folder);
+    const auto card = student.card();
+    QuizScreenState *quiz = _startRound(student, *card);
+    QVERIFY(quiz);
+    quiz->choose(answerOf(questionOf(*quiz), true));
+    quiz->confirmQuit();
+    quiz->prompt()->answer(true);
+    student.pages.close(int(student.pages.opened.size()) - 1);
+    waitForSuccess(student.openTests.written());
+    OpenTestState owner;
+    owner.setScope(&student.signedIn.scope);
+    const QString key = owner.openTestOwner();
+    QVERIFY(waitForSuccess(student.openTests.find(key)));
+
+    const qsizetype opened = student.pages.opened.size();
+    card->start(0);
+    QTRY_VERIFY(card->prompt()->showing());
+    QCOMPARE(card->prompt()->confirmation().title, u"Open toets weggooien?"_s);
+    card->prompt()->answer(false);
+    QTest::qWait(200);
+    QCOMPARE(student.pages.opened.size(), opened);
+    QVERIFY(waitForSuccess(student.openTests.find(key)));
+
+    card->start(0);
+    QTRY_VERIFY(card->prompt()->showing());
+    card->prompt()->answer(true);
+    QTRY_VERIFY(student.pages.opened.size() > opened);
+    QVERIFY(student.pages.screen<QuizScreenState>(int(opened)));
 }
 
 // A card whose results are gone is dropped, and the student reads why.

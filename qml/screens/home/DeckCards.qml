@@ -15,6 +15,12 @@ ColumnLayout {
         onScreen: cards.parent !== null && cards.parent.visible
     }
 
+    // Asks before a round takes the place of the open test.
+    readonly property ConfirmDialog replaceDialog: ConfirmDialog {
+        objectName: "deckReplaceDialog"
+        prompt: cards.deckDue.prompt
+    }
+
     objectName: "deckCards"
     visible: deckDue.hasDue
     spacing: 16

@@ -7,6 +7,8 @@
 #include "deck/deck_questions.h"
 #include "screens/deck/deck_round_opener.h"
 #include "screens/deck/deck_texts.h"
+#include "screens/open_test_replaced.h"
+#include "state/open_tests.h"
 #include "state/property_snapshot.h"
 
 #include <QDateTime>
@@ -46,12 +48,17 @@ bool DeckDueState::starting() const
     return _starting;
 }
 
+ConfirmationPrompt *DeckDueState::prompt()
+{
+    return &_prompt;
+}
+
 void DeckDueState::start(int row)
 {
-    if (_starting || !session() || !scope()->deck() || !scope()->deckQuestions() || row < 0
-        || row >= _products.rows().size())
+    if (_starting || _prompt.showing() || !session() || !scope()->deck()
+        || !scope()->deckQuestions() || row < 0 || row >= _products.rows().size())
         return;
-    detach(_start(_products.rows().at(row)));
+    detach(_startAfterOpenTest(_products.rows().at(row)));
 }
 
 bool DeckDueState::onScreen() const
@@ -92,6 +99,41 @@ void DeckDueState::_refresh()
     }
     _products.setRows(rows);
     before.announce();
+}
+
+QCoro::Task<> DeckDueState::_startAfterOpenTest(DueProductModel::Row row)
+{
+    OpenTests *kept = openTests();
+    std::optional<KeptTest> open;
+    const QPointer<DeckDueState> alive(this);
+    if (kept) {
+        QCoro::Task<std::optional<KeptTest>> finding = kept->find(openTestOwner());
+        open = co_await std::move(finding);
+    }
+    if (!alive)
+        co_return;
+    if (!open) {
+        QCoro::Task<> starting = _start(std::move(row));
+        co_await std::move(starting);
+        co_return;
+    }
+    _prompt.ask(throwingOpenTestAway(), [this, row](bool yes) {
+        if (yes)
+            detach(_throwAwayAndStart(row));
+    });
+}
+
+QCoro::Task<> DeckDueState::_throwAwayAndStart(DueProductModel::Row row)
+{
+    const QPointer<DeckDueState> alive(this);
+    if (OpenTests *kept = openTests()) {
+        QCoro::Task<> forgetting = kept->end(openTestOwner());
+        co_await std::move(forgetting);
+    }
+    if (!alive)
+        co_return;
+    QCoro::Task<> starting = _start(std::move(row));
+    co_await std::move(starting);
 }
 
 QCoro::Task<> DeckDueState::_start(DueProductModel::Row row)

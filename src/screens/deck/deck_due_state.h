@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/confirmation_prompt.h"
 #include "screens/deck/due_product_model.h"
 #include "screens/deck/on_screen_refresh.h"
 #include "screens/screen_state.h"
@@ -21,6 +22,8 @@ class DeckDueState : public ScreenState
     Q_PROPERTY(bool hasDue READ hasDue NOTIFY dueChanged)
     Q_PROPERTY(QString startLabel READ startLabel CONSTANT)
     Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
+    // Asks before a round takes the place of the open test kept.
+    Q_PROPERTY(ConfirmationPrompt *prompt READ prompt CONSTANT)
 
 public:
     explicit DeckDueState(QObject *parent = nullptr);
@@ -29,8 +32,10 @@ public:
     bool hasDue() const;
     QString startLabel() const;
     bool starting() const;
+    ConfirmationPrompt *prompt();
 
-    // "Herhaal nu" on the card of that row.
+    // "Herhaal nu" on the card of that row; with an open test kept, asks first whether to throw
+    // it away, as a new test from the setup does.
     Q_INVOKABLE void start(int row);
 
     bool onScreen() const;
@@ -46,12 +51,15 @@ protected:
 
 private:
     void _refresh();
+    QCoro::Task<> _startAfterOpenTest(DueProductModel::Row row);
+    QCoro::Task<> _throwAwayAndStart(DueProductModel::Row row);
     QCoro::Task<> _start(DueProductModel::Row row);
     QCoro::Task<> _openRound(DueProductModel::Row row);
     void _setStarting(bool starting);
 
     DueProductModel _products;
     bool _starting = false;
+    ConfirmationPrompt _prompt;
     QTimer _clock;
     OnScreenRefresh _following { [this] { _refresh(); } };
 };

@@ -1,32 +1,17 @@
 #include "screens/setup/setup_screen_state.h"
-#include "screens/common_texts.h"
-
-#include <QCoreApplication>
 
 #include "api/api_client.h"
 #include "api/api_exception.h"
 #include "api/service_messages.h"
 #include "async/detach.h"
+#include "screens/common_texts.h"
+#include "screens/open_test_replaced.h"
 #include "screens/quiz/quiz_opener.h"
 #include "state/open_tests.h"
 #include "state/property_snapshot.h"
 #include "state/session.h"
 
 #include <QPointer>
-
-namespace {
-
-// Translated when asked, not when the program starts.
-Confirmation throwingOpenTestAway()
-{
-    return { QCoreApplication::translate("SetupScreenState", "Open toets weggooien?"),
-        QCoreApplication::translate("SetupScreenState",
-            "Je hebt nog een toets die niet is ingeleverd. Als je een nieuwe start, gaan "
-            "je antwoorden daarop verloren."),
-        CommonTexts::cancel(), CommonTexts::throwAway(), true };
-}
-
-} // namespace
 
 #include <utility>
 
