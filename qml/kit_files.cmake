@@ -43,6 +43,7 @@ set(VELTORA_KIT_QML
   widgets/ScoreBar.qml
   widgets/SubjectCrumb.qml
   widgets/HtmlText.qml
+  widgets/SpokenFocus.qml
   widgets/RoundedImage.qml
   widgets/CardImage.qml
   widgets/ErrorView.qml

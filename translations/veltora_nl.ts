@@ -11,6 +11,10 @@
         <source>Oefen de foute vragen opnieuw</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Terug: uitslag sluiten</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnswerOptionModel</name>
@@ -580,6 +584,10 @@ Opties:
         <source>Dit is de demo. Wil je alle vragen, proefexamens en je scores bewaren? Bestel %1 en log daarna in met je account.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, je producten</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgressCard</name>
@@ -762,6 +770,25 @@ Opties:
     </message>
 </context>
 <context>
+    <name>QuizSpoken</name>
+    <message>
+        <source>Vraag %1 van %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het goede antwoord is %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResultListModel</name>
     <message>
         <source>%1 · %2 van %3 goed</source>
@@ -830,6 +857,14 @@ Opties:
     </message>
     <message>
         <source>Je hebt je %1 foute %2 opnieuw geoefend en nu alles goed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uitslag: %1 procent, %2, %3 van %4 goed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je had 1 vraag fout. Oefen hem meteen opnieuw.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1123,6 +1158,14 @@ Opties:
     </message>
     <message>
         <source>Niet in dit pakket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nieuwe sessie, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include "deck/deck_store.h"
 #include "state/credential_store.h"
 #include "state/open_tests.h"
+#include "widgets/filled_in_accessible.h"
 
 #include <QQuickWindow>
 
@@ -26,6 +27,7 @@ VeltoraApp::VeltoraApp(
     connect(&_session, &Session::signedOut, _scope.navigator(), &Navigator::popToFirst);
     SessionScope::provide(&_scope);
     TextSize::provide(&_textSize);
+    FilledInAccessible::install();
 }
 
 VeltoraApp::~VeltoraApp() = default;

@@ -6,8 +6,9 @@ Usage: heard.py PID
 
 Prints one line for every showing object that has a name or a description, and for every
 control that can take the focus, named or not:
-"role: name", then " (description)" when it has one and " [checked]", " [selected]" for those
-states; the object with the focus starts with "> ".
+"role: name", then " (description)" when it has one, " = value" for a progress bar or slider
+that exposes its current value and " [checked]", " [selected]" for those states; the object with the
+focus starts with "> ".
 Exits 1 when no program of that process id is on the bus."""
 import sys
 
@@ -28,6 +29,12 @@ def line(node, state):
     text = f'{node.getRoleName()}: {node.name}'
     if node.description:
         text += f' ({node.description})'
+    if node.getRole() in (pyatspi.ROLE_PROGRESS_BAR, pyatspi.ROLE_SLIDER):
+        try:
+            value = node.queryValue().currentValue
+            text += f' = {int(value) if value == int(value) else value}'
+        except NotImplementedError:
+            pass  # one that exposes no value
     for mark, kind in (('checked', pyatspi.STATE_CHECKED), ('selected', pyatspi.STATE_SELECTED)):
         if state.contains(kind):
             text += f' [{mark}]'

@@ -141,11 +141,10 @@ void LoginKeyboardTest::everyControlHasAName()
         QTest::keyClick(_window, Qt::Key_Tab);
         return password->hasActiveFocus();
     }));
-    QEXPECT_FAIL("", "Qt 6.4 keeps the accessible name of a password field empty", Continue);
+    // Qt 6.4 keeps a password field's name empty; FilledInAccessible answers it, and the
+    // description that carried it says it no second time.
     QCOMPARE(accessibleName(_window->activeFocusItem()), QStringLiteral("Wachtwoord"));
-    // What the field is for reaches a screen reader as its description.
-    QCOMPARE(accessibleName(_window->activeFocusItem(), QAccessible::Description),
-        QStringLiteral("Wachtwoord"));
+    QCOMPARE(accessibleName(_window->activeFocusItem(), QAccessible::Description), QString());
 }
 
 void LoginKeyboardTest::tabVisitsTheControlsInReadingOrderEveryRound()

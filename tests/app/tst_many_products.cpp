@@ -94,6 +94,8 @@ void ManyProductsTest::init()
     QVERIFY(type(named(_window, QStringLiteral("passwordField")), QStringLiteral("oefenen")));
     QVERIFY(click(named(_window, QStringLiteral("signInButton"))));
     QTRY_VERIFY(named(_window, QStringLiteral("productCard")));
+    // The page has arrived once its greeting has the focus, to be said.
+    QTRY_VERIFY(named(_window, QStringLiteral("productsSpoken"))->hasActiveFocus());
 }
 
 void ManyProductsTest::cleanup()

@@ -272,6 +272,13 @@ void QuizJourneyTest::gridCellOpensItsQuestion()
     QVERIFY(awaitShown(app.window(), QStringLiteral("grid")));
     quiz->property("screenState").value<QuizScreenState *>()->go(count - 1);
     QCOMPARE(positionText(app.window()), QStringLiteral("Vraag %1 / %1").arg(count));
+    // The question is said once the focus has moved to it, before the grid takes the focus.
+    QTRY_VERIFY(app.window()->activeFocusItem()
+        && app.window()
+               ->activeFocusItem()
+               ->property("modelData")
+               .toString()
+               .startsWith(QStringLiteral("Vraag %1 van").arg(count)));
 
     QList<QQuickItem *> cells;
     QTRY_VERIFY(

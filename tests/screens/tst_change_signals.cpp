@@ -295,7 +295,7 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("choosing a subject")
         << "setup" << Action([](Screens &s) { s.setup->setSubjectChosen(11, true); })
         << Set { "selectionChanged", "questionCountChanged", "summaryTextChanged",
-               "canStartChanged", "startEnabledChanged" };
+               "selectionSpokenChanged", "canStartChanged", "startEnabledChanged" };
     QTest::newRow("switching to the exam")
         << "setup" << Action([](Screens &s) { s.setup->setExam(true); })
         << Set { "examChanged", "summaryTextChanged" };
@@ -306,7 +306,10 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << Set { "withTimerChanged" };
     QTest::newRow("moving the slider")
         << "setup with a subject" << Action([](Screens &s) { s.setup->chooseCount(7); })
-        << Set { "questionCountChanged", "summaryTextChanged" };
+        << Set { "questionCountChanged", "summaryTextChanged", "selectionSpokenChanged" };
+    QTest::newRow("the slider's End key")
+        << "setup with a subject" << Action([](Screens &s) { s.setup->moveCount(Qt::Key_End); })
+        << Set { "questionCountChanged", "summaryTextChanged", "selectionSpokenChanged" };
     QTest::newRow("the slider where it is")
         << "setup with a subject" << Action([](Screens &s) { s.setup->chooseCount(5); }) << Set {};
     QTest::newRow("choosing the exam's main subject") << "setup exam" << Action([](Screens &s) {
@@ -317,7 +320,7 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
         << Set { "withTimerChanged", "summaryTextChanged" };
     QTest::newRow("a subject while the exam is chosen")
         << "setup exam" << Action([](Screens &s) { s.setup->setSubjectChosen(11, true); })
-        << Set { "selectionChanged", "questionCountChanged" };
+        << Set { "selectionChanged", "questionCountChanged", "selectionSpokenChanged" };
     QTest::newRow("a first answer")
         << "quiz" << Action([](Screens &s) { s.quiz.choose(12); })
         << Set { "verdictChanged", "answeredCountChanged", "choosingChanged", "mayLeaveChanged" };

@@ -4,6 +4,7 @@
 #include "screens/quiz/quiz_key.h"
 #include "screens/quiz/quiz_looks.h"
 #include "screens/quiz/quiz_run.h"
+#include "screens/quiz/quiz_spoken.h"
 #include "support/model_rows.h"
 
 #include <QAbstractItemModelTester>
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void takenUpAgain();
     void labelsAndKeysPastTen();
     void modelsFollowTheRun();
+    void spokenSentences_data();
+    void spokenSentences();
 };
 
 void QuizRunTest::optionLooks_data()
@@ -253,6 +256,49 @@ void QuizRunTest::modelsFollowTheRun()
     options.questionChanged();
     QCOMPARE(options.rowCount(), 11);
     QCOMPARE(modelColumn(options, "label").mid(9), (QStringList { "J", "11" }));
+}
+
+void QuizRunTest::spokenSentences_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("rightText");
+    QTest::addColumn<QString>("feedback");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("nothing chosen") << -1 << "zeven"
+                                    << "Omdat het zo is."
+                                    << "";
+    QTest::newRow("wrong, in sentences") << 0 << "<b>zeven</b>"
+                                         << "<p>Drie plus vier is <i>zeven</i></p>"
+                                         << "Fout. Het goede antwoord is B: zeven. Drie plus "
+                                            "vier is zeven.";
+    QTest::newRow("right") << 1 << "zeven"
+                           << "Drie plus vier is zeven!"
+                           << "Goed. Drie plus vier is zeven!";
+    QTest::newRow("right, no explanation") << 1 << "zeven"
+                                           << " "
+                                           << "Goed.";
+    QTest::newRow("an answer with its own full stop") << 2 << "Zeven."
+                                                      << ""
+                                                      << "Fout. Het goede antwoord is B: Zeven.";
+}
+
+void QuizRunTest::spokenSentences()
+{
+    QFETCH(int, chosen);
+    QFETCH(QString, rightText);
+    QFETCH(QString, feedback);
+    QFETCH(QString, verdict);
+
+    Question question = sampleQuestion(1, 3, 1, feedback);
+    question.text = QStringLiteral("Wat is <b>drie</b> plus vier?");
+    question.answers[1].text = rightText;
+    QuizRun run({ question, sampleQuestion(2) }, true);
+    if (chosen >= 0)
+        run.choose(run.current().answers.at(chosen).answerId);
+
+    QCOMPARE(QuizSpoken::question(run), QStringLiteral("Vraag 1 van 2. Wat is drie plus vier?"));
+    QCOMPARE(QuizSpoken::verdict(run), verdict);
 }
 
 QTEST_MAIN(QuizRunTest)

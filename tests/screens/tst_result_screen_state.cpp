@@ -61,6 +61,8 @@ private Q_SLOTS:
     void initTestCase();
     void derivedTexts_data();
     void derivedTexts();
+    void arrivalSpoken_data();
+    void arrivalSpoken();
     void unansweredCountOfItsOwn_data();
     void unansweredCountOfItsOwn();
     void mainSubjectsWeakestFirst_data();
@@ -117,7 +119,7 @@ void ResultScreenStateTest::derivedTexts_data()
                                << "Oefening"
                                << "3 mrt 2026 · Taal"
                                << "9 van de 10 goed"
-                               << "Je had 1 vraag fout. Oefen ze meteen opnieuw."
+                               << "Je had 1 vraag fout. Oefen hem meteen opnieuw."
                                << "1"
                                << "0:59"
                                << "Tijd · 5s per vraag" << true << "Score 90 procent, voldoende";
@@ -199,6 +201,31 @@ void ResultScreenStateTest::derivedTexts()
     QCOMPARE(state.ringName(), ring);
     QCOMPARE(state.pillLabel(),
         state.passed() ? QStringLiteral("Voldoende") : QStringLiteral("Onvoldoende"));
+}
+
+void ResultScreenStateTest::arrivalSpoken_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("passed, rounded") << QByteArray(
+        R"({"userTestId":1,"date":"2026-02-12T09:00:00Z","correct":2,"total":3,
+            "percentage":66.67,"passed":true,"durationSeconds":30})")
+                                     << "Uitslag: 67 procent, voldoende, 2 van 3 goed";
+    QTest::newRow("failed exam") << QByteArray(
+        R"({"userTestId":1,"date":"2026-02-12T09:00:00Z","type":"exam","correct":0,
+            "total":25,"percentage":0,"passed":false,"durationSeconds":30})")
+                                 << "Uitslag: 0 procent, onvoldoende, 0 van 25 goed";
+}
+
+void ResultScreenStateTest::arrivalSpoken()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, spoken);
+
+    ResultScreenState state;
+    state.setDetail(detailFrom(json));
+    QCOMPARE(state.arrivalSpoken(), spoken);
 }
 
 void ResultScreenStateTest::unansweredCountOfItsOwn_data()

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void initTestCase();
     void exerciseSize_data();
     void exerciseSize();
+    void countKeys_data();
+    void countKeys();
     void mainSubjectBox();
     void subjectsThatCannotBeChosen();
     void examSize_data();
@@ -136,6 +138,42 @@ void SetupScreenStateTest::exerciseSize()
         maximum >= 1 ? QStringLiteral("max %1").arg(maximum) : QString());
     QCOMPARE(state->canStart(), maximum >= 1);
     QCOMPARE(state->startEnabled(), maximum >= 1);
+}
+
+void SetupScreenStateTest::countKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("count");
+
+    // Three subjects of 25, limit 20: the slider runs from 1 to 20.
+    QTest::newRow("Home") << 10 << int(Qt::Key_Home) << true << 1;
+    QTest::newRow("End") << 10 << int(Qt::Key_End) << true << 20;
+    QTest::newRow("Page Up") << 10 << int(Qt::Key_PageUp) << true << 15;
+    QTest::newRow("Page Down") << 10 << int(Qt::Key_PageDown) << true << 5;
+    QTest::newRow("Page Up stops at the most") << 18 << int(Qt::Key_PageUp) << true << 20;
+    QTest::newRow("Page Down stops at one") << 3 << int(Qt::Key_PageDown) << true << 1;
+    QTest::newRow("an arrow is the slider's own") << 10 << int(Qt::Key_Left) << false << 10;
+}
+
+void SetupScreenStateTest::countKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(bool, taken);
+    QFETCH(int, count);
+    ScriptedPractice practice(subjectTree(
+        QByteArrayLiteral(R"({"maxExerciseQuestions":20})"), mainSubject(10, { 25, 25, 25 })));
+    const auto state = practice.open(false);
+    for (int subject = 11; subject <= 13; ++subject)
+        state->setSubjectChosen(subject, true);
+    state->chooseCount(from);
+
+    QCOMPARE(state->moveCount(key), taken);
+    QCOMPARE(state->questionCount(), count);
+    QCOMPARE(state->selectionSpoken(),
+        QStringLiteral("3 gekozen, %1 vragen · 3 onderwerpen").arg(count));
 }
 
 void SetupScreenStateTest::mainSubjectBox()

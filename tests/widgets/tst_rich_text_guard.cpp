@@ -178,6 +178,11 @@ void RichTextGuardTest::readable_data()
                                          << "R&D is <leuk>";
     QTest::newRow("plain text") << "3 < 4 & 5"
                                 << "3 < 4 & 5";
+    QTest::newRow("inline tags keep the punctuation beside them")
+        << "<p>De <b>stad</b>? Ik <i>weet</i>. De <u>spelling</u>: daar</p>"
+        << "De stad? Ik weet. De spelling: daar";
+    QTest::newRow("blocks and breaks part the words") << "<p>een</p><p>twee<br>drie</p>"
+                                                      << "een twee drie";
     QTest::newRow("script content is not read") << "a<script>b</script>c"
                                                 << "ac";
 }

@@ -62,6 +62,12 @@ Item {
                                 style: Text.Raised
                                 styleColor: tab.shadowColor
                                 wrapMode: Text.Wrap
+
+                                SpokenFocus {
+                                    objectName: "productsSpoken"
+                                    anchors.fill: parent
+                                    text: screenState.arrivalSpoken
+                                }
                             }
 
                             LeadText {

@@ -49,10 +49,14 @@ AppCard {
             Keys.onPressed: event => {
                 event.accepted = card.chart.moveHighlight(event.key);
             }
-            onActiveFocusChanged: {
-                if (!activeFocus)
+            // The picked point takes the focus to be said (SpokenFocus); keys still reach the
+            // chart through it, and the pick goes when the focus leaves both.
+            function keepPickWithFocus() {
+                if (!painter.activeFocus && !pointSpoken.activeFocus)
                     card.chart.highlight(-1);
             }
+
+            onActiveFocusChanged: keepPickWithFocus()
 
             HoverHandler {
                 onPointChanged: {
@@ -101,8 +105,18 @@ AppCard {
                     text: card.chart.highlightText
                     color: Theme.textOnColor
                     wrapMode: Text.Wrap
-                    // The chart says it already.
+                    // Said by the item below.
                     Accessible.ignored: true
+                }
+
+                SpokenFocus {
+                    id: pointSpoken
+
+                    objectName: "pointSpoken"
+                    anchors.fill: parent
+                    text: card.chart.highlightText
+                    interrupts: true
+                    onActiveFocusChanged: painter.keepPickWithFocus()
                 }
             }
         }

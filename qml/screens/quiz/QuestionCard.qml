@@ -40,6 +40,13 @@ AppCard {
             font.family: Theme.displayFamily
             font.weight: Font.DemiBold
             size: Breakpoints.isWide(Window.width, TextSize.scale) ? 21 : 18
+
+            SpokenFocus {
+                objectName: "questionSpoken"
+                anchors.fill: parent
+                text: card.screenState.questionSpoken
+                interrupts: true
+            }
         }
 
         CardImage {
@@ -82,6 +89,7 @@ AppCard {
             visible: card.screenState.revealed
             correct: card.screenState.verdictCorrect
             explanation: card.screenState.explanation
+            spoken: card.screenState.verdictSpoken
         }
     }
 }

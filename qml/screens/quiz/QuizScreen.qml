@@ -39,8 +39,9 @@ ScreenPage {
         view.contentY = Math.min(end, Math.max(view.contentY, Math.min(top, bottom - view.height)));
     }
 
+    // The question's SpokenFocus takes the focus as the page arrives; keys reach the page
+    // through it.
     focus: true
-    StackView.onActivated: forceActiveFocus()
     keyPage: KeyTable.Quiz
     Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
     onLargeChanged: if (large)
@@ -170,6 +171,9 @@ ScreenPage {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     contentWidth: availableWidth
+                    // The focus is on the question inside: the quiz's keys come before the
+                    // scroll view's own arrows.
+                    Keys.onPressed: event => event.accepted = screen.screenState.handleKey(event.key)
 
                     PageBody {
                         width: parent.width

@@ -8,11 +8,20 @@ Rectangle {
 
     property bool correct
     property string explanation
+    // The verdict in sentences, as a screen reader says it when it appears.
+    property string spoken
     readonly property var tone: Tones.of(correct ? Tones.Good : Tones.Bad)
 
     implicitHeight: column.implicitHeight + 32
     radius: 12
     color: tone.fill
+
+    SpokenFocus {
+        objectName: "verdictSpoken"
+        anchors.fill: parent
+        text: verdict.spoken
+        interrupts: true
+    }
 
     ColumnLayout {
         id: column

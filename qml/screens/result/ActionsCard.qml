@@ -35,6 +35,8 @@ AppCard {
             objectName: "backTextButton"
             Layout.fillWidth: true
             text: CommonTexts.back
+            // Distinct from the bar's back button, which does the same.
+            accessibleName: qsTr("Terug: uitslag sluiten")
             onClicked: card.screenState.back()
         }
     }

@@ -18,6 +18,11 @@ AppCard {
             percent: card.screenState.percentage
             passed: card.screenState.passed
             size: Breakpoints.isWide(Window.width, TextSize.scale) ? 128 : 108
+            // Read by the accessibility bridge as the progress bar's value and range.
+            readonly property real value: card.screenState.percentage
+            readonly property real from: 0
+            readonly property real to: 100
+
             Accessible.role: Accessible.ProgressBar
             Accessible.name: card.screenState.ringName
         }
@@ -41,6 +46,12 @@ AppCard {
                 text: card.screenState.scoreLine
                 size: 22
                 wrapMode: Text.Wrap
+
+                SpokenFocus {
+                    objectName: "resultSpoken"
+                    anchors.fill: parent
+                    text: card.screenState.arrivalSpoken
+                }
             }
 
             BodyText {

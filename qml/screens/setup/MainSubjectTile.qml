@@ -56,6 +56,8 @@ Rectangle {
                 spacing: 10
 
                 AppCheckBox {
+                    id: mainCheckBox
+
                     objectName: "mainCheckBox"
                     tristate: true
                     checkState: tile.checkState
@@ -64,6 +66,12 @@ Rectangle {
                     nextCheckState: function() { return checkState }
                     onClicked: tile.screenState.toggleMain(tile.subjectId)
                     Accessible.name: tile.name
+                    // What the selection amounts to, read with the box.
+                    Accessible.description: tile.screenState.selectionSpoken
+
+                    CheckStateNotice {
+                        box: mainCheckBox
+                    }
                 }
 
                 RoundedImage {

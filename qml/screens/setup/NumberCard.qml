@@ -55,6 +55,7 @@ AppCard {
                 snapMode: Slider.SnapAlways
                 value: card.screenState.questionCount
                 onMoved: card.screenState.chooseCount(value)
+                Keys.onPressed: event => event.accepted = card.screenState.moveCount(event.key)
                 Accessible.name: numberTitle.title
 
                 AppToolTip {

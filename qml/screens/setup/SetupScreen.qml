@@ -36,6 +36,12 @@ ScreenPage {
                 text: qsTr("Nieuwe sessie")
                 heading: true
                 size: 20
+
+                SpokenFocus {
+                    objectName: "setupSpoken"
+                    anchors.fill: parent
+                    text: screen.screenState.arrivalSpoken
+                }
             }
         }
     }

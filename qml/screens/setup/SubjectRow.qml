@@ -38,6 +38,8 @@ Item {
             nextCheckState: function() { return checkState }
             onClicked: row.screenState.setSubjectChosen(row.subjectId, !row.selected)
             Accessible.name: row.name
+            // What the selection amounts to, read with the box.
+            Accessible.description: row.screenState.selectionSpoken
         }
 
         BodyText {

@@ -14,6 +14,11 @@ QString ProductsTabState::heading() const
     return name.isEmpty() ? CommonTexts::practise() : tr("Hoi ") + name;
 }
 
+QString ProductsTabState::arrivalSpoken() const
+{
+    return tr("%1, je producten").arg(heading());
+}
+
 QString ProductsTabState::intro() const
 {
     return demo() ? tr("Probeer een paar voorbeeldvragen. In de demo kun je alleen oefenen.")

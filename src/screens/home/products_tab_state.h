@@ -13,6 +13,8 @@ class ProductsTabState : public ScreenState
     QML_ELEMENT
     // Heading, intro and the demo flag follow who is signed in.
     Q_PROPERTY(QString heading READ heading NOTIFY accountChanged)
+    // What a screen reader says as the tab appears: "Hoi Sanne, je producten".
+    Q_PROPERTY(QString arrivalSpoken READ arrivalSpoken NOTIFY accountChanged)
     Q_PROPERTY(QString intro READ intro NOTIFY accountChanged)
     Q_PROPERTY(bool demo READ demo NOTIFY accountChanged)
     Q_PROPERTY(QString demoNotice READ demoNotice CONSTANT)
@@ -24,6 +26,7 @@ public:
     using ScreenState::ScreenState;
 
     QString heading() const;
+    QString arrivalSpoken() const;
     QString intro() const;
     bool demo() const;
     QString demoNotice() const;

@@ -10,6 +10,7 @@
 #include "screens/quiz/hand_in_flow.h"
 #include "screens/quiz/quiz_key.h"
 #include "screens/quiz/quiz_looks.h"
+#include "screens/quiz/quiz_spoken.h"
 #include "screens/quiz/redo_shuffle.h"
 #include "screens/result/result_opener.h"
 #include "state/property_snapshot.h"
@@ -206,6 +207,16 @@ QString QuizScreenState::mainSubjectName() const
 QString QuizScreenState::subjectName() const
 {
     return _run.count() ? _run.current().subjectName.value_or(QString()) : QString();
+}
+
+QString QuizScreenState::questionSpoken() const
+{
+    return QuizSpoken::question(_run);
+}
+
+QString QuizScreenState::verdictSpoken() const
+{
+    return QuizSpoken::verdict(_run);
 }
 
 bool QuizScreenState::revealed() const

@@ -49,6 +49,9 @@ class QuizScreenState : public ScreenState
     Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY indexChanged)
     Q_PROPERTY(QString mainSubjectName READ mainSubjectName NOTIFY indexChanged)
     Q_PROPERTY(QString subjectName READ subjectName NOTIFY indexChanged)
+    // What a screen reader says on arriving at the question and at its verdict (QuizSpoken).
+    Q_PROPERTY(QString questionSpoken READ questionSpoken NOTIFY indexChanged)
+    Q_PROPERTY(QString verdictSpoken READ verdictSpoken NOTIFY verdictChanged)
     // Its verdict, once shown.
     Q_PROPERTY(bool revealed READ revealed NOTIFY verdictChanged)
     Q_PROPERTY(bool verdictCorrect READ verdictCorrect NOTIFY verdictChanged)
@@ -103,6 +106,8 @@ public:
     QString imageUrl() const;
     QString mainSubjectName() const;
     QString subjectName() const;
+    QString questionSpoken() const;
+    QString verdictSpoken() const;
 
     bool revealed() const;
     bool verdictCorrect() const;

@@ -112,6 +112,15 @@ QString ResultScreenState::ringName() const
         .arg(pillLabel().toLower());
 }
 
+QString ResultScreenState::arrivalSpoken() const
+{
+    return tr("Uitslag: %1 procent, %2, %3 van %4 goed")
+        .arg(roundHalfAwayFromZero(std::clamp(percentage(), 0.0, 100.0)))
+        .arg(pillLabel().toLower())
+        .arg(_shown().correct)
+        .arg(_shown().total);
+}
+
 QString ResultScreenState::scoreLine() const
 {
     return CommonTexts::correctOf(_shown().correct, _shown().total);
@@ -127,6 +136,8 @@ QString ResultScreenState::verdictLine() const
             .arg(CommonTexts::questionWord(_redoneAllRight));
     const qint64 wrong = _wrong();
     const qint64 unanswered = _unanswered();
+    if (wrong == 1 && unanswered == 0)
+        return tr("Je had 1 vraag fout. Oefen hem meteen opnieuw.");
     if (unanswered == 0)
         return tr("Je had %1 %2 fout. Oefen ze meteen opnieuw.")
             .arg(wrong)

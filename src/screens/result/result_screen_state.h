@@ -29,6 +29,8 @@ class ResultScreenState : public ScreenState
     Q_PROPERTY(double percentage READ percentage NOTIFY resultChanged)
     Q_PROPERTY(QString pillLabel READ pillLabel NOTIFY resultChanged)
     Q_PROPERTY(QString ringName READ ringName NOTIFY resultChanged)
+    // What a screen reader says as the result appears.
+    Q_PROPERTY(QString arrivalSpoken READ arrivalSpoken NOTIFY resultChanged)
     Q_PROPERTY(QString scoreLine READ scoreLine NOTIFY resultChanged)
     Q_PROPERTY(QString verdictLine READ verdictLine NOTIFY resultChanged)
     Q_PROPERTY(QString correctValue READ correctValue NOTIFY resultChanged)
@@ -65,6 +67,7 @@ public:
     double percentage() const;
     QString pillLabel() const;
     QString ringName() const;
+    QString arrivalSpoken() const;
     QString scoreLine() const;
     QString verdictLine() const;
     QString correctValue() const;

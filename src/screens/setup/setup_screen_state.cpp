@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 Product SetupScreenState::product() const
@@ -49,6 +50,11 @@ void SetupScreenState::setPreselectedSubject(qint64 subjectId)
 QString SetupScreenState::productName() const
 {
     return _product.name;
+}
+
+QString SetupScreenState::arrivalSpoken() const
+{
+    return tr("Nieuwe sessie, %1").arg(_product.name);
 }
 
 LoadState SetupScreenState::loadState() const
@@ -174,12 +180,22 @@ void SetupScreenState::setWithTimer(bool withTimer)
     before.announce();
 }
 
+QString SetupScreenState::selectionSpoken() const
+{
+    return tr("%1, %2").arg(chosenSubjectsText(), _exerciseSummary());
+}
+
 QString SetupScreenState::summaryText() const
 {
     if (_exam) {
         return _withTimer ? tr("%1 vragen · %2 minuten").arg(examQuestions()).arg(examMinutes())
                           : tr("%1 vragen · zonder timer").arg(examQuestions());
     }
+    return _exerciseSummary();
+}
+
+QString SetupScreenState::_exerciseSummary() const
+{
     if (maxQuestions() < 1)
         return tr("Kies je onderwerpen");
     const qsizetype subjects = _selection.subjectIds().size();
@@ -245,6 +261,32 @@ void SetupScreenState::chooseCount(double position)
     const PropertySnapshot before(this);
     _selection.chooseCount(position);
     before.announce();
+}
+
+bool SetupScreenState::moveCount(int key)
+{
+    const int maximum = maxQuestions();
+    const int count = questionCount();
+    int wanted = 0;
+    switch (key) {
+    case Qt::Key_Home:
+        wanted = 1;
+        break;
+    case Qt::Key_End:
+        wanted = maximum;
+        break;
+    case Qt::Key_PageUp:
+        wanted = count + countPageStep;
+        break;
+    case Qt::Key_PageDown:
+        wanted = count - countPageStep;
+        break;
+    default:
+        return false;
+    }
+    if (maximum >= 1)
+        chooseCount(std::clamp(wanted, 1, maximum));
+    return true;
 }
 
 void SetupScreenState::retry()

@@ -27,6 +27,8 @@ class SetupScreenState : public ScreenState
     Q_PROPERTY(Product product READ product NOTIFY productChanged)
     Q_PROPERTY(bool openAsExam READ openAsExam NOTIFY productChanged)
     Q_PROPERTY(QString productName READ productName NOTIFY productChanged)
+    // What a screen reader says as the page appears: "Nieuwe sessie, Brisko Basis".
+    Q_PROPERTY(QString arrivalSpoken READ arrivalSpoken NOTIFY productChanged)
 
     // The load and what follows from the subject tree and limits alone.
     Q_PROPERTY(LoadState loadState READ loadState NOTIFY loadChanged)
@@ -58,6 +60,9 @@ class SetupScreenState : public ScreenState
     Q_PROPERTY(bool withTimer READ withTimer WRITE setWithTimer NOTIFY withTimerChanged)
 
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY summaryTextChanged)
+    // What the subject boxes tell a screen reader of the selection: "4 gekozen, 19 vragen ·
+    // 4 onderwerpen".
+    Q_PROPERTY(QString selectionSpoken READ selectionSpoken NOTIFY selectionSpokenChanged)
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
     Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY startEnabledChanged)
@@ -74,6 +79,7 @@ public:
     // A subject to tick once the tree has loaded, if the product still has it with questions.
     void setPreselectedSubject(qint64 subjectId);
     QString productName() const;
+    QString arrivalSpoken() const;
 
     LoadState loadState() const;
     bool examAvailable() const;
@@ -103,6 +109,7 @@ public:
     void setWithTimer(bool withTimer);
 
     QString summaryText() const;
+    QString selectionSpoken() const;
     bool canStart() const;
     bool starting() const;
     bool startEnabled() const;
@@ -117,6 +124,10 @@ public:
     Q_INVOKABLE void chooseExamMain(qint64 mainSubjectId);
     // The slider's position.
     Q_INVOKABLE void chooseCount(double position);
+    // The slider's keys beyond the arrows: Home and End to the fewest and most questions,
+    // Page Up and Page Down in steps of countPageStep; false for any other key.
+    Q_INVOKABLE bool moveCount(int key);
+    static constexpr int countPageStep = 5;
     Q_INVOKABLE void retry();
     Q_INVOKABLE void start();
 
@@ -129,6 +140,7 @@ Q_SIGNALS:
     void examSizeChanged();
     void withTimerChanged();
     void summaryTextChanged();
+    void selectionSpokenChanged();
     void canStartChanged();
     void startingChanged();
     void startEnabledChanged();
@@ -150,6 +162,8 @@ private:
     };
 
     void _tickPreselected();
+    // "19 vragen · 4 onderwerpen": the exercise's part of the summary.
+    QString _exerciseSummary() const;
     void _setLoading(bool loading);
     void _setStarting(bool starting);
     QCoro::Task<> _load(qint64 productId);

@@ -414,8 +414,8 @@ TestCase {
         verify(chart.Accessible.description !== "")
         verify(tip.visible)
         compare(tip.children[0].text, expected)
-        // The keys stay on the chart.
-        verify(chart.activeFocus)
+        // The focus stays on the chart or the point it says, through which keys reach it.
+        verify(chart.activeFocus || part(chart, "pointSpoken").activeFocus)
 
         keyClick(Qt.Key_Tab)
         verify(!tip.visible, "the tip goes with the focus")
