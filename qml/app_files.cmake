@@ -17,7 +17,8 @@ veltora_screen(login LoginScreen.qml PARTS
   LoginCard.qml BrandPanel.qml FeatureLine.qml LoginForm.qml ErrorBox.qml)
 veltora_screen(home HomeScreen.qml PARTS
   ProductsTab.qml ProductGrid.qml ProductCard.qml DemoBanner.qml OpenTestCard.qml ScoresTab.qml
-  ResultRow.qml ProgressCard.qml WeakestSubjectCard.qml)
+  ResultRow.qml ProgressCard.qml WeakestSubjectCard.qml DeckCards.qml
+  DeckForecastCard.qml)
 veltora_screen(setup SetupScreen.qml PARTS
   TypeCard.qml TypeOption.qml SubjectsCard.qml MainSubjectTile.qml SubjectRow.qml NumberCard.qml
   ExamCard.qml RadioTile.qml SummaryCard.qml BottomBar.qml StartButton.qml)

@@ -285,6 +285,83 @@ Opties:
     </message>
 </context>
 <context>
+    <name>DeckForecastCard</name>
+    <message>
+        <source>Herhalen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeckForecastState</name>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafiek van je herhaling in de komende %1 dagen, %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Met pijl links en rechts ga je langs de dagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vandaag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeckTexts</name>
+    <message>
+        <source>Herhalen · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 klaar om te herhalen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nog %1 later vandaag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herhaal nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Er staan geen vragen meer in je herhaling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later vandaag weer %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morgen weer %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 dagen weer %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klaar! %1 van de %2 goed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deze vraag is niet meer beschikbaar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 in je herhaling, %3 beheerst</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExamCard</name>
     <message>
         <source>Met timer</source>
@@ -706,6 +783,10 @@ Opties:
     </message>
     <message>
         <source>Proefexamen %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herhaling</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

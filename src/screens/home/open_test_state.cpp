@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 
 #include "async/detach.h"
+#include "deck/deck.h"
+#include "screens/deck/deck_round_opener.h"
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/hand_in_check.h"
 #include "screens/quiz/hand_in_flow.h"
@@ -76,7 +78,7 @@ bool OpenTestState::resumable() const
 
 bool OpenTestState::handInOffered() const
 {
-    return _kept && _answeredCount() > 0 && !_refused();
+    return _kept && _answeredCount() > 0 && !_refused() && QuizKind::of(_kept->test).handsIn();
 }
 
 bool OpenTestState::reviewOffered() const
@@ -249,8 +251,12 @@ QCoro::Task<> OpenTestState::_resume(KeptTest kept, bool atHandIn)
 {
     const QPointer<OpenTestState> alive(this);
     _clock.stop();
-    QCoro::Task<> quiz
-        = atHandIn ? resumeQuizAtHandIn(*navigator(), kept) : resumeQuiz(*navigator(), kept);
+    // A round of the deck answers to the deck again; it is never handed in.
+    Deck *deck = scope()->deck();
+    const bool round = roundProduct(kept.test) && deck;
+    QCoro::Task<> quiz = round ? resumeDeckRound(*navigator(), *deck, *session()->api(), kept)
+        : atHandIn             ? resumeQuizAtHandIn(*navigator(), kept)
+                               : resumeQuiz(*navigator(), kept);
     co_await std::move(quiz);
     if (alive)
         _reload();

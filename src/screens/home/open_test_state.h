@@ -29,7 +29,8 @@ class OpenTestState : public ScreenState
     // "Verder" is offered, unless the test ended the program twice while it was shown; then
     // the card says why, and offers only handing it in or throwing it away.
     Q_PROPERTY(bool resumable READ resumable NOTIFY keptChanged)
-    // "Inleveren" is offered for a test with answers that the service has not refused.
+    // "Inleveren" is offered for a test with answers that the service has not refused; never for
+    // a round of the deck, which is scored here.
     Q_PROPERTY(bool handInOffered READ handInOffered NOTIFY keptChanged)
     // "Bekijk je antwoorden": a refused test whose questions carry their right answers is
     // reviewed as kept, scored here.

@@ -27,6 +27,8 @@ QuizKind::QuizKind(Kind kind, QString mainSubject)
 
 QuizKind QuizKind::of(const StartedTest &test)
 {
+    if (test.type == roundType)
+        return QuizKind(Kind::Round);
     if (test.isExam())
         return QuizKind(Kind::Exam, onlyMainSubject(test.questions));
     return QuizKind(Kind::Exercise);
@@ -46,6 +48,8 @@ QString QuizKind::title() const
         return _mainSubject.isEmpty()
             ? CommonTexts::exam()
             : QCoreApplication::translate("QuizKind", "Proefexamen %1").arg(_mainSubject);
+    case Kind::Round:
+        return QCoreApplication::translate("QuizKind", "Herhaling");
     case Kind::Redo:
         break;
     }

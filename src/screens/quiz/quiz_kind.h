@@ -7,11 +7,12 @@
 #include <QString>
 
 // What kind of run a quiz is, and all that follows from it: an exercise or a mock exam,
-// handed in to the service, or a redo of wrongly answered questions, scored here.
+// handed in to the service, or a redo of wrongly answered questions or a round of the study
+// deck (Herhaling), scored here.
 class QuizKind
 {
 public:
-    enum class Kind { Exercise, Exam, Redo };
+    enum class Kind { Exercise, Exam, Redo, Round };
 
     struct LegendEntry
     {
@@ -20,6 +21,9 @@ public:
         // An entry shown by an icon instead of the look's swatch.
         QString icon = {};
     };
+
+    // The type of a round's test: made here, never by the service.
+    static inline const QString roundType = QStringLiteral("herhaling");
 
     static QuizKind of(const StartedTest &test);
     static QuizKind redo();
@@ -38,8 +42,10 @@ public:
     bool showsVerdicts() const { return _kind != Kind::Exam; }
     // Questions can be marked for later: in an exercise and a mock exam.
     bool marks() const { return handsIn(); }
-    // Handed in to the service; a redo is scored here.
-    bool handsIn() const { return _kind != Kind::Redo; }
+    // Handed in to the service; a redo and a round are scored here.
+    bool handsIn() const { return _kind == Kind::Exercise || _kind == Kind::Exam; }
+    // Kept by the journal of open tests as it is taken; a redo is not.
+    bool kept() const { return _kind != Kind::Redo; }
 
 private:
     explicit QuizKind(Kind kind, QString mainSubject = {});

@@ -108,6 +108,22 @@ void QuizScreenState::setRedo(const QList<Question> &questions)
     before.announce();
 }
 
+void QuizScreenState::setRound(StartedTest round)
+{
+    if (_begun)
+        return;
+    const PropertySnapshot before(this);
+    round.questions = shuffledForRedo(round.questions, *QRandomGenerator::global());
+    _test = round;
+    _setRun(QuizKind::of(round), round.questions);
+    before.announce();
+}
+
+void QuizScreenState::setRoundEnding(RoundEnding ending)
+{
+    _roundEnding = std::move(ending);
+}
+
 QString QuizScreenState::productName() const
 {
     return _productName;
@@ -336,6 +352,7 @@ void QuizScreenState::choose(qint64 answerId)
     before.announce();
     if (_run.revealed())
         Q_EMIT verdictShown();
+    Q_EMIT answered(_run.current().questionId, _run.isCorrect(_run.index()));
 }
 
 void QuizScreenState::go(int position)
@@ -476,7 +493,7 @@ void QuizScreenState::_begin()
 void QuizScreenState::_keep()
 {
     OpenTests *journal = openTests();
-    if (!journal || !_kind.handsIn())
+    if (!journal || !_kind.kept() || !_test)
         return;
     if (_resumedFrom)
         _keeper.resume(*journal, openTestOwner(), _test->testId);
@@ -585,8 +602,12 @@ void QuizScreenState::_scoreRedo()
     const PropertySnapshot before(this);
     _done = true;
     before.announce();
+    _keeper.forget();
     Q_EMIT redoScored(_run.rightCount());
-    _prompt.ask(redoScore(_run.rightCount(), _run.count()), [this](bool) {
+    const int right = _run.rightCount();
+    const Confirmation score
+        = _roundEnding ? _roundEnding(right, _run.count()) : redoScore(right, _run.count());
+    _prompt.ask(score, [this](bool) {
         if (navigator())
             navigator()->pop();
     });

@@ -91,6 +91,11 @@ public:
     void setKept(const KeptTest &kept);
     // A redo's questions and their options come in an order of their own (shuffledForRedo).
     void setRedo(const QList<Question> &questions);
+    // A round of the study deck (a test of QuizKind::roundType), its questions shuffled as a
+    // redo's; kept as it is taken. `ending` is what its end says, also when taken up again.
+    void setRound(StartedTest round);
+    using RoundEnding = std::function<Confirmation(int right, int total)>;
+    void setRoundEnding(RoundEnding ending);
     QString productName() const;
     void setProductName(const QString &name);
 
@@ -185,6 +190,8 @@ Q_SIGNALS:
     void windowCloseConfirmed();
     // A redo came to its end with `right` of its questions right.
     void redoScored(int right);
+    // An answer was given to the question with that id.
+    void answered(qint64 questionId, bool right);
 
 protected:
     void attach(Session &session) override;
@@ -209,6 +216,7 @@ private:
     std::optional<KeptTest> _resumedFrom;
     QString _productName;
     QuizKind _kind = QuizKind::redo();
+    RoundEnding _roundEnding;
     QuizRun _run;
     bool _begun = false;
     bool _busy = false;
