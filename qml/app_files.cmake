@@ -17,14 +17,17 @@ veltora_screen(login LoginScreen.qml PARTS
   LoginCard.qml BrandPanel.qml FeatureLine.qml LoginForm.qml ErrorBox.qml)
 veltora_screen(home HomeScreen.qml PARTS
   ProductsTab.qml ProductGrid.qml ProductCard.qml DemoBanner.qml OpenTestCard.qml ScoresTab.qml
-  ResultRow.qml ProgressCard.qml WeakestSubjectCard.qml)
+  ResultRow.qml ProgressCard.qml WeakestSubjectCard.qml DeckCards.qml
+  DeckForecastCard.qml)
 veltora_screen(setup SetupScreen.qml PARTS
   TypeCard.qml TypeOption.qml SubjectsCard.qml MainSubjectTile.qml SubjectRow.qml NumberCard.qml
   ExamCard.qml RadioTile.qml SummaryCard.qml BottomBar.qml StartButton.qml)
 veltora_screen(quiz QuizScreen.qml PARTS
-  QuestionCard.qml AnswerOption.qml Verdict.qml QuestionOverview.qml GridCell.qml LegendEntry.qml LookMark.qml TimerChip.qml
-  ProgressStrip.qml BottomBar.qml ZoomDialog.qml)
+  QuestionCard.qml AnswerOption.qml Verdict.qml QuestionOverview.qml GridCell.qml LegendEntry.qml LookMark.qml
+  TimerChip.qml MarkButton.qml ProgressStrip.qml BottomBar.qml ZoomDialog.qml)
+veltora_screen(exam_overview ExamOverviewScreen.qml)
 veltora_screen(result ResultScreen.qml PARTS
-  ScoreCard.qml ResultTiles.qml ActionsCard.qml SubjectsCard.qml SubjectResultTile.qml)
+  ScoreCard.qml ResultTiles.qml ActionsCard.qml SubjectsCard.qml SubjectResultTile.qml
+  HandInNote.qml)
 veltora_screen(review ReviewScreen.qml PARTS
   ReviewList.qml ReviewHeader.qml ReviewFilter.qml ReviewCard.qml AnswerRow.qml)

@@ -110,6 +110,17 @@
     </message>
 </context>
 <context>
+    <name>ClockWarnings</name>
+    <message>
+        <source>Nog 1 minuut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nog 5 minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Toon deze hulp en stop.</source>
@@ -264,6 +275,91 @@ Opties:
         <source>Onvoldoende</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Beantwoord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemarkeerd</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeckForecastCard</name>
+    <message>
+        <source>Herhalen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeckForecastState</name>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafiek van je herhaling in de komende %1 dagen, %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Met pijl links en rechts ga je langs de dagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vandaag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morgen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeckTexts</name>
+    <message>
+        <source>Herhalen · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 klaar om te herhalen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nog %1 later vandaag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herhaal nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Er staan geen vragen meer in je herhaling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later vandaag weer %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morgen weer %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 dagen weer %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klaar! %1 van de %2 goed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deze vraag is niet meer beschikbaar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 in je herhaling, %3 beheerst</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExamCard</name>
@@ -276,6 +372,43 @@ Opties:
     <name>ExamClock</name>
     <message>
         <source>Nog %1 minuten %2 seconden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExamDesktop</name>
+    <message>
+        <source>Proefexamen bezig</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExamOverviewScreen</name>
+    <message>
+        <source>Overzicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alles nagekeken?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terug naar de vragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExamOverviewState</name>
+    <message>
+        <source>Je hebt alle vragen beantwoord.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Je hebt %1 %2 nog niet beantwoord.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nog %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -610,11 +743,19 @@ Opties:
         <source>beantwoord</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>, gemarkeerd</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuestionOverview</name>
     <message>
         <source>Eerste open vraag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eerste gemarkeerde vraag</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -637,11 +778,15 @@ Opties:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Beantwoord</source>
+        <source>Nog te doen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nog te doen</source>
+        <source>Proefexamen %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herhaling</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -685,6 +830,14 @@ Opties:
     </message>
     <message>
         <source>Bewaren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markering weg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markeren</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -784,6 +937,10 @@ Opties:
     </message>
     <message>
         <source>Je had 1 vraag fout. Oefen hem meteen opnieuw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De tijd was om: je examen is automatisch ingeleverd.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1281,6 +1438,10 @@ Opties:
     </message>
     <message>
         <source>Verder en inleveren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De vraag markeren of de markering weghalen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -85,6 +85,16 @@ QString CommonTexts::allQuestions()
 {
     return tr("Alle vragen");
 }
+QString CommonTexts::answered()
+{
+    return tr("Beantwoord");
+}
+
+QString CommonTexts::marked()
+{
+    return tr("Gemarkeerd");
+}
+
 QString CommonTexts::spokenRight()
 {
     return tr(", goed");

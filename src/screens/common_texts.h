@@ -26,6 +26,8 @@ class CommonTexts : public QObject
     Q_PROPERTY(QString scores READ scores CONSTANT)
     Q_PROPERTY(QString answers READ answers CONSTANT)
     Q_PROPERTY(QString allQuestions READ allQuestions CONSTANT)
+    Q_PROPERTY(QString answered READ answered CONSTANT)
+    Q_PROPERTY(QString marked READ marked CONSTANT)
 
 public:
     using QObject::QObject;
@@ -54,6 +56,9 @@ public:
     static QString scores();
     static QString answers();
     static QString allQuestions();
+    // "Beantwoord", "Gemarkeerd": what a question is (unanswered() is the third).
+    static QString answered();
+    static QString marked();
     // Appended to a spoken name: ", goed" and ", fout".
     static QString spokenRight();
     static QString spokenWrong();

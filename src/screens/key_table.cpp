@@ -31,6 +31,8 @@ const QList<Row> &table()
           "A–J", QT_TRANSLATE_NOOP("keys", "Kies het antwoord met die letter") },
         { Page::Quiz, Group::Answer, Action::Choose, span(Qt::Key_1, Qt::Key_9),
           "1–9", QT_TRANSLATE_NOOP("keys", "Kies het antwoord met dat nummer") },
+        { Page::Quiz, Group::Answer, Action::Mark, { Qt::Key_M },
+          "M", QT_TRANSLATE_NOOP("keys", "De vraag markeren of de markering weghalen") },
         { Page::Quiz, Group::Move, Action::Previous, { Qt::Key_Left, Qt::Key_PageUp },
           QT_TRANSLATE_NOOP("keys", "← of PageUp"), QT_TRANSLATE_NOOP("keys", "Naar de vorige vraag") },
         { Page::Quiz, Group::Move, Action::Next, { Qt::Key_Right, Qt::Key_PageDown },

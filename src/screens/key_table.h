@@ -31,6 +31,7 @@ enum class Action {
     Last,
     NextOrFinish,
     Leave,
+    Mark,
     LineUp,
     LineDown,
     PageUp,

@@ -21,6 +21,8 @@ QUrl pageOf(Screen screen)
         return page("setup/SetupScreen.qml");
     case Screen::Quiz:
         return page("quiz/QuizScreen.qml");
+    case Screen::ExamOverview:
+        return page("exam_overview/ExamOverviewScreen.qml");
     case Screen::Result:
         return page("result/ResultScreen.qml");
     case Screen::Review:

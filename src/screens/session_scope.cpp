@@ -2,6 +2,7 @@
 
 #include "deck/deck.h"
 #include "deck/deck_harvest.h"
+#include "deck/deck_questions.h"
 #include "state/open_tests.h"
 #include "state/session.h"
 
@@ -12,6 +13,8 @@ SessionScope::SessionScope(Session *session, QObject *parent)
     , _session(session)
 {
 }
+
+SessionScope::~SessionScope() = default;
 
 Session *SessionScope::session() const
 {
@@ -64,6 +67,14 @@ void SessionScope::setDeck(Deck *deck, DeckHarvest *harvest)
 {
     _deck = deck;
     _deckHarvest = harvest;
+    _deckQuestions.reset();
+    if (deck && _session)
+        _deckQuestions = std::make_unique<DeckQuestions>(*_session);
+}
+
+DeckQuestions *SessionScope::deckQuestions() const
+{
+    return _deckQuestions.get();
 }
 
 void SessionScope::provide(SessionScope *scope)

@@ -9,8 +9,11 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class Deck;
 class DeckHarvest;
+class DeckQuestions;
 class OpenTests;
 class QJSEngine;
 class QQmlEngine;
@@ -30,6 +33,7 @@ class SessionScope : public QObject
 
 public:
     explicit SessionScope(Session *session, QObject *parent = nullptr);
+    ~SessionScope() override;
 
     Session *session() const;
     Navigator *navigator();
@@ -43,6 +47,8 @@ public:
     Deck *deck() const;
     DeckHarvest *deckHarvest() const;
     void setDeck(Deck *deck, DeckHarvest *harvest);
+    // The questions of the deck's rounds, fetched once while the student is signed in.
+    DeckQuestions *deckQuestions() const;
 
     // Makes scope the instance that the next QML engine receives; its creator keeps ownership.
     static void provide(SessionScope *scope);
@@ -56,5 +62,6 @@ private:
     QPointer<OpenTests> _openTests;
     QPointer<Deck> _deck;
     QPointer<DeckHarvest> _deckHarvest;
+    std::unique_ptr<DeckQuestions> _deckQuestions;
     static inline QPointer<SessionScope> _provided;
 };

@@ -10,6 +10,7 @@ ToneColors Tones::of(Tone tone)
     case Bad:
         break;
     case Open:
+    case Warning:
         return { QColor(palette::amber), QColor(palette::lightAmber) };
     case Calm:
         return { QColor(palette::deepRed), QColor(palette::redTint) };

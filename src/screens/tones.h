@@ -27,9 +27,9 @@ class Tones : public QObject
     QML_SINGLETON
 
 public:
-    // Good: right, passed. Bad: wrong, failed, time nearly up. Open: not answered. Calm: the
-    // clock with time to spare.
-    enum Tone { Good, Bad, Open, Calm };
+    // Good: right, passed. Bad: wrong, failed, the last minute. Open: not answered. Calm: the
+    // clock with time to spare. Warning: the clock's last five minutes.
+    enum Tone { Good, Bad, Open, Calm, Warning };
     Q_ENUM(Tone)
 
     using QObject::QObject;

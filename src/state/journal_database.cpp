@@ -28,6 +28,8 @@ JournalDatabase::JournalDatabase(QString folder)
                 [this] {
                     _choose.reset();
                     _progress.reset();
+                    _mark.reset();
+                    _unmark.reset();
                 } })
 {
     _file.open();
@@ -78,6 +80,18 @@ void JournalDatabase::moveTo(qint64 testId, int index)
     if (Signed *test = _signedTest(testId)) {
         test->index = index;
         _writeProgress(testId, *test);
+    }
+}
+
+void JournalDatabase::mark(qint64 testId, qint64 questionId, bool marked)
+{
+    if (const Signed *test = _signedTest(testId)) {
+        if (marked)
+            _write(_mark,
+                { questionId, JournalRowMac::ofMark(test->key, test->owner, testId, questionId),
+                    testId, test->owner });
+        else
+            _write(_unmark, { testId, questionId });
     }
 }
 
@@ -135,6 +149,8 @@ bool JournalDatabase::_prepareStatements()
 {
     _choose.emplace(_file.database());
     _progress.emplace(_file.database());
+    _mark.emplace(_file.database());
+    _unmark.emplace(_file.database());
     const bool prepared = _file.prepared(*_choose,
                               u"INSERT INTO choices (test_id, question_id, answer_id, mac) "
                               "SELECT test_id, ?, ?, ? FROM open_tests "
@@ -143,7 +159,12 @@ bool JournalDatabase::_prepareStatements()
                               "DO UPDATE SET answer_id = excluded.answer_id, mac = excluded.mac"_s)
         && _file.prepared(*_progress,
             u"UPDATE progress SET question_index = ?, ran_ms = ?, shown = ?, abnormal_ends = ?, "
-            "mac = ? WHERE test_id = ?"_s);
+            "mac = ? WHERE test_id = ?"_s)
+        && _file.prepared(*_mark,
+            u"INSERT INTO marks (test_id, question_id, mac) "
+            "SELECT test_id, ?, ? FROM open_tests WHERE test_id = ? AND owner = ? "
+            "ON CONFLICT (test_id, question_id) DO UPDATE SET mac = excluded.mac"_s)
+        && _file.prepared(*_unmark, u"DELETE FROM marks WHERE test_id = ? AND question_id = ?"_s);
     return prepared;
 }
 
@@ -175,24 +196,35 @@ bool JournalDatabase::_createSchema()
                       "answer_id INTEGER NOT NULL, "
                       "mac BLOB NOT NULL, "
                       "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s)
-        && _file.exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
+        && _createMarks() && _file.exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
 }
 
-// Rows from before have no MAC (an empty one, which matches nothing): only a key that signs
-// unsigned rows takes them up.
+bool JournalDatabase::_createMarks()
+{
+    return _file.exec(u"CREATE TABLE marks ("
+                      "test_id INTEGER NOT NULL "
+                      "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
+                      "question_id INTEGER NOT NULL, "
+                      "mac BLOB NOT NULL, "
+                      "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s);
+}
+
+// Rows from before version 3 have no MAC (an empty one, which matches nothing): only a key that
+// signs unsigned rows takes them up. A test kept before version 4 has no marks.
 bool JournalDatabase::_upgrade(int version)
 {
     return (version >= 2
                || (_file.exec(u"ALTER TABLE progress ADD COLUMN shown INTEGER NOT NULL DEFAULT 0"_s)
                    && _file.exec(u"ALTER TABLE progress "
                                  "ADD COLUMN abnormal_ends INTEGER NOT NULL DEFAULT 0"_s)))
-        // The program before counted a mark still set at its start as an abnormal end.
-        && _file.exec(u"UPDATE progress SET abnormal_ends = abnormal_ends + 1, shown = 0 "
-                      "WHERE shown = 1"_s)
-        && _file.exec(u"ALTER TABLE open_tests ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
-        && _file.exec(u"ALTER TABLE progress ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
-        && _file.exec(u"ALTER TABLE choices ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
-        && _file.exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
+        && (version >= 3
+            // The program before counted a mark still set at its start as an abnormal end.
+            || (_file.exec(u"UPDATE progress SET abnormal_ends = abnormal_ends + 1, shown = 0 "
+                           "WHERE shown = 1"_s)
+                && _file.exec(u"ALTER TABLE open_tests ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
+                && _file.exec(u"ALTER TABLE progress ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
+                && _file.exec(u"ALTER TABLE choices ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)))
+        && _createMarks() && _file.exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
 }
 
 bool JournalDatabase::_openTest(const JournalRecord &record, const Signed &test)
@@ -285,6 +317,20 @@ std::optional<JournalDatabase::Stored> JournalDatabase::_read(const QString &own
         _file.noteFailure(query);
         return std::nullopt;
     }
+    if (!_file.prepared(query, u"SELECT question_id, mac FROM marks WHERE test_id = ?"_s))
+        return std::nullopt;
+    query.addBindValue(stored.record.testId);
+    if (!_file.exec(query))
+        return std::nullopt;
+    while (query.next()) {
+        const qint64 questionId = query.value(0).toLongLong();
+        stored.record.marked.insert(questionId);
+        stored.markMacs.insert(questionId, query.value(1).toByteArray());
+    }
+    if (query.lastError().type() != QSqlError::NoError) {
+        _file.noteFailure(query);
+        return std::nullopt;
+    }
     return stored;
 }
 
@@ -334,6 +380,12 @@ bool JournalDatabase::_authentic(const Stored &stored, const QByteArray &key)
                 stored.choiceMacs.value(choice.key())))
             return false;
     }
+    for (const qint64 questionId : record.marked) {
+        if (!JournalRowMac::matches(
+                JournalRowMac::ofMark(key, record.owner, record.testId, questionId),
+                stored.markMacs.value(questionId)))
+            return false;
+    }
     return true;
 }
 
@@ -351,6 +403,14 @@ bool JournalDatabase::_signAll(const JournalRecord &record, const Signed &test)
                 { JournalRowMac::ofChoice(
                       test.key, record.owner, record.testId, choice.key(), choice.value()),
                     record.testId, choice.key() }))
+            return false;
+    }
+    if (!_file.prepared(query, u"UPDATE marks SET mac = ? WHERE test_id = ? AND question_id = ?"_s))
+        return false;
+    for (const qint64 questionId : record.marked) {
+        if (!_file.execWith(query,
+                { JournalRowMac::ofMark(test.key, record.owner, record.testId, questionId),
+                    record.testId, questionId }))
             return false;
     }
     return true;

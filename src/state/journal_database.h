@@ -19,7 +19,7 @@
 class JournalDatabase
 {
 public:
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
     static const QString fileName;
 
     explicit JournalDatabase(QString folder);
@@ -34,6 +34,8 @@ public:
     // Dropped when the test is not open.
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
+    // The question is marked for later, or no longer.
+    void mark(qint64 testId, qint64 questionId, bool marked);
     void recordTimeRun(qint64 testId, qint64 milliseconds);
     // The test is on screen now, or no longer. A mark found set that this run did not set is
     // counted as an abnormal end (see JournalRecord::abnormalEnds); a normal end clears the
@@ -65,11 +67,13 @@ private:
         QByteArray testMac;
         QByteArray progressMac;
         QHash<qint64, QByteArray> choiceMacs; // question id -> MAC
+        QHash<qint64, QByteArray> markMacs; // question id -> MAC
     };
 
     bool _prepareStatements();
     bool _createSchema();
     bool _upgrade(int version);
+    bool _createMarks();
     bool _openTest(const JournalRecord &record, const Signed &test);
     bool _forget(const QString &owner, std::optional<qint64> testId);
     // Within a transaction, so that the test and its choices are of the same moment.
@@ -85,6 +89,8 @@ private:
 
     std::optional<QSqlQuery> _choose;
     std::optional<QSqlQuery> _progress;
+    std::optional<QSqlQuery> _mark;
+    std::optional<QSqlQuery> _unmark;
     QHash<qint64, Signed> _signed; // by test id
     // Last, so that it closes before the statements go.
     PrivateDatabase _file;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 // One owner's open test as the journal keeps it: what the service said of it, sealed, and how
@@ -21,6 +22,7 @@ struct JournalRecord
     // How many runs of the program ended abnormally while the test was shown.
     int abnormalEnds = 0;
     QHash<qint64, qint64> answers; // question id -> answer id
+    QSet<qint64> marked; // ids of the questions marked for later
 };
 
 // The key a test's journal rows are signed under (a random key of the test's own, kept beside

@@ -74,6 +74,12 @@ QByteArray JournalRowMac::ofChoice(
     return Fields("choices").add(owner).add(testId).add(questionId).add(answerId).macUnder(key);
 }
 
+QByteArray JournalRowMac::ofMark(
+    const QByteArray &key, const QString &owner, qint64 testId, qint64 questionId)
+{
+    return Fields("marks").add(owner).add(testId).add(questionId).macUnder(key);
+}
+
 bool JournalRowMac::matches(QByteArrayView expected, QByteArrayView stored)
 {
     return expected.size() == HmacSha256::size && stored.size() == expected.size()

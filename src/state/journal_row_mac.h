@@ -22,6 +22,9 @@ public:
     // A row of choices.
     static QByteArray ofChoice(const QByteArray &key, const QString &owner, qint64 testId,
         qint64 questionId, qint64 answerId);
+    // A row of marks: the question is marked.
+    static QByteArray ofMark(
+        const QByteArray &key, const QString &owner, qint64 testId, qint64 questionId);
     // In constant time.
     static bool matches(QByteArrayView expected, QByteArrayView stored);
 };

@@ -171,6 +171,11 @@ void OpenTests::moveTo(qint64 testId, int index)
     _journal.moveTo(testId, index);
 }
 
+void OpenTests::mark(qint64 testId, qint64 questionId, bool marked)
+{
+    _journal.mark(testId, questionId, marked);
+}
+
 void OpenTests::recordTimeRun(qint64 testId, qint64 milliseconds)
 {
     _journal.recordTimeRun(testId, milliseconds);
@@ -248,6 +253,7 @@ QCoro::Task<std::optional<KeptTest>> OpenTests::find(QString owner)
         KeptTest { .test = std::move(*test),
             .productName = record->productName,
             .answers = record->answers,
+            .marked = record->marked,
             .index = record->index,
             .openedAt = QDateTime::fromMSecsSinceEpoch(record->openedAtMilliseconds, Qt::UTC),
             .ranMilliseconds = record->ranMilliseconds,

@@ -24,6 +24,7 @@ struct KeptTest
     StartedTest test; // with its questions, readable again
     QString productName;
     QHash<qint64, qint64> answers; // question id -> answer id
+    QSet<qint64> marked; // ids of the questions marked for later
     int index = 0; // the current question
     QDateTime openedAt; // wall clock, UTC, when the run opened
     qint64 ranMilliseconds = 0; // the time it had run at the last save
@@ -56,6 +57,7 @@ public:
     QCoro::Task<> begin(QString owner, StartedTest test, QString productName, QDateTime openedAt);
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
+    void mark(qint64 testId, qint64 questionId, bool marked);
     void recordTimeRun(qint64 testId, qint64 milliseconds);
     // Forgets the owner's open test: its rows and its keyring entry.
     QCoro::Task<> end(QString owner);

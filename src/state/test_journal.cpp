@@ -63,6 +63,11 @@ void TestJournal::moveTo(qint64 testId, int index)
     _queue(Move { testId, index });
 }
 
+void TestJournal::mark(qint64 testId, qint64 questionId, bool marked)
+{
+    _queue(Marking { testId, questionId, marked });
+}
+
 void TestJournal::recordTimeRun(qint64 testId, qint64 milliseconds)
 {
     _queue(Ran { testId, milliseconds });
@@ -125,6 +130,9 @@ void TestJournal::_run(Call &call)
                        database.choose(choice.testId, choice.questionId, choice.answerId);
                    },
                    [&](const Move &move) { database.moveTo(move.testId, move.index); },
+                   [&](const Marking &marking) {
+                       database.mark(marking.testId, marking.questionId, marking.marked);
+                   },
                    [&](const Ran &ran) { database.recordTimeRun(ran.testId, ran.milliseconds); },
                    [&](const Show &show) { database.show(show.testId, show.shown); },
                    [&](const Forget &forget) { database.forget(forget.owner, forget.testId); },

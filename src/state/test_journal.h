@@ -42,6 +42,7 @@ public:
     // Dropped unless the test is open.
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
+    void mark(qint64 testId, qint64 questionId, bool marked);
     void recordTimeRun(qint64 testId, qint64 milliseconds);
     void show(qint64 testId, bool shown);
     // With a test id, only while that is still the owner's test.
@@ -76,6 +77,12 @@ private:
         qint64 testId;
         int index;
     };
+    struct Marking
+    {
+        qint64 testId;
+        qint64 questionId;
+        bool marked;
+    };
     struct Ran
     {
         qint64 testId;
@@ -101,7 +108,7 @@ private:
     {
         std::shared_ptr<QPromise<void>> reached;
     };
-    using Call = std::variant<Open, Choice, Move, Ran, Show, Forget, Find, Mark>;
+    using Call = std::variant<Open, Choice, Move, Marking, Ran, Show, Forget, Find, Mark>;
 
     void _queue(Call call);
     // On the worker.

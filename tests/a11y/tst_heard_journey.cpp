@@ -1,4 +1,7 @@
 #include "app/veltora_app.h"
+#include "deck/deck.h"
+#include "deck/deck_harvest.h"
+#include "deck/deck_store.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "state/memory_credential_store.h"
 #include "support/service_process.h"
@@ -14,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -112,12 +116,25 @@ private:
     void openReview();
     void openExamSetup();
     void startExam();
+    void goToTheLastQuestion();
+    void openACellByKeys();
+    void goToTheFirstQuestion();
     void askToHandInEarly();
     void openScores();
     void askToDelete();
+    void openDeckChart();
+    void openDeckCard();
+    void startDeckRound();
+    void finishDeckRound();
+    QuizScreenState *deckRound() const;
 
     std::unique_ptr<ServiceProcess> _service;
     std::unique_ptr<VeltoraApp> _app;
+    // The study deck, without the journal of open tests, whose questions the journey asks
+    // otherwise.
+    QTemporaryDir _deckFolder;
+    std::unique_ptr<Deck> _deck;
+    std::unique_ptr<DeckHarvest> _deckHarvest;
     // What the service chose, by the names the table uses.
     QHash<QString, QString> _facts;
 };
@@ -128,7 +145,7 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
     // {question}, {trail} and {optionA} stand for the question the service chose, {given} and
     // {right} for its answers as the review says them, {weakest} and {practise} for the weakest
     // subject's text and button, {trend} and {chart} for the progress chart's summary and name
-    // as the scores tab holds them.
+    // as the scores tab holds them; {deck...} for what the deck's card, round and chart say.
     return {
         { "login", &T::openLogin,
             { "heading: Inloggen", "label: Gebruik hetzelfde account als op de website.",
@@ -187,13 +204,21 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
                 "heading: Proefexamen", "radio button: Nederlandse spelling",
                 "check box: Met timer [checked]", "push button: Start examen" } },
         { "quiz, exam", &T::startExam,
-            { "heading: Proefexamen", "label: Vraag 1 / 25", "label: 0 van 25 beantwoord",
-                "> label: Vraag 1 van 25. {question}", "label: {trail}", "label: {question}",
-                "push button: {optionA}", "label: Beantwoord", "push button: Ronde afronden" } },
-        { "quiz, \"Wacht!\"", &T::askToHandInEarly,
-            { "heading: Wacht!",
-                "label: Je hebt 25 vragen nog niet beantwoord. Wil je toch je resultaat zien?",
-                "> push button: Nee, verder", "push button: Ja, afronden" } },
+            { "heading: Proefexamen Nederlandse spelling", "label: Vraag 1 / 25",
+                "label: 0 van 25 beantwoord", "> label: Vraag 1 van 25. {question}",
+                "label: {trail}", "label: {question}", "push button: {optionA}",
+                "label: Beantwoord", "push button: Ronde afronden" } },
+        { "quiz, exam, End", &T::goToTheLastQuestion,
+            { "label: Vraag 25 / 25", "> label: Vraag 25 van 25. {question}" } },
+        { "quiz, exam, a cell of the grid by Tab and Return", &T::openACellByKeys,
+            { "label: Vraag 7 / 25", "> label: Vraag 7 van 25. {question}" } },
+        { "quiz, exam, Home", &T::goToTheFirstQuestion,
+            { "label: Vraag 1 / 25", "> label: Vraag 1 van 25. {question}" } },
+        { "exam overview", &T::askToHandInEarly,
+            { "heading: Alles nagekeken?", "label: Je hebt 25 vragen nog niet beantwoord.",
+                "label: Beantwoord: 0", "label: Niet beantwoord: 25", "label: Gemarkeerd: 0",
+                "list: Alle vragen", "push button: Vraag 1, niet beantwoord, huidige",
+                "> push button: Terug naar de vragen", "push button: Inleveren" } },
         { "scores", &T::openScores,
             { "heading: Scores", "label: Al je oefeningen en proefexamens.",
                 "heading: Oefen je zwakste onderwerp", "label: {weakest}",
@@ -202,6 +227,17 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
         { "scores, \"Resultaat verwijderen?\"", &T::askToDelete,
             { "heading: Resultaat verwijderen?", "> push button: Annuleren",
                 "push button: Verwijderen" } },
+        { "scores, Herhalen", &T::openDeckChart,
+            { "heading: Herhalen", "label: {deckNumbers}",
+                "> chart: {deckChart} (Met pijl links en rechts ga je langs de dagen)" } },
+        { "home, Herhalen", &T::openDeckCard,
+            { "heading: Herhalen · {deckProduct}", "label: {deckDue}",
+                "push button: Herhaal nu: Herhalen · {deckProduct}" } },
+        { "quiz, Herhaling", &T::startDeckRound,
+            { "heading: Herhaling", "label: {deckProduct}", "label: {question}",
+                "push button: {optionA}", "push button: Klaar" } },
+        { "quiz, Herhaling, \"Klaar!\"", &T::finishDeckRound,
+            { "heading: {deckScore}", "label: {deckNext}", "> push button: Terug" } },
     };
 }
 
@@ -300,6 +336,9 @@ void HeardJourneyTest::initTestCase()
     _service = std::make_unique<ServiceProcess>();
     _app = std::make_unique<VeltoraApp>(
         std::make_unique<MemoryCredentialStore>(), _service->origin());
+    _deck = std::make_unique<Deck>(std::make_unique<DeckStore>(_deckFolder.path()));
+    _deckHarvest = std::make_unique<DeckHarvest>(_app->session(), *_deck, _service->origin());
+    _app->scope().setDeck(_deck.get(), _deckHarvest.get());
     // Wide enough for the quiz's side column, tall enough for the setup's cards.
     QVERIFY(_app->start({ { QStringLiteral("width"), 1100 }, { QStringLiteral("height"), 1300 } }));
     window()->requestActivate();
@@ -419,15 +458,49 @@ void HeardJourneyTest::startExam()
     noteTheQuestion();
 }
 
+void HeardJourneyTest::goToTheLastQuestion()
+{
+    press(Qt::Key_End);
+    QTRY_COMPARE(
+        textOf(named(window(), QStringLiteral("positionText"))), QStringLiteral("Vraag 25 / 25"));
+    noteTheQuestion();
+}
+
+// Tab reaches "Alle vragen", the arrows its seventh cell; Return opens that question, which is
+// heard.
+void HeardJourneyTest::openACellByKeys()
+{
+    QQuickItem *grid = named(window(), QStringLiteral("grid"));
+    QVERIFY(grid);
+    for (int press = 0; press < 60 && !grid->hasActiveFocus(); ++press)
+        this->press(Qt::Key_Tab);
+    QVERIFY2(grid->hasActiveFocus(), "Tab reaches the grid");
+    for (int press = 0; press < 30 && grid->property("currentIndex").toInt() > 6; ++press)
+        this->press(Qt::Key_Left);
+    QCOMPARE(grid->property("currentIndex").toInt(), 6);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(
+        textOf(named(window(), QStringLiteral("positionText"))), QStringLiteral("Vraag 7 / 25"));
+    noteTheQuestion();
+}
+
+void HeardJourneyTest::goToTheFirstQuestion()
+{
+    press(Qt::Key_Home);
+    QTRY_COMPARE(
+        textOf(named(window(), QStringLiteral("positionText"))), QStringLiteral("Vraag 1 / 25"));
+    noteTheQuestion();
+}
+
 void HeardJourneyTest::askToHandInEarly()
 {
     QVERIFY(click(waitFor(QStringLiteral("overviewFinishButton"))));
-    QVERIFY(waitFor(QStringLiteral("confirmButton")));
+    QVERIFY(waitForPage(QStringLiteral("examOverviewScreen")));
 }
 
 void HeardJourneyTest::openScores()
 {
-    QVERIFY(click(named(window(), QStringLiteral("confirmButton"))));
+    QVERIFY(click(named(window(), QStringLiteral("handInButton"))));
     QVERIFY(waitForPage(QStringLiteral("resultScreen")));
     QTRY_VERIFY(!named(window(), QStringLiteral("quizScreen")));
     QVERIFY(backFromResultToHome(window()));
@@ -456,6 +529,62 @@ void HeardJourneyTest::askToDelete()
     QTRY_VERIFY(waitFor(QStringLiteral("deleteItem"))->hasActiveFocus());
     press(Qt::Key_Return);
     QVERIFY(waitFor(QStringLiteral("confirmButton")));
+}
+
+// The deck's chart on the scores tab, focused, with what it holds by then.
+void HeardJourneyTest::openDeckChart()
+{
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!named(window(), QStringLiteral("confirmButton")));
+    QQuickItem *chart = waitFor(QStringLiteral("deckForecastChart"));
+    QVERIFY(chart);
+    QTRY_VERIFY(!_deckHarvest->busy());
+    chart->forceActiveFocus(Qt::TabFocusReason);
+    const QObject *forecast = named(window(), QStringLiteral("deckForecastCard"))
+                                  ->property("forecast")
+                                  .value<QObject *>();
+    _facts.insert(QStringLiteral("deckNumbers"), forecast->property("numbersText").toString());
+    _facts.insert(QStringLiteral("deckChart"), forecast->property("spokenName").toString());
+}
+
+void HeardJourneyTest::openDeckCard()
+{
+    QQuickItem *rail = waitFor(QStringLiteral("navRail"));
+    QVERIFY(click(showingText(rail, QStringLiteral("Oefenen"))));
+    QQuickItem *card = waitFor(QStringLiteral("deckCard"));
+    QVERIFY(card);
+    _facts.insert(QStringLiteral("deckProduct"),
+        textOf(named(card, QStringLiteral("deckCardHeading"))).section(QStringLiteral(" · "), 1));
+    _facts.insert(QStringLiteral("deckDue"), textOf(named(card, QStringLiteral("deckCardDue"))));
+}
+
+void HeardJourneyTest::startDeckRound()
+{
+    QVERIFY(click(named(waitFor(QStringLiteral("deckCard")), QStringLiteral("deckStartButton"))));
+    QVERIFY(waitForPage(QStringLiteral("quizScreen")));
+    noteTheQuestion();
+}
+
+QuizScreenState *HeardJourneyTest::deckRound() const
+{
+    return named(window(), QStringLiteral("quizScreen"))
+        ->property("screenState")
+        .value<QuizScreenState *>();
+}
+
+// Every question answered wrong by its key and gone on from with Enter, the last one ending it.
+void HeardJourneyTest::finishDeckRound()
+{
+    const int count = deckRound()->property("questionCount").toInt();
+    for (int question = 1; question <= count; ++question) {
+        QTRY_COMPARE(textOf(named(window(), QStringLiteral("positionText"))),
+            QStringLiteral("Vraag %1 / %2").arg(question).arg(count));
+        answerAndGoOn();
+    }
+    QVERIFY(waitFor(QStringLiteral("confirmButton")));
+    _facts.insert(
+        QStringLiteral("deckScore"), QStringLiteral("Klaar! 0 van de %1 goed.").arg(count));
+    _facts.insert(QStringLiteral("deckNext"), deckRound()->prompt()->confirmation().text);
 }
 
 QTEST_MAIN(HeardJourneyTest)

@@ -1,11 +1,11 @@
 // The program's application, as the kill test's child: on the real keyring and a journal
 // folder, it signs the sample student in, starts a timed mock exam and answers its first
-// questions by keyboard, then (with "hand-in") hands in, and says on its standard output what
-// it did before it waits to be killed; with "resume" it takes up the kept test from its card
-// instead:
+// questions by keyboard, marking every other one for later, then (with "hand-in") hands in, and
+// says on its standard output what it did before it waits to be killed; with "resume" it takes up
+// the kept test from its card instead:
 //
 //     kept_test_child ORIGIN JOURNAL_FOLDER COUNT answer|hand-in|resume
-//     -> "READY <testId> <index> <questionId>:<answerId> ..."
+//     -> "READY <testId> <index> <questionId>:<answerId> ... m<markedQuestionId> ..."
 #include "api/api_client.h"
 #include "app/veltora_app.h"
 #include "screens/quiz/quiz_opener.h"
@@ -103,13 +103,20 @@ int main(int argc, char **argv)
     for (int question = 0; question < count; ++question) {
         const bool answered = pressUntil(app.window(), Qt::Key(Qt::Key_A + question % 3),
             [&] { return quiz->run().answers().size() == question + 1; });
-        if (!answered
+        const bool marked = question % 2 != 0
+            || pressUntil(app.window(), Qt::Key_M, [&] { return quiz->marked(); });
+        if (!answered || !marked
             || !pressUntil(app.window(), Qt::Key_Right, [&] { return quiz->index() > question; }))
             return fail("the quiz takes no keys");
     }
     if (qstrcmp(argv[4], "hand-in") == 0) {
         quiz->finish();
-        quiz->prompt()->answer(true);
+        QQuickItem *overview = awaitPage(app.window(), QStringLiteral("examOverviewScreen"));
+        if (!overview || !click(named(overview, QStringLiteral("handInButton"))))
+            return fail("no overview before the hand-in");
+        // The hand-in has begun: its requests go out before the kill.
+        if (!quiz->busy())
+            return fail("Inleveren did not hand in");
         if (!QTest::qWaitFor([&] { return !quiz->busy(); }, 20000))
             return fail("the hand-in does not end");
     }
@@ -119,6 +126,8 @@ int main(int argc, char **argv)
     const QHash<qint64, qint64> &answers = quiz->run().answers();
     for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
         said += QStringLiteral(" %1:%2").arg(answer.key()).arg(answer.value());
+    for (const qint64 questionId : quiz->run().marked())
+        said += QStringLiteral(" m%1").arg(questionId);
     std::printf("%s\n", qPrintable(said));
     std::fflush(stdout);
     return application.exec();

@@ -30,6 +30,7 @@ struct Said
     qint64 testId = 0;
     int index = 0;
     QHash<qint64, qint64> answers;
+    QSet<qint64> marked;
 };
 
 // The child's "READY ..." line, once its output has it.
@@ -39,8 +40,12 @@ std::optional<Said> readSaid(const QByteArray &output)
         const QList<QByteArray> words = line.trimmed().split(' ');
         if (words.size() < 3 || words.constFirst() != "READY" || !output.endsWith('\n'))
             continue;
-        Said said { words.at(1).toLongLong(), words.at(2).toInt(), {} };
+        Said said { words.at(1).toLongLong(), words.at(2).toInt(), {}, {} };
         for (const QByteArray &word : words.mid(3)) {
+            if (word.startsWith('m')) {
+                said.marked.insert(word.mid(1).toLongLong());
+                continue;
+            }
             const QList<QByteArray> pair = word.split(':');
             said.answers.insert(pair.at(0).toLongLong(), pair.at(1).toLongLong());
         }
@@ -75,9 +80,9 @@ std::optional<Said> killedWhenReady(
 } // namespace
 
 // The open test survives a killed program: a child process answers part of a timed exam on the
-// real keyring and a journal, and is killed with SIGKILL; the application started again on the
-// same keyring and journal shows the open test, takes it up on the same question with the same
-// answers, and hands in every answer.
+// real keyring and a journal, marks some for later, and is killed with SIGKILL; the application
+// started again on the same keyring and journal shows the open test, takes it up on the same
+// question with the same answers and marks, and hands in every answer.
 class KeptTestTest : public QObject
 {
     Q_OBJECT
@@ -131,6 +136,7 @@ void KeptTestTest::killedProgramLosesNoAnswer()
     const std::optional<Said> said = killedWhenReady(service, journal.path(), mode);
     QVERIFY(said);
     QCOMPARE(said->answers.size(), 3);
+    QCOMPARE(said->marked.size(), 2);
 
     VeltoraApp app(std::make_unique<KeychainCredentialStore>(), service.origin(), journal.path());
     QVERIFY(app.start());
@@ -156,9 +162,11 @@ void KeptTestTest::killedProgramLosesNoAnswer()
     QVERIFY2(remaining < limit && remaining >= limit - sinceTheStart.elapsed() / 1000 - 1,
         qPrintable(QStringLiteral("%1 s left of %2").arg(remaining).arg(limit)));
     QCOMPARE(quiz->run().answers(), said->answers);
+    QCOMPARE(quiz->run().marked(), said->marked);
 
     quiz->finish();
-    quiz->prompt()->answer(true);
+    QQuickItem *overview = awaitPage(window, QStringLiteral("examOverviewScreen"));
+    QVERIFY(click(named(overview, QStringLiteral("handInButton"))));
     QQuickItem *resultPage = waitFor(window, QStringLiteral("resultScreen"));
     const ResultDetail detail
         = resultPage->property("screenState").value<ResultScreenState *>()->detail();

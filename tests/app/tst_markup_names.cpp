@@ -1,4 +1,7 @@
 #include "app/veltora_app.h"
+#include "deck/deck.h"
+#include "deck/deck_harvest.h"
+#include "deck/deck_store.h"
 #include "state/memory_credential_store.h"
 #include "support/service_process.h"
 #include "ui_driver.h"
@@ -13,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QtQml/qqmlextensionplugin.h>
@@ -94,6 +98,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void home();
+    void deck();
     void setup();
     void quiz();
     void result();
@@ -112,6 +117,10 @@ private:
 
     std::unique_ptr<ServiceProcess> _service;
     std::unique_ptr<VeltoraApp> _app;
+    // The study deck, without the journal of open tests that would ask about leaving a quiz.
+    QTemporaryDir _deckFolder;
+    std::unique_ptr<Deck> _deck;
+    std::unique_ptr<DeckHarvest> _deckHarvest;
     bool _earlierStageFailed = false;
 };
 
@@ -168,6 +177,9 @@ void MarkupNamesTest::initTestCase()
 
     _app = std::make_unique<VeltoraApp>(
         std::make_unique<MemoryCredentialStore>(), _service->origin());
+    _deck = std::make_unique<Deck>(std::make_unique<DeckStore>(_deckFolder.path()));
+    _deckHarvest = std::make_unique<DeckHarvest>(_app->session(), *_deck, _service->origin());
+    _app->scope().setDeck(_deck.get(), _deckHarvest.get());
     QVERIFY(_app->start({ { QStringLiteral("width"), 1100 }, { QStringLiteral("height"), 1300 } }));
     window()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window()));
@@ -193,6 +205,29 @@ void MarkupNamesTest::home()
     QTRY_VERIFY(namedWith(window(), QStringLiteral("productCard"), "name", product));
     showsAndIsHeard({ QStringLiteral("Hoi ") + served(QStringLiteral("Sanne"), "first-name"),
         product, served(QStringLiteral("ToviBrisko"), QStringLiteral("site")) });
+}
+
+// The deck's card of the product, and the round it opens.
+void MarkupNamesTest::deck()
+{
+    const QString product = served(QStringLiteral("Brisko Basis"), QStringLiteral("product"));
+    const QString heading = QStringLiteral("Herhalen · ") + product;
+    const auto cardOf = [this, &heading]() -> QQuickItem * {
+        for (QQuickItem *card : allNamed(window()->contentItem(), QStringLiteral("deckCard")))
+            if (textOf(named(card, QStringLiteral("deckCardHeading"))) == heading)
+                return card;
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(cardOf(), 20000);
+    // The button's name holds the heading.
+    showsAndIsHeard({ heading });
+
+    QVERIFY(click(named(cardOf(), QStringLiteral("deckStartButton"))));
+    QVERIFY(waitForPage(QStringLiteral("quizScreen")));
+    showsAndIsHeard({ product });
+    QVERIFY(click(named(window(), QStringLiteral("backButton"))));
+    QVERIFY(waitForPage(QStringLiteral("homeScreen")));
+    QTRY_VERIFY(!named(window(), QStringLiteral("quizScreen")));
 }
 
 void MarkupNamesTest::setup()

@@ -457,8 +457,12 @@ void TextSizeLayoutTest::takeQuiz(const StartedTest &test, bool timed)
         QTest::keyClick(window(), Qt::Key_B);
     }
     QTest::keyClick(window(), Qt::Key_Return);
-    if (timed)
-        QTest::keyClick(window(), Qt::Key_Return);
+    if (timed) {
+        // A mock exam shows its overview before the hand-in.
+        await(QStringLiteral("examOverviewScreen"));
+        look(kind + QStringLiteral(" overview"));
+        click(named(window(), QStringLiteral("handInButton")));
+    }
     await(QStringLiteral("resultScreen"));
 }
 

@@ -1,4 +1,9 @@
+#include "deck/deck.h"
+#include "deck/deck_store.h"
 #include "quiz_samples.h"
+#include "screens/deck/deck_due_state.h"
+#include "screens/deck/deck_forecast_state.h"
+#include "screens/exam_overview/exam_overview_state.h"
 #include "screens/home/home_screen_state.h"
 #include "screens/home/products_tab_state.h"
 #include "screens/home/progress_chart_state.h"
@@ -38,6 +43,15 @@ ResultSummary result(qint64 id, int day, double percentage, bool passed)
     return summary;
 }
 
+// A result's review with one question not answered, which the deck takes as a card.
+void reviewInto(Deck &deck, qint64 questionId)
+{
+    Question question;
+    question.questionId = questionId;
+    const QDateTime now = QDateTime::currentDateTime();
+    deck.takeReview(questionId, 1, now, { question }, now);
+}
+
 // Three results, newest first as the tab loads them.
 QList<ResultSummary> threeResults()
 {
@@ -67,14 +81,32 @@ struct Screens
     std::unique_ptr<SetupScreenState> setup;
     QuizScreenState quiz;
     HandClock *clock = nullptr;
+    // A timed exam and its overview before the hand-in.
+    QuizScreenState exam;
+    HandClock *examClock = nullptr;
+    ExamOverviewState overview;
+    // The study deck, kept in memory, with one card.
+    Deck deck { nullptr };
+    DeckForecastState forecast;
+    DeckDueState deckDue;
 
     Screens()
     {
+        // Opened at once: there is no store to wait for.
+        QCoro::Task<> opening = deck.open(QStringLiteral("student"));
+        reviewInto(deck, 5);
+        scope.setDeck(&deck, nullptr);
+        forecast.setScope(&scope);
+        deckDue.setScope(&scope);
         // A clock that moves only when a row moves it: a tick on the boot clock could cross a
         // second.
         clock = setHandClock(*quiz.clock());
         quiz.setTest(sampleTest(QStringLiteral("exercise"), 3, 600));
         quiz.setScope(&scope);
+        examClock = setHandClock(*exam.clock());
+        exam.setTest(sampleTest(QStringLiteral("exam"), 3, 600));
+        exam.setScope(&scope);
+        overview.setQuiz(&exam);
         results.setResults(threeResults());
         for (ScreenState *state :
             std::initializer_list<ScreenState *> { &root, &login, &home, &products, &scores })
@@ -121,10 +153,22 @@ struct Screens
             quiz.choose(12);
             return &quiz;
         }
+        if (name == u"deck forecast")
+            return &forecast;
+        if (name == u"deck forecast highlighted") {
+            forecast.highlight(1);
+            return &forecast;
+        }
+        if (name == u"deck due")
+            return &deckDue;
         if (name == u"quiz clock")
             return quiz.clock();
         if (name == u"quiz prompt")
             return quiz.prompt();
+        if (name == u"exam clock warnings")
+            return exam.clockWarnings();
+        if (name == u"exam overview")
+            return &overview;
         return &root;
     }
 
@@ -310,6 +354,22 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     }) << Set { "remainingChanged" };
     QTest::newRow("a clock tick with nothing gone")
         << "quiz clock" << Action([](Screens &s) { s.quiz.clock()->tick(); }) << Set {};
+    QTest::newRow("marking a question")
+        << "quiz" << Action([](Screens &s) { s.quiz.toggleMark(); }) << Set { "markChanged" };
+    QTest::newRow("the clock past five minutes") << "exam clock warnings" << Action([](Screens &s) {
+        s.examClock->advance(300'000);
+        s.exam.clock()->tick();
+    }) << Set { "toneChanged" };
+    QTest::newRow("a tick under the overview") << "exam overview" << Action([](Screens &s) {
+        s.examClock->advance(2500);
+        s.exam.clock()->tick();
+    }) << Set { "timeLeftChanged" };
+    QTest::newRow("the overview past five minutes") << "exam overview" << Action([](Screens &s) {
+        s.examClock->advance(300'000);
+        s.exam.clock()->tick();
+    }) << Set { "timeLeftChanged", "timeToneChanged" };
+    QTest::newRow("back to the questions")
+        << "exam overview" << Action([](Screens &s) { s.overview.backToQuestions(); }) << Set {};
     QTest::newRow("asking about unanswered questions")
         << "quiz prompt" << Action([](Screens &s) { s.quiz.finish(); }) << Set { "changed" };
     QTest::newRow("leaving without answers")
@@ -330,6 +390,43 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("a key the chart does not use")
         << "chart highlighted" << Action([](Screens &s) { s.chart.moveHighlight(Qt::Key_A); })
         << Set {};
+    // What a screen reader hears of the chart counts its days, so it moves with them.
+    QTest::newRow("a card more in the deck")
+        << "deck forecast" << Action([](Screens &s) { reviewInto(s.deck, 6); })
+        << Set { "forecastChanged", "highlightChanged" };
+    QTest::newRow("a card more while the chart is hidden")
+        << "deck forecast" << Action([](Screens &s) {
+               s.forecast.setOnScreen(false);
+               reviewInto(s.deck, 6);
+           })
+        << Set { "onScreenChanged" };
+    QTest::newRow("the chart shown again after a card more")
+        << "deck forecast" << Action([](Screens &s) {
+               s.forecast.setOnScreen(false);
+               reviewInto(s.deck, 6);
+               s.forecast.setOnScreen(true);
+           })
+        << Set { "onScreenChanged", "forecastChanged", "highlightChanged" };
+    QTest::newRow("the chart hidden and shown with nothing changed")
+        << "deck forecast" << Action([](Screens &s) {
+               s.forecast.setOnScreen(false);
+               s.forecast.setOnScreen(true);
+           })
+        << Set { "onScreenChanged" };
+    QTest::newRow("the same card again")
+        << "deck forecast highlighted" << Action([](Screens &s) { reviewInto(s.deck, 5); })
+        << Set {};
+    QTest::newRow("highlighting a day")
+        << "deck forecast" << Action([](Screens &s) { s.forecast.highlight(1); })
+        << Set { "highlightChanged" };
+    QTest::newRow("highlighting the day highlighted")
+        << "deck forecast highlighted" << Action([](Screens &s) { s.forecast.highlight(1); })
+        << Set {};
+    QTest::newRow("a key the deck's chart does not take")
+        << "deck forecast highlighted"
+        << Action([](Screens &s) { s.forecast.moveHighlight(Qt::Key_A); }) << Set {};
+    QTest::newRow("a card of a product the student does not hold")
+        << "deck due" << Action([](Screens &s) { reviewInto(s.deck, 7); }) << Set {};
     QTest::newRow("the same results again")
         << "chart" << Action([](Screens &s) { s.results.setResults(threeResults()); }) << Set {};
     QTest::newRow("a result more") << "chart" << Action([](Screens &s) {

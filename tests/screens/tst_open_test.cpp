@@ -1,3 +1,4 @@
+#include "screens/exam_overview/exam_overview_state.h"
 #include "screens/home/home_screen_state.h"
 #include "screens/home/open_test_state.h"
 #include "screens/quiz/hand_in.h"
@@ -41,6 +42,9 @@ struct Journaled
 
     // A timed mock exam of the student's first product, as the service starts it.
     StartedTest startExam() { return waitForValue(api()->startExam(102, std::nullopt, true)); }
+    // An exercise of five questions of its other product: the card hands it in itself, where an
+    // exam goes through its overview.
+    StartedTest startExercise() { return waitForValue(api()->startExercise(101, { 21 }, 5)); }
 
     ApiClient *api() const { return signedIn.session.api(); }
 
@@ -129,6 +133,7 @@ private Q_SLOTS:
     void handInAsksAsTheQuizDoes();
     void leavingAsksLaterVerder_data();
     void leavingAsksLaterVerder();
+    void anExamIsHandedInThroughItsOverview();
     void discardAsksFirst();
     void signingOutAsksAndForgets();
     void aNewTestAsksToThrowTheOpenOneAway();
@@ -403,8 +408,8 @@ void OpenTestTest::endsOfTheQuiz()
         QVERIFY(!quiz->confirmWindowClose());
         quiz->prompt()->answer(true);
     } else {
-        quiz->finish();
-        quiz->prompt()->answer(true);
+        // As "Inleveren" on the exam's overview.
+        quiz->handIn();
         QTRY_VERIFY_WITH_TIMEOUT(!quiz->busy(), 10000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(journaled.keptNow().has_value(), stillKept, 10000);
@@ -466,7 +471,7 @@ void OpenTestTest::handingInWithoutNetworkKeepsTheTest()
 {
     ServiceProcess service({ QStringLiteral("--drop"), QStringLiteral("/api/tests/*/submit") });
     Journaled journaled(service.origin());
-    const StartedTest test = journaled.startExam();
+    const StartedTest test = journaled.startExercise();
     const Answers answers = firstAnswers(test, 3);
     journaled.keep(test, 1000, 1000, answers);
     auto card = journaled.card();
@@ -502,7 +507,7 @@ void OpenTestTest::aKeptTestOutlivesARestartOfTheService()
 {
     ServiceProcess service;
     Journaled journaled(service.origin());
-    const StartedTest test = journaled.startExam();
+    const StartedTest test = journaled.startExercise();
     const Answers answers = firstAnswers(test, 3);
     journaled.keep(test, 1000, 1000, answers);
     service.kill();
@@ -534,8 +539,7 @@ void OpenTestTest::aRefusedHandInKeepsTheAnswers()
 {
     QFETCH(bool, exam);
     Journaled journaled(_service->origin());
-    StartedTest test = exam ? journaled.startExam()
-                            : waitForValue(journaled.api()->startExercise(101, { 21 }, 5));
+    StartedTest test = exam ? journaled.startExam() : journaled.startExercise();
     test.attemptToken = QStringLiteral("nagemaakt");
     const Answers answers = firstAnswers(test, 2);
     journaled.keep(test, 1000, 1000, answers);
@@ -544,14 +548,23 @@ void OpenTestTest::aRefusedHandInKeepsTheAnswers()
     QVERIFY(card->notice().isEmpty());
 
     card->handIn();
-    card->prompt()->answer(true);
+    // An exam through its overview, an exercise from the card.
+    const int pagesBefore = exam ? 2 : 0;
+    if (exam) {
+        QTRY_COMPARE(journaled.pages.opened.size(), pagesBefore);
+        journaled.pages.screen<ExamOverviewState>(1)->handIn();
+        QTRY_VERIFY_WITH_TIMEOUT(journaled.pages.popsToFirst > 0, 10000);
+        journaled.pages.closeAll();
+    } else {
+        card->prompt()->answer(true);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!card->busy(), 10000);
     QCOMPARE(journaled.signedIn.scope.snackbar()->text(),
         QStringLiteral("Deze toets is verlopen. Start een nieuwe."));
     QTRY_VERIFY(!card->handInOffered());
     QVERIFY(card->shown());
     QVERIFY(!card->notice().isEmpty());
-    QVERIFY(journaled.pages.opened.isEmpty());
+    QCOMPARE(journaled.pages.opened.size(), pagesBefore);
     QCOMPARE(journaled.keptNow().value_or(KeptTest()).answers, answers);
 
     card->handIn();
@@ -560,7 +573,7 @@ void OpenTestTest::aRefusedHandInKeepsTheAnswers()
 
     QCOMPARE(card->reviewOffered(), !exam);
     card->review();
-    QCOMPARE(journaled.pages.opened.size(), exam ? 0 : 1);
+    QCOMPARE(journaled.pages.opened.size(), exam ? pagesBefore : 1);
     if (!exam) {
         const auto *review = journaled.pages.screen<ReviewScreenState>();
         QVERIFY(review->loadState().ready());
@@ -595,7 +608,8 @@ void OpenTestTest::handInAsksAsTheQuizDoes()
     QFETCH(int, answered);
     QFETCH(bool, asks);
     Journaled journaled(_service->origin());
-    const StartedTest test = journaled.startExam();
+    // An exam shows its overview instead.
+    const StartedTest test = journaled.startExercise();
     const int count = answered < 0 ? int(test.questions.size()) : answered;
     journaled.keep(test, 1000, 1000, firstAnswers(test, count));
     auto card = journaled.card();
@@ -700,6 +714,34 @@ void OpenTestTest::leavingAsksLaterVerder()
         auto card = journaled.card();
         QTRY_VERIFY(card->shown());
     }
+}
+
+// "Inleveren" on the card of a mock exam takes it up at its overview, which hands it in.
+void OpenTestTest::anExamIsHandedInThroughItsOverview()
+{
+    Journaled journaled(_service->origin());
+    const StartedTest test = journaled.startExam();
+    const Answers answers = firstAnswers(test, 2);
+    journaled.keep(test, 1000, 1000, answers);
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+
+    card->handIn();
+    QVERIFY(!card->prompt()->showing());
+    QTRY_COMPARE(journaled.pages.opened.size(), 2);
+    QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>(0);
+    QVERIFY(quiz);
+    QCOMPARE(quiz->test().testId, test.testId);
+    QCOMPARE(quiz->run().answers(), answers);
+    ExamOverviewState *overview = journaled.pages.screen<ExamOverviewState>(1);
+    QVERIFY(overview);
+    QCOMPARE(overview->answeredCount(), 2);
+    QVERIFY(!quiz->busy());
+
+    overview->handIn();
+    QTRY_COMPARE(journaled.pages.opened.size(), 3);
+    QVERIFY(journaled.pages.screen<ResultScreenState>(2));
+    QTRY_VERIFY(!journaled.keptNow());
 }
 
 void OpenTestTest::discardAsksFirst()

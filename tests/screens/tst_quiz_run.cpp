@@ -47,6 +47,7 @@ private Q_SLOTS:
     void goIsHeldToTheQuestions_data();
     void goIsHeldToTheQuestions();
     void firstUnanswered();
+    void marksForLater();
     void takenUpAgain_data();
     void takenUpAgain();
     void labelsAndKeysPastTen();
@@ -204,6 +205,25 @@ void QuizRunTest::firstUnanswered()
     QCOMPARE(run.firstUnanswered(), std::optional<int>());
 }
 
+void QuizRunTest::marksForLater()
+{
+    QuizRun run(sampleQuestions(3), false);
+    QCOMPARE(run.firstMarked(), std::optional<int>());
+    run.go(2);
+    QVERIFY(run.toggleMark());
+    run.go(1);
+    QVERIFY(run.toggleMark());
+    QCOMPARE(run.firstMarked(), std::optional<int>(1));
+    QCOMPARE(run.markedCount(), 2);
+    QVERIFY(!run.toggleMark());
+    QVERIFY(!run.isMarked(1));
+    QVERIFY(run.isMarked(2));
+    QCOMPARE(run.firstMarked(), std::optional<int>(2));
+    QCOMPARE(run.marked(), QSet<qint64> { 3 });
+    // A mark changes no answer.
+    QCOMPARE(run.answeredCount(), 0);
+}
+
 void QuizRunTest::takenUpAgain_data()
 {
     using Answers = QHash<qint64, qint64>;
@@ -211,14 +231,22 @@ void QuizRunTest::takenUpAgain_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<Answers>("answers");
     QTest::addColumn<int>("current");
+    QTest::addColumn<QSet<qint64>>("keptMarks");
+    QTest::addColumn<QSet<qint64>>("marks");
 
     QTest::newRow("as kept") << Answers { { 1, 12 }, { 3, 31 } } << 2
-                             << Answers { { 1, 12 }, { 3, 31 } } << 2;
+                             << Answers { { 1, 12 }, { 3, 31 } } << 2 << QSet<qint64> { 2, 3 }
+                             << QSet<qint64> { 2, 3 };
     QTest::newRow("an answer to another test's question")
-        << Answers { { 1, 12 }, { 9, 91 } } << 0 << Answers { { 1, 12 } } << 0;
+        << Answers { { 1, 12 }, { 9, 91 } } << 0 << Answers { { 1, 12 } } << 0 << QSet<qint64> {}
+        << QSet<qint64> {};
     QTest::newRow("an answer the question does not offer")
-        << Answers { { 2, 31 }, { 3, 33 } } << 1 << Answers { { 3, 33 } } << 1;
-    QTest::newRow("a position past the end") << Answers {} << 7 << Answers {} << 2;
+        << Answers { { 2, 31 }, { 3, 33 } } << 1 << Answers { { 3, 33 } } << 1 << QSet<qint64> { 1 }
+        << QSet<qint64> { 1 };
+    QTest::newRow("a mark of another test's question")
+        << Answers {} << 0 << Answers {} << 0 << QSet<qint64> { 1, 9 } << QSet<qint64> { 1 };
+    QTest::newRow("a position past the end")
+        << Answers {} << 7 << Answers {} << 2 << QSet<qint64> {} << QSet<qint64> {};
 }
 
 // A kept run taken up again is the same value, and never holds what its questions cannot.
@@ -229,14 +257,20 @@ void QuizRunTest::takenUpAgain()
     QFETCH(int, index);
     QFETCH(Answers, answers);
     QFETCH(int, current);
+    QFETCH(QSet<qint64>, keptMarks);
+    QFETCH(QSet<qint64>, marks);
 
-    const QuizRun run(sampleQuestions(3), false, kept, index);
+    const QuizRun run(sampleQuestions(3), false, kept, index, keptMarks);
     QCOMPARE(run.answers(), answers);
     QCOMPARE(run.index(), current);
+    QCOMPARE(run.marked(), marks);
     QuizRun copy = run;
     QVERIFY(copy == run);
-    QCOMPARE(QuizRun(run.questions(), false, run.answers(), run.index()), run);
+    QCOMPARE(QuizRun(run.questions(), false, run.answers(), run.index(), run.marked()), run);
     copy.go(current == 0 ? 1 : 0);
+    QVERIFY(!(copy == run));
+    copy = run;
+    copy.toggleMark();
     QVERIFY(!(copy == run));
 }
 
@@ -260,6 +294,9 @@ void QuizRunTest::labelsAndKeysPastTen()
     QCOMPARE(chosen(Qt::Key_1), std::optional<int>(0));
     QCOMPARE(chosen(Qt::Key_9), std::optional<int>(8));
     QCOMPARE(chosen(Qt::Key_0), std::optional<int>());
+    // The mark key lies beyond every answer letter.
+    QCOMPARE(chosen(Qt::Key_M), std::optional<int>());
+    QCOMPARE(QuizKey::of(Qt::Key_M)->action, QuizKey::Action::Mark);
 }
 
 void QuizRunTest::modelsFollowTheRun()

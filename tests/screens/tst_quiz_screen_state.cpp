@@ -1,5 +1,6 @@
 #include "api/api_client.h"
 #include "quiz_samples.h"
+#include "screens/exam_overview/exam_overview_state.h"
 #include "screens/quiz/quiz_screen_state.h"
 #include "screens/result/result_screen_state.h"
 #include "screens/session_scope.h"
@@ -66,7 +67,26 @@ struct Quiz
     void answer(bool yes) { state->prompt()->answer(yes); }
 
     // The result handed to the result screen that replaced the quiz.
-    ResultDetail shownResult() const { return pages.screen<ResultScreenState>()->detail(); }
+    ResultDetail shownResult() const { return result()->detail(); }
+    ResultScreenState *result() const
+    {
+        return pages.screen<ResultScreenState>(int(pages.opened.size()) - 1);
+    }
+
+    // The exam's way to the hand-in: its overview, and "Inleveren" there, which closes it;
+    // `pages.pops` counts from then on.
+    void handInExam()
+    {
+        const qsizetype before = pages.opened.size();
+        state->finish();
+        QCOMPARE(pages.opened.size(), before + 1);
+        ExamOverviewState *overview = pages.screen<ExamOverviewState>(int(before));
+        QVERIFY(overview);
+        const int pops = pages.pops;
+        overview->handIn();
+        QCOMPARE(pages.pops, pops + 1);
+        pages.pops = 0;
+    }
 
     // Moves the clock and lets the timer's step run.
     void pass(qint64 milliseconds)
@@ -124,10 +144,16 @@ private Q_SLOTS:
     void initTestCase();
     void kindsOfRun_data();
     void kindsOfRun();
+    void examNamedAfterItsMainSubject_data();
+    void examNamedAfterItsMainSubject();
     void examAnswerOverwrittenIsHandedInOnce();
     void exerciseFirstChoiceIsFinal();
     void openQuestionsAreAskedAbout_data();
     void openQuestionsAreAskedAbout();
+    void examOverviewCounts_data();
+    void examOverviewCounts();
+    void examOverviewLinks_data();
+    void examOverviewLinks();
     void redoIsScoredHere();
     void resultCountsTheUnansweredApart();
     void redoDrawsItsOwnOrder();
@@ -136,6 +162,8 @@ private Q_SLOTS:
     void noLeavingWhileHandingIn();
     void windowClose_data();
     void windowClose();
+    void marksForLater_data();
+    void marksForLater();
     void keyboard_data();
     void keyboard();
     void clockSurvivesJumpsAndSuspend_data();
@@ -145,6 +173,9 @@ private Q_SLOTS:
     void timeUpHandsInOnce();
     void timeUpDuringHandIn();
     void failedTimeUpHandInIsNotRepeated();
+    void clockWarnings_data();
+    void clockWarnings();
+    void clockWarningIsShownOnce();
     void clockTakenUpAgain_data();
     void clockTakenUpAgain();
     void afterTimeUpNoChoosing();
@@ -177,21 +208,21 @@ void QuizScreenStateTest::kindsOfRun_data()
     QTest::addColumn<QString>("overviewFinishLabel");
 
     const QStringList judged { "Huidige", "Goed", "Fout", "Nog te doen" };
-    QTest::newRow("exercise") << "exercise" << qint64(0) << false << "Oefening" << false << judged
-                              << "Afronden"
+    const QStringList examLegend { "Huidige", "Beantwoord", "Nog te doen", "Gemarkeerd" };
+    QTest::newRow("exercise") << "exercise" << qint64(0) << false << "Oefening" << false
+                              << judged + QStringList { "Gemarkeerd" } << "Afronden"
                               << "Ronde afronden";
-    QTest::newRow("timed exam") << "exam" << qint64(600) << false << "Proefexamen" << true
-                                << QStringList { "Huidige", "Beantwoord", "Nog te doen" }
-                                << "Afronden"
+    // The sample questions are all of one main subject.
+    QTest::newRow("timed exam") << "exam" << qint64(600) << false << "Proefexamen Verkeersregels"
+                                << true << examLegend << "Afronden"
                                 << "Ronde afronden";
     QTest::newRow("exam without clock")
-        << "exam" << qint64(0) << false << "Proefexamen" << false
-        << QStringList { "Huidige", "Beantwoord", "Nog te doen" } << "Afronden"
+        << "exam" << qint64(0) << false << "Proefexamen Verkeersregels" << false << examLegend
+        << "Afronden"
         << "Ronde afronden";
-    QTest::newRow("negative time")
-        << "exam" << qint64(-5) << false << "Proefexamen" << false
-        << QStringList { "Huidige", "Beantwoord", "Nog te doen" } << "Afronden"
-        << "Ronde afronden";
+    QTest::newRow("negative time") << "exam" << qint64(-5) << false << "Proefexamen Verkeersregels"
+                                   << false << examLegend << "Afronden"
+                                   << "Ronde afronden";
     QTest::newRow("redo") << "" << qint64(0) << true << "Foute vragen oefenen" << false << judged
                           << "Klaar"
                           << "Klaar";
@@ -226,6 +257,41 @@ void QuizScreenStateTest::kindsOfRun()
     QCOMPARE(quiz.state->positionText(), QStringLiteral("Vraag 1 / 3"));
 }
 
+void QuizScreenStateTest::examNamedAfterItsMainSubject_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("mainSubjects");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("one main subject")
+        << "exam" << QStringList { "Rekenen", "Rekenen" } << "Proefexamen Rekenen";
+    QTest::newRow("two main subjects")
+        << "exam" << QStringList { "Rekenen", "Taal" } << "Proefexamen";
+    QTest::newRow("a question without one")
+        << "exam" << QStringList { "Rekenen", "" } << "Proefexamen";
+    QTest::newRow("an exercise") << "exercise" << QStringList { "Rekenen", "Rekenen" }
+                                 << "Oefening";
+}
+
+// The quiz's title, and the open-test card's, which takes the same words.
+void QuizScreenStateTest::examNamedAfterItsMainSubject()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, mainSubjects);
+    QFETCH(QString, title);
+
+    StartedTest test = sampleTest(type, int(mainSubjects.size()));
+    for (int position = 0; position < mainSubjects.size(); ++position) {
+        const QString &name = mainSubjects.at(position);
+        test.questions[position].mainSubjectName
+            = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+    }
+    Quiz quiz;
+    quiz.open(test);
+    QCOMPARE(quiz.state->title(), title);
+    QCOMPARE(QuizKind::of(test).title(), title);
+}
+
 void QuizScreenStateTest::examAnswerOverwrittenIsHandedInOnce()
 {
     ScriptedServer server;
@@ -238,8 +304,7 @@ void QuizScreenStateTest::examAnswerOverwrittenIsHandedInOnce()
     QCOMPARE(quiz.state->answeredCount(), 1);
     QCOMPARE(quiz.state->answeredText(), QStringLiteral("1 van 3 beantwoord"));
     QVERIFY(!quiz.state->revealed());
-    quiz.state->finish();
-    quiz.answer(true);
+    quiz.handInExam();
     QTRY_COMPARE(quiz.replaced.size(), 1);
 
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
@@ -284,7 +349,8 @@ void QuizScreenStateTest::openQuestionsAreAskedAbout()
     ScriptedServer server;
     server.on(submitPath, ScriptedResponse::json(200, resultBody));
     Quiz quiz(server.origin());
-    quiz.open(sampleTest(QStringLiteral("exam"), 3));
+    // An exam shows its overview instead.
+    quiz.open(sampleTest(QStringLiteral("exercise"), 3));
     for (int position = 0; position < answered; ++position) {
         quiz.state->go(position);
         quiz.choosePosition(0);
@@ -305,6 +371,102 @@ void QuizScreenStateTest::openQuestionsAreAskedAbout()
     }
     QTRY_COMPARE(quiz.replaced.size(), 1);
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
+}
+
+void QuizScreenStateTest::examOverviewCounts_data()
+{
+    QTest::addColumn<QList<int>>("answered");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QString>("openText");
+
+    QTest::newRow("nothing done") << QList<int> {} << QList<int> {} << QList<int> { 0, 3, 0 }
+                                  << "Je hebt 3 vragen nog niet beantwoord.";
+    QTest::newRow("one open, one marked")
+        << QList<int> { 0, 2 } << QList<int> { 1 } << QList<int> { 2, 1, 1 }
+        << "Je hebt 1 vraag nog niet beantwoord.";
+    QTest::newRow("all answered, two marked")
+        << QList<int> { 0, 1, 2 } << QList<int> { 0, 2 } << QList<int> { 3, 0, 2 }
+        << "Je hebt alle vragen beantwoord.";
+}
+
+// "Ronde afronden" in a mock exam shows the overview, never "Wacht!": answered, not answered and
+// marked, the run's own grid, and the time left in the clock's tone.
+void QuizScreenStateTest::examOverviewCounts()
+{
+    QFETCH(QList<int>, answered);
+    QFETCH(QList<int>, marked);
+    QFETCH(QList<int>, counts);
+    QFETCH(QString, openText);
+
+    Quiz quiz;
+    quiz.open(sampleTest(QStringLiteral("exam"), 3, 600));
+    for (const int position : answered) {
+        quiz.state->go(position);
+        quiz.choosePosition(0);
+    }
+    for (const int position : marked) {
+        quiz.state->go(position);
+        quiz.state->toggleMark();
+    }
+    quiz.state->finish();
+    QCOMPARE(quiz.asked().title, QString());
+    ExamOverviewState *overview = quiz.pages.screen<ExamOverviewState>();
+    QVERIFY(overview);
+    QCOMPARE((QList<int> {
+                 overview->answeredCount(), overview->unansweredCount(), overview->markedCount() }),
+        counts);
+    QCOMPARE(overview->openText(), openText);
+    QCOMPARE(overview->grid(), quiz.state->grid());
+    QCOMPARE(overview->timeLeftText(), QStringLiteral("Nog 10:00"));
+    QCOMPARE(overview->timeTone(), int(Tones::Calm));
+    QSignalSpy timeLeft(overview, &ExamOverviewState::timeLeftChanged);
+    quiz.pass(301'000);
+    QCOMPARE(overview->timeLeftText(), QStringLiteral("Nog 4:59"));
+    QCOMPARE(timeLeft.size(), 1);
+    QCOMPARE(overview->timeTone(), int(Tones::Warning));
+}
+
+void QuizScreenStateTest::examOverviewLinks_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("handIns");
+
+    QTest::newRow("a cell opens its question") << "cell 2" << 2 << 0;
+    QTest::newRow("Terug naar de vragen") << "back" << 1 << 0;
+    QTest::newRow("back twice closes once") << "back back" << 1 << 0;
+    QTest::newRow("Inleveren") << "hand in" << 1 << 1;
+    QTest::newRow("Inleveren twice hands in once") << "hand in hand in" << 1 << 1;
+}
+
+// Each way off the overview closes it once; only "Inleveren" hands in.
+void QuizScreenStateTest::examOverviewLinks()
+{
+    QFETCH(QString, action);
+    QFETCH(int, index);
+    QFETCH(int, handIns);
+
+    ScriptedServer server;
+    server.on(submitPath, ScriptedResponse::json(200, resultBody));
+    Quiz quiz(server.origin());
+    quiz.open(sampleTest(QStringLiteral("exam"), 3));
+    quiz.state->go(1);
+    quiz.choosePosition(0);
+    quiz.state->finish();
+    ExamOverviewState *overview = quiz.pages.screen<ExamOverviewState>();
+    QVERIFY(overview);
+    if (action == u"cell 2")
+        overview->open(2);
+    for (int step = 0; step < action.count(u"back"); ++step)
+        overview->backToQuestions();
+    for (int step = 0; step < action.count(u"hand in"); ++step)
+        overview->handIn();
+    QCOMPARE(quiz.pages.pops, 1);
+    QCOMPARE(quiz.state->index(), index);
+    QTRY_COMPARE(quiz.replaced.size(), handIns);
+    QTest::qWait(50);
+    QCOMPARE(server.requestsTo(submitPath).size(), handIns);
 }
 
 void QuizScreenStateTest::redoIsScoredHere()
@@ -471,6 +633,70 @@ void QuizScreenStateTest::windowClose()
     QCOMPARE(quiz.pages.pops, 0);
 }
 
+void QuizScreenStateTest::marksForLater_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("redo");
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("exam") << "exam" << false << "Vraag 1, beantwoord, gemarkeerd";
+    QTest::newRow("exercise") << "exercise" << false << "Vraag 1, beantwoord, goed, gemarkeerd";
+    QTest::newRow("redo: no marks") << "" << true << "Vraag 1, beantwoord, goed";
+}
+
+// A question is marked by its button or the M key, shows it on its cell and in what a screen
+// reader hears of the cell, and "Eerste gemarkeerde vraag" goes to it; a redo has no marks.
+void QuizScreenStateTest::marksForLater()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, redo);
+    QFETCH(QString, heard);
+
+    Quiz quiz;
+    QList<Question> questions = sampleQuestions(3);
+    // The first answer is the right one.
+    for (Question &question : questions)
+        question.answers[0].isCorrect = true;
+    if (redo) {
+        quiz.openRedo(questions);
+    } else {
+        StartedTest test = sampleTest(type, 0);
+        test.questions = questions;
+        quiz.open(test);
+    }
+    QuizScreenState &state = *quiz.state;
+    QCOMPARE(state.marking(), !redo);
+    QCOMPARE(state.markLabel(), QStringLiteral("Markeren"));
+    QSignalSpy markChanged(&state, &QuizScreenState::markChanged);
+    // By its id: a redo shows the options in an order of its own.
+    state.choose(*state.run().current().correctId());
+    QVERIFY(state.handleKey(Qt::Key_M));
+    QCOMPARE(state.marked(), !redo);
+    QCOMPARE(state.anyMarked(), !redo);
+    QCOMPARE(markChanged.size(), redo ? 0 : 1);
+    QCOMPARE(
+        state.markLabel(), redo ? QStringLiteral("Markeren") : QStringLiteral("Markering weg"));
+    // The answer stays as it was.
+    QCOMPARE(state.run().answers().size(), 1);
+
+    state.go(2);
+    QCOMPARE(state.marked(), false);
+    const QModelIndex first = state.grid()->index(0);
+    QCOMPARE(first.data(QuestionGridModel::AccessibleNameRole).toString(), heard);
+    QCOMPARE(first.data(QuestionGridModel::MarkedRole).toBool(), !redo);
+    state.goToFirstMarked();
+    QCOMPARE(state.index(), redo ? 2 : 0);
+    if (redo)
+        return;
+
+    state.toggleMark();
+    QCOMPARE(state.anyMarked(), false);
+    QCOMPARE(first.data(QuestionGridModel::MarkedRole).toBool(), false);
+    state.go(1);
+    state.goToFirstMarked();
+    QCOMPARE(state.index(), 1);
+}
+
 void QuizScreenStateTest::keyboard_data()
 {
     QTest::addColumn<int>("startAt");
@@ -581,7 +807,7 @@ void QuizScreenStateTest::timeUpHandsInOnce_data()
     QTest::addColumn<QString>("openFirst");
 
     QTest::newRow("nothing open") << "";
-    QTest::newRow("Wacht! open") << "finish";
+    QTest::newRow("overview open") << "finish";
     QTest::newRow("Stoppen? open") << "quit";
 }
 
@@ -612,6 +838,10 @@ void QuizScreenStateTest::timeUpHandsInOnce()
     quiz.pass(1000);
     quiz.answer(true);
     QTRY_COMPARE(quiz.replaced.size(), 1);
+    QCOMPARE(quiz.result()->handInNote(),
+        QStringLiteral("De tijd was om: je examen is automatisch ingeleverd."));
+    // The overview gave way at once.
+    QCOMPARE(quiz.pages.pops, openFirst == u"finish" ? 1 : 0);
     QTest::qWait(50);
     QCOMPARE(server.requestsTo(submitPath).size(), 1);
 }
@@ -623,7 +853,7 @@ void QuizScreenStateTest::timeUpDuringHandIn()
     Quiz quiz(server.origin());
     quiz.open(sampleTest(QStringLiteral("exam"), 1, 60));
     quiz.choosePosition(0);
-    quiz.state->finish();
+    quiz.handInExam();
     QTRY_COMPARE(server.requestsTo(submitPath).size(), 1);
 
     quiz.pass(61'000);
@@ -660,6 +890,79 @@ void QuizScreenStateTest::failedTimeUpHandInIsNotRepeated()
     QCOMPARE(snackbar->text(), QString());
     QVERIFY(!quiz.state->choosing());
     QCOMPARE(quiz.state->run().answers().size(), 1);
+}
+
+void QuizScreenStateTest::clockWarnings_data()
+{
+    QTest::addColumn<qint64>("alreadyRun");
+    QTest::addColumn<QList<qint64>>("steps");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<int>("tone");
+
+    const QList<qint64> toFiveMinutes { 299'000, 1000 };
+    QTest::newRow("calm") << qint64(0) << QList<qint64> { 299'000 } << QStringList {}
+                          << int(Tones::Calm);
+    QTest::newRow("at 5:00") << qint64(0) << toFiveMinutes << QStringList { "Nog 5 minuten" }
+                             << int(Tones::Warning);
+    QTest::newRow("at 1:01") << qint64(0) << toFiveMinutes + QList<qint64> { 239'000 }
+                             << QStringList { "Nog 5 minuten" } << int(Tones::Warning);
+    QTest::newRow("at 1:00") << qint64(0) << toFiveMinutes + QList<qint64> { 240'000 }
+                             << QStringList { "Nog 5 minuten", "Nog 1 minuut" } << int(Tones::Bad);
+    QTest::newRow("second by second to the end")
+        << qint64(0) << QList<qint64>(600, 1000) << QStringList { "Nog 5 minuten", "Nog 1 minuut" }
+        << int(Tones::Bad);
+    // A suspend over both: told of the nearer only.
+    QTest::newRow("woken in the last minute") << qint64(0) << QList<qint64> { 1000, 560'000 }
+                                              << QStringList { "Nog 1 minuut" } << int(Tones::Bad);
+    QTest::newRow("woken after the end")
+        << qint64(0) << QList<qint64> { 1000, 700'000 } << QStringList {} << int(Tones::Bad);
+    // Taken up again within the five minutes: its colours, told only of what comes.
+    QTest::newRow("taken up at 4:00")
+        << qint64(360'000) << QList<qint64> { 1000 } << QStringList {} << int(Tones::Warning);
+    QTest::newRow("taken up at 4:00, to 1:00") << qint64(360'000) << QList<qint64> { 180'000 }
+                                               << QStringList { "Nog 1 minuut" } << int(Tones::Bad);
+}
+
+// The warnings at five minutes and at one minute left, each told once as the clock counts past.
+void QuizScreenStateTest::clockWarnings()
+{
+    QFETCH(qint64, alreadyRun);
+    QFETCH(QList<qint64>, steps);
+    QFETCH(QStringList, told);
+    QFETCH(int, tone);
+
+    ExamClock clock;
+    HandClock *hand = setHandClock(clock);
+    ClockWarnings warnings(&clock);
+    QSignalSpy warned(&warnings, &ClockWarnings::warned);
+    clock.start(600, alreadyRun);
+    for (const qint64 step : steps) {
+        hand->advance(step);
+        clock.tick();
+        clock.tick();
+    }
+    QStringList texts;
+    for (const QList<QVariant> &signal : std::as_const(warned))
+        texts << signal.at(0).toString();
+    QCOMPARE(texts, told);
+    QCOMPARE(warnings.tone(), tone);
+}
+
+// The quiz shows the warning as a message (which a screen reader hears as an alert), once.
+void QuizScreenStateTest::clockWarningIsShownOnce()
+{
+    Quiz quiz;
+    quiz.open(sampleTest(QStringLiteral("exam"), 2, 600));
+    Snackbar *snackbar = quiz.scope.snackbar();
+    quiz.pass(299'000);
+    QCOMPARE(snackbar->text(), QString());
+    quiz.pass(1000);
+    QCOMPARE(snackbar->text(), QStringLiteral("Nog 5 minuten"));
+    snackbar->dismiss();
+    for (int tick = 0; tick < 5; ++tick)
+        quiz.pass(1000);
+    QCOMPARE(snackbar->text(), QString());
+    QCOMPARE(quiz.state->clockWarnings()->tone(), int(Tones::Warning));
 }
 
 void QuizScreenStateTest::clockTakenUpAgain_data()
@@ -741,8 +1044,7 @@ void QuizScreenStateTest::networkFailureKeepsTheRun()
     quiz.state->go(2);
     quiz.choosePosition(0);
 
-    quiz.state->finish();
-    quiz.answer(true);
+    quiz.handInExam();
     QTRY_VERIFY(!quiz.state->busy());
     QVERIFY(!quiz.scope.snackbar()->text().isEmpty());
     QCOMPARE(quiz.state->run().answers(), (QHash<qint64, qint64> { { 1, 12 }, { 3, 31 } }));
@@ -751,8 +1053,7 @@ void QuizScreenStateTest::networkFailureKeepsTheRun()
     QVERIFY(!quiz.state->mayLeave());
     QCOMPARE(quiz.replaced.size(), 0);
 
-    quiz.state->finish();
-    quiz.answer(true);
+    quiz.handInExam();
     QTRY_COMPARE(quiz.replaced.size(), 1);
     QCOMPARE(server.requestsTo(submitPath).size(), 2);
 }
@@ -819,8 +1120,7 @@ void QuizScreenStateTest::unmendableFailureEndsTheRun()
     quiz.open(sampleTest(QStringLiteral("exam"), 3));
     quiz.choosePosition(0);
 
-    quiz.state->finish();
-    quiz.answer(true);
+    quiz.handInExam();
     QTRY_COMPARE(quiz.pages.pops + quiz.pages.popsToFirst, 1);
     QCOMPARE(quiz.pages.popsToFirst, home ? 1 : 0);
     QCOMPARE(quiz.scope.snackbar()->text(), message);
@@ -842,6 +1142,7 @@ void QuizScreenStateTest::handInThroughTheServiceShowsTheResult()
     QTRY_COMPARE(quiz.replaced.size(), 1);
     const ResultDetail detail = quiz.shownResult();
     QCOMPARE(detail.total, 5);
+    QCOMPARE(quiz.result()->handInNote(), QString());
     // The verdicts shown on the cells (the current one: its panel) are the service's score.
     qint64 right = quiz.state->verdictCorrect() ? 1 : 0;
     for (int row = 0; row < 4; ++row)

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void editedRowsAreNotTakenUp();
     void rowsSwappedBetweenOwnersAreNotTakenUp();
     void rowsFromBeforeAreTakenUpOnce();
+    void aTestKeptBeforeMarksHasNone();
     void valuesReadBackAreHeldToBounds_data();
     void valuesReadBackAreHeldToBounds();
     void markupIsCleanedAgain();
@@ -182,6 +183,10 @@ void TestOpenTests::roundTrip()
         tests.moveTo(test.testId, 1);
         tests.choose(test.testId, third, largeId + 2);
         tests.choose(test.testId, first, largeId + 0);
+        tests.mark(test.testId, first, true);
+        tests.mark(test.testId, third, true);
+        tests.mark(test.testId, first, false);
+        tests.mark(test.testId, test.questions[4].questionId, true);
         tests.moveTo(test.testId, 3);
         tests.recordTimeRun(test.testId, 61'250);
         waitForValue(std::move(beginning));
@@ -195,6 +200,7 @@ void TestOpenTests::roundTrip()
     QCOMPARE(resumed->productName, product);
     QCOMPARE(
         resumed->answers, (QHash<qint64, qint64> { { first, largeId }, { third, largeId + 2 } }));
+    QCOMPARE(resumed->marked, (QSet<qint64> { third, test.questions[4].questionId }));
     QCOMPARE(resumed->index, 3);
     QCOMPARE(resumed->openedAt, openedAt);
     QCOMPARE(resumed->openedAt.timeSpec(), Qt::UTC);
@@ -212,6 +218,7 @@ void TestOpenTests::roundTrip()
         waitForValue(tests.written());
     }
     QCOMPARE(rowsIn(_folder, QStringLiteral("choices")), 0);
+    QCOMPARE(rowsIn(_folder, QStringLiteral("marks")), 0);
     waitForValue(store->remove(entryKey(kim)));
 }
 
@@ -504,6 +511,9 @@ void TestOpenTests::editedRowsAreNotTakenUp_data()
         << "INSERT INTO choices SELECT test_id, question_id + 1, answer_id, mac FROM choices "
            "WHERE question_id = (SELECT max(question_id) FROM choices)";
     QTest::newRow("a MAC emptied") << "UPDATE progress SET mac = x''";
+    QTest::newRow("marked question_id") << "UPDATE marks SET question_id = question_id + 1";
+    QTest::newRow("a mark added")
+        << "INSERT INTO marks SELECT test_id, question_id + 1, mac FROM marks";
 }
 
 // A row edited by hand (with sqlite3, say, to give a timed exam more time) is damage: the test is
@@ -518,6 +528,7 @@ void TestOpenTests::editedRowsAreNotTakenUp()
         waitForValue(tests.begin(kim, test, product, openedAt));
         tests.choose(101, test.questions[0].questionId, largeId + 1);
         tests.choose(101, test.questions[2].questionId, largeId + 2);
+        tests.mark(101, test.questions[2].questionId, true);
         tests.moveTo(101, 3);
         tests.recordTimeRun(101, 61'250);
         tests.hold(101);
@@ -535,6 +546,7 @@ void TestOpenTests::editedRowsAreNotTakenUp()
         QCOMPARE(resumed->ranMilliseconds, qint64(61'250));
         QCOMPARE(resumed->openedAt, openedAt);
         QCOMPARE(resumed->answers.size(), 2);
+        QCOMPARE(resumed->marked, QSet<qint64> { test.questions[2].questionId });
         QCOMPARE(resumed->abnormalEnds, 0);
         return;
     }
@@ -585,7 +597,7 @@ void TestOpenTests::rowsFromBeforeAreTakenUpOnce()
             { QStringLiteral("ALTER TABLE open_tests DROP COLUMN mac"),
                 QStringLiteral("ALTER TABLE progress DROP COLUMN mac"),
                 QStringLiteral("ALTER TABLE choices DROP COLUMN mac"),
-                QStringLiteral("PRAGMA user_version = 2") });
+                QStringLiteral("DROP TABLE marks"), QStringLiteral("PRAGMA user_version = 2") });
     }
     QJsonObject entry = QJsonDocument::fromJson(store.entry(entryKey(kim))->toUtf8()).object();
     QVERIFY(entry.contains("rowKey"));
@@ -603,6 +615,35 @@ void TestOpenTests::rowsFromBeforeAreTakenUpOnce()
 
     edit(_folder, { QStringLiteral("UPDATE progress SET ran_ms = 0") });
     QCOMPARE(kept(store, _folder, kim), std::nullopt);
+}
+
+// A journal of version 3 had no marks: its test is taken up without any, and marks it gets from
+// then on are kept.
+void TestOpenTests::aTestKeptBeforeMarksHasNone()
+{
+    MemoryCredentialStore store;
+    const StartedTest test = startedTest(101, 3);
+    const qint64 second = test.questions[1].questionId;
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, test, product, openedAt));
+        tests.choose(101, second, largeId + 2);
+        waitForValue(tests.written());
+    }
+    edit(
+        _folder, { QStringLiteral("DROP TABLE marks"), QStringLiteral("PRAGMA user_version = 3") });
+    {
+        OpenTests tests(store, _folder);
+        const std::optional<KeptTest> upgraded = waitForValue(tests.find(kim));
+        QVERIFY(upgraded);
+        QCOMPARE(upgraded->answers.size(), 1);
+        QVERIFY(upgraded->marked.isEmpty());
+        tests.mark(101, second, true);
+        waitForValue(tests.written());
+    }
+    const std::optional<KeptTest> marked = kept(store, _folder, kim);
+    QVERIFY(marked);
+    QCOMPARE(marked->marked, QSet<qint64> { second });
 }
 
 void TestOpenTests::valuesReadBackAreHeldToBounds_data()

@@ -1,5 +1,8 @@
 #include "view_setup.h"
 
+#include "deck/deck.h"
+#include "deck/deck_harvest.h"
+#include "deck/deck_store.h"
 #include "screens/session_scope.h"
 #include "state/memory_credential_store.h"
 #include "state/open_tests.h"
@@ -15,9 +18,11 @@
 
 Q_IMPORT_QML_PLUGIN(VeltoraPlugin)
 
-ViewSetup::ViewSetup(QStringList serviceArguments, QHash<QString, QString> storedEntries)
+ViewSetup::ViewSetup(
+    QStringList serviceArguments, QHash<QString, QString> storedEntries, bool withDeck)
     : _serviceArguments(std::move(serviceArguments))
     , _storedEntries(std::move(storedEntries))
+    , _withDeck(withDeck)
 {
 }
 
@@ -39,6 +44,8 @@ void ViewSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     engine->addImportPath(QStringLiteral("qrc:/"));
     _scope.reset();
+    _deckHarvest.reset();
+    _deck.reset();
     _openTests.reset();
     auto store = std::make_unique<MemoryCredentialStore>();
     for (auto entry = _storedEntries.cbegin(); entry != _storedEntries.cend(); ++entry)
@@ -49,6 +56,11 @@ void ViewSetup::qmlEngineAvailable(QQmlEngine *engine)
     _openTests = std::make_unique<OpenTests>(_session->credentialStore(), _journal->path());
     _scope = std::make_unique<SessionScope>(_session.get());
     _scope->setOpenTests(_openTests.get());
+    if (_withDeck) {
+        _deck = std::make_unique<Deck>(std::make_unique<DeckStore>(_journal->path()));
+        _deckHarvest = std::make_unique<DeckHarvest>(*_session, *_deck, _service->origin());
+        _scope->setDeck(_deck.get(), _deckHarvest.get());
+    }
     SessionScope::provide(_scope.get());
     _testSession.setSession(_session.get(), _openTests.get());
     _testScreens.setScope(_scope.get());

@@ -1,8 +1,9 @@
 // Renders the quiz in the real application against the stand-in service and saves the views
 // worth looking at as PNGs, for a person to compare with what the quiz should look like: an
-// exercise after a wrong answer, the zoomed image, a timed exam with its question grid, the
-// clock in its last minute, "Later verder?" on leaving, the grid's bottom sheet and the result
-// of a hand-in with questions unanswered.
+// exercise after a wrong answer, the zoomed image, a timed exam with its question grid and marks,
+// its overview before the hand-in, the clock in its last five minutes and its last minute,
+// "Later verder?" on leaving, the grid's bottom sheet, the result of a hand-in with questions
+// unanswered, and the result of an exam handed in by its clock.
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/quiz_shots OUTPUT_FOLDER
 #include "api/api_client.h"
@@ -88,9 +89,23 @@ bool shootExam(ScreenshotRig &rig)
         return false;
     for (int step = 0; step < 6; ++step) {
         QTest::keyClick(rig.window(), Qt::Key_A);
+        // Every other question marked for later, the last one shown among them.
+        if (step % 2 != 0)
+            QTest::keyClick(rig.window(), Qt::Key_M);
         QTest::keyClick(rig.window(), Qt::Key_Right);
     }
     rig.shootAtEveryWidth(QStringLiteral("quiz/exam-side-column"));
+    state->finish();
+    if (!rig.await(QStringLiteral("examOverviewScreen")))
+        return false;
+    rig.shootAtEveryWidth(QStringLiteral("quiz/exam-overview"));
+    click(named(rig.window(), QStringLiteral("backToQuestionsButton")));
+    if (!rig.await(QStringLiteral("quizScreen")))
+        return false;
+    // Within the last five minutes, with the warning's message.
+    setHandClock(*state->clock(), BootClock().milliseconds() + (exam.maxTimeSeconds - 287) * 1000);
+    state->clock()->tick();
+    rig.shootAtEveryWidth(QStringLiteral("quiz/clock-five-minutes"));
     // Moved on to the last minute and held there, so every width shows the same second.
     setHandClock(*state->clock(), BootClock().milliseconds() + (exam.maxTimeSeconds - 47) * 1000);
     state->clock()->tick();
@@ -104,13 +119,38 @@ bool shootExam(ScreenshotRig &rig)
     click(named(rig.window(), QStringLiteral("overviewButton")));
     rig.shoot(QStringLiteral("quiz/sheet-480"), 480);
     QTest::keyClick(rig.window(), Qt::Key_Escape);
-    // Handed in with most questions unanswered: the result counts them apart.
+    // Handed in through its overview with most questions unanswered: the result counts them
+    // apart.
     state->finish();
-    state->prompt()->answer(true);
+    QQuickItem *overview = rig.await(QStringLiteral("examOverviewScreen"));
+    if (!overview)
+        return false;
+    QTest::qWait(500);
+    click(named(overview, QStringLiteral("handInButton")));
     if (!rig.await(QStringLiteral("resultScreen")))
         return false;
     QTest::qWait(800);
     rig.shootAtEveryWidth(QStringLiteral("quiz/result-unanswered"));
+    rig.app().scope().navigator()->popToFirst();
+    QTest::qWait(800);
+    return true;
+}
+
+// A second exam whose time runs out: the clock hands it in, and the result says so.
+bool shootTimeUp(ScreenshotRig &rig)
+{
+    Session &session = rig.app().session();
+    const StartedTest exam = waitForValue(session.api()->startExam(102, std::nullopt, true));
+    QuizScreenState *state = openQuiz(rig, exam, QStringLiteral("Brisko Examentraining"));
+    if (!state)
+        return false;
+    QTest::keyClick(rig.window(), Qt::Key_A);
+    setHandClock(*state->clock(), BootClock().milliseconds() + exam.maxTimeSeconds * 1000);
+    state->clock()->tick();
+    if (!rig.await(QStringLiteral("resultScreen")))
+        return false;
+    QTest::qWait(800);
+    rig.shootAtEveryWidth(QStringLiteral("quiz/time-up-result"));
     return true;
 }
 
@@ -123,5 +163,7 @@ int main(int argc, char **argv)
         return rig.fail("no home screen");
     if (!shootExercise(rig))
         return rig.fail("no exercise");
-    return shootExam(rig) ? 0 : rig.fail("no exam");
+    if (!shootExam(rig))
+        return rig.fail("no exam");
+    return shootTimeUp(rig) ? 0 : rig.fail("no time-up");
 }

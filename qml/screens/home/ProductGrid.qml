@@ -49,10 +49,10 @@ ListView {
     // No current line: one that became current would take the focus from the header.
     currentIndex: -1
     ScrollBar.vertical: ScrollBar {}
-    // The header grows upwards when the open test's card comes: a list that showed its top
-    // then keeps showing it.
+    // The header grows upwards when the open test's card or the deck's cards come: a list that
+    // showed its top (within the pixel it may be rounded off by) then keeps showing it.
     onOriginYChanged: {
-        if (contentY <= lastOriginY && !moving)
+        if (contentY <= lastOriginY + 1 && !moving)
             positionViewAtBeginning();
         lastOriginY = originY;
     }

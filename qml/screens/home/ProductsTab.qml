@@ -90,6 +90,10 @@ Item {
                     Layout.fillWidth: true
                 }
 
+                DeckCards {
+                    Layout.fillWidth: true
+                }
+
                 DemoBanner {
                     objectName: "demoBanner"
                     Layout.fillWidth: true

@@ -192,6 +192,10 @@ Item {
                         keepsRoom: screenState.loadState.loading
                     }
 
+                    DeckForecastCard {
+                        Layout.fillWidth: true
+                    }
+
                     AppCard {
                         objectName: "noResults"
                         Layout.fillWidth: true

@@ -10,6 +10,7 @@ T.AbstractButton {
     required property int number
     required property var colors
     required property string accessibleName
+    required property bool marked
 
     implicitWidth: Math.round(40 * TextSize.scale)
     implicitHeight: implicitWidth
@@ -40,6 +41,23 @@ T.AbstractButton {
                 name: cell.colors.mark
                 color: cell.colors.markColor
                 size: 13
+            }
+        }
+
+        // Made only on a marked cell: most cells of a long exam have none. Inside the cell's
+        // corner, where it hides no figure.
+        Loader {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.rightMargin: 1
+            active: cell.marked
+
+            sourceComponent: AppIcon {
+                objectName: "cellMark"
+                name: "bookmark"
+                filled: true
+                size: 14
+                color: Theme.deepRed
             }
         }
     }

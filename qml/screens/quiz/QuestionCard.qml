@@ -23,12 +23,25 @@ AppCard {
 
         spacing: 16
 
-        SubjectCrumb {
+        // As high as the trail: the mark button reaches into the spacing around it rather than
+        // taking height from the image.
+        RowLayout {
             id: crumb
 
             Layout.fillWidth: true
-            mainSubject: card.screenState.mainSubjectName
-            subject: card.screenState.subjectName
+            Layout.maximumHeight: trail.implicitHeight
+
+            SubjectCrumb {
+                id: trail
+
+                Layout.fillWidth: true
+                mainSubject: card.screenState.mainSubjectName
+                subject: card.screenState.subjectName
+            }
+
+            MarkButton {
+                screenState: card.screenState
+            }
         }
 
         HtmlText {

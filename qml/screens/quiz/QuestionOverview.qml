@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Veltora
 
 // "Alle vragen": the numbered grid of every question (built lazily, it scrolls itself), its
-// legend, "Eerste open vraag" and the round's finishing button. `afterTap` runs after each
-// of its actions: it gives the focus back to the question (and closes the sheet).
+// legend, "Eerste open vraag", "Eerste gemarkeerde vraag" and the round's finishing button.
+// `afterTap` runs after each of its actions: it gives the focus back to the question (and closes
+// the sheet).
 ColumnLayout {
     id: overview
 
@@ -95,6 +96,18 @@ ColumnLayout {
         enabled: !overview.screenState.allAnswered
         onClicked: {
             overview.screenState.goToFirstUnanswered();
+            overview.afterTap();
+        }
+    }
+
+    OutlinedButton {
+        objectName: "firstMarkedButton"
+        Layout.fillWidth: true
+        visible: overview.screenState.marking
+        text: qsTr("Eerste gemarkeerde vraag")
+        enabled: overview.screenState.anyMarked
+        onClicked: {
+            overview.screenState.goToFirstMarked();
             overview.afterTap();
         }
     }

@@ -125,7 +125,7 @@ ScreenPage {
                 objectName: "timerChip"
                 visible: screen.screenState.timed
                 text: screen.screenState.clock.text
-                warning: screen.screenState.clock.warning
+                tone: screen.screenState.clockWarnings.tone
                 accessibleName: screen.screenState.clock.accessibleName
             }
         ]

@@ -2,19 +2,19 @@ import QtQuick
 import Veltora
 
 // The exam clock: a pill whose figures each take the width of the widest digit, so the chip
-// keeps its width while it counts down. Red from the last minute on.
+// keeps its width while it counts down, in the colours of its Tones tone.
 Rectangle {
     id: chip
 
     property string text
-    property bool warning
+    property int tone: Tones.Calm
     property string accessibleName
-    readonly property var tone: Tones.of(warning ? Tones.Bad : Tones.Calm)
+    readonly property var colors: Tones.of(tone)
 
     implicitWidth: figures.implicitWidth + 24
     implicitHeight: 34
     radius: height / 2
-    color: tone.fill
+    color: colors.fill
     Accessible.role: Accessible.StaticText
     Accessible.name: accessibleName
 
@@ -48,7 +48,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "timer"
                 size: 18
-                color: chip.tone.text
+                color: chip.colors.text
             }
 
             Row {
@@ -64,7 +64,7 @@ Rectangle {
                         width: character === ":" ? implicitWidth : digit.advanceWidth
                         horizontalAlignment: Text.AlignHCenter
                         text: character
-                        color: chip.tone.text
+                        color: chip.colors.text
                         weight: Font.Bold
                         Accessible.ignored: true
                     }

@@ -65,6 +65,11 @@ ScreenPage {
                     subtitle: page.screenState.subtitle
                 }
 
+                HandInNote {
+                    Layout.fillWidth: true
+                    text: page.screenState.handInNote
+                }
+
                 Item {
                     id: columns
 

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 
 #include "async/detach.h"
+#include "deck/deck.h"
+#include "screens/deck/deck_round_opener.h"
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/hand_in_check.h"
 #include "screens/quiz/hand_in_flow.h"
@@ -76,7 +78,7 @@ bool OpenTestState::resumable() const
 
 bool OpenTestState::handInOffered() const
 {
-    return _kept && _answeredCount() > 0 && !_refused();
+    return _kept && _answeredCount() > 0 && !_refused() && QuizKind::of(_kept->test).handsIn();
 }
 
 bool OpenTestState::reviewOffered() const
@@ -142,13 +144,19 @@ ConfirmationPrompt *OpenTestState::prompt()
 void OpenTestState::resume()
 {
     if (resumable() && !_busy && navigator())
-        detach(_resume(*_kept));
+        detach(_resume(*_kept, false));
 }
 
 void OpenTestState::handIn()
 {
     if (!handInOffered() || _busy || _prompt.showing())
         return;
+    // A mock exam that can be shown again is handed in through its overview.
+    if (_kept->test.isExam() && resumable()) {
+        if (navigator())
+            detach(_resume(*_kept, true));
+        return;
+    }
     checkBeforeHandIn(
         _prompt, _kept->test.questions.size() - _answeredCount(), [this] { _handIn(); });
 }
@@ -239,11 +247,16 @@ void OpenTestState::_show(std::optional<KeptTest> kept)
             _kept->test.maxTimeSeconds, timeRunBy(*_kept, QDateTime::currentDateTimeUtc()));
 }
 
-QCoro::Task<> OpenTestState::_resume(KeptTest kept)
+QCoro::Task<> OpenTestState::_resume(KeptTest kept, bool atHandIn)
 {
     const QPointer<OpenTestState> alive(this);
     _clock.stop();
-    QCoro::Task<> quiz = resumeQuiz(*navigator(), kept);
+    // A round of the deck answers to the deck again; it is never handed in.
+    Deck *deck = scope()->deck();
+    const bool round = roundProduct(kept.test) && deck;
+    QCoro::Task<> quiz = round ? resumeDeckRound(*navigator(), *deck, *session()->api(), kept)
+        : atHandIn             ? resumeQuizAtHandIn(*navigator(), kept)
+                               : resumeQuiz(*navigator(), kept);
     co_await std::move(quiz);
     if (alive)
         _reload();

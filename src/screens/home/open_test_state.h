@@ -29,7 +29,8 @@ class OpenTestState : public ScreenState
     // "Verder" is offered, unless the test ended the program twice while it was shown; then
     // the card says why, and offers only handing it in or throwing it away.
     Q_PROPERTY(bool resumable READ resumable NOTIFY keptChanged)
-    // "Inleveren" is offered for a test with answers that the service has not refused.
+    // "Inleveren" is offered for a test with answers that the service has not refused; never for
+    // a round of the deck, which is scored here.
     Q_PROPERTY(bool handInOffered READ handInOffered NOTIFY keptChanged)
     // "Bekijk je antwoorden": a refused test whose questions carry their right answers is
     // reviewed as kept, scored here.
@@ -70,7 +71,8 @@ public:
 
     // "Verder": the quiz at the kept question, with its answers and verdicts.
     Q_INVOKABLE void resume();
-    // "Inleveren": asks as the quiz does, then hands in what is there as its hand-in does.
+    // "Inleveren": asks as the quiz does, then hands in what is there as its hand-in does; a
+    // mock exam that can be taken up is taken up at its overview before the hand-in instead.
     Q_INVOKABLE void handIn();
     // "Bekijk je antwoorden": the review of the kept answers.
     Q_INVOKABLE void review();
@@ -91,7 +93,7 @@ private:
     int _answeredCount() const;
     bool _refused() const;
     void _handIn();
-    QCoro::Task<> _resume(KeptTest kept);
+    QCoro::Task<> _resume(KeptTest kept, bool atHandIn);
     HandInFlow _handInFlow(QString owner);
     void _setBusy(bool busy);
     QString _named(const QString &action) const;

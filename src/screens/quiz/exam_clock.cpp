@@ -64,11 +64,6 @@ QString ExamClock::text() const
     return formatDuration(_remaining);
 }
 
-bool ExamClock::warning() const
-{
-    return _remaining <= 60;
-}
-
 QString ExamClock::accessibleName() const
 {
     return tr("Nog %1 minuten %2 seconden").arg(_remaining / 60).arg(_remaining % 60);

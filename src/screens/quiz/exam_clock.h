@@ -20,8 +20,6 @@ class ExamClock : public QObject
     // Whole seconds left, and what the chip shows and says of them.
     Q_PROPERTY(int remaining READ remaining NOTIFY remainingChanged)
     Q_PROPERTY(QString text READ text NOTIFY remainingChanged)
-    // The last minute.
-    Q_PROPERTY(bool warning READ warning NOTIFY remainingChanged)
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY remainingChanged)
 
 public:
@@ -43,7 +41,6 @@ public:
 
     int remaining() const;
     QString text() const;
-    bool warning() const;
     QString accessibleName() const;
 
     // One step; the timer calls it every second.

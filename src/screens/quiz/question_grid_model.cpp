@@ -26,12 +26,16 @@ QVariant QuestionGridModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(_run->cellLook(position));
     case ColorsRole:
         return QVariant::fromValue(cellColors(_run->cellLook(position)));
+    case MarkedRole:
+        return _run->isMarked(position);
     case AccessibleNameRole: {
         QString name = tr("Vraag %1, ").arg(position + 1)
             + (_run->isAnswered(position) ? tr("beantwoord") : tr("niet beantwoord"));
         if (_run->showsVerdicts() && _run->isAnswered(position))
             name += _run->isCorrect(position) ? CommonTexts::spokenRight()
                                               : CommonTexts::spokenWrong();
+        if (_run->isMarked(position))
+            name += tr(", gemarkeerd");
         if (position == _run->index())
             name += tr(", huidige");
         return name;
@@ -48,6 +52,7 @@ QHash<int, QByteArray> QuestionGridModel::roleNames() const
         { LookRole, "look" },
         { ColorsRole, "colors" },
         { AccessibleNameRole, "accessibleName" },
+        { MarkedRole, "marked" },
     };
 }
 
@@ -60,6 +65,6 @@ void QuestionGridModel::runChanged()
 void QuestionGridModel::cellChanged(int position)
 {
     if (position >= 0 && position < rowCount())
-        Q_EMIT dataChanged(
-            index(position), index(position), { LookRole, ColorsRole, AccessibleNameRole });
+        Q_EMIT dataChanged(index(position), index(position),
+            { LookRole, ColorsRole, AccessibleNameRole, MarkedRole });
 }

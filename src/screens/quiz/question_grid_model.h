@@ -20,6 +20,8 @@ public:
         // Its CellColors.
         ColorsRole,
         AccessibleNameRole,
+        // Marked for later.
+        MarkedRole,
     };
     Q_ENUM(Role)
 

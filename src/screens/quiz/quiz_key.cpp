@@ -21,6 +21,8 @@ std::optional<QuizKey::Action> quizAction(keys::Action action)
         return QuizKey::Action::Leave;
     case keys::Action::Choose:
         return QuizKey::Action::Choose;
+    case keys::Action::Mark:
+        return QuizKey::Action::Mark;
     default:
         return std::nullopt;
     }

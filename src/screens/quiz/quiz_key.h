@@ -4,10 +4,11 @@
 
 // What a key does on the quiz page, as the key table says: arrows and Page Up/Down move, Home
 // and End go to the first and the last question, Enter moves on or hands in on the last
-// question, Escape asks to leave, A-J and 1-9 choose an answer.
+// question, Escape asks to leave, A-J and 1-9 choose an answer, M marks the question for later
+// (beyond the answer letters).
 struct QuizKey
 {
-    enum class Action { Previous, Next, First, Last, NextOrFinish, Leave, Choose };
+    enum class Action { Previous, Next, First, Last, NextOrFinish, Leave, Choose, Mark };
 
     Action action;
     // For Choose: the answer's position on the question, from 0.

@@ -3,14 +3,35 @@
 
 #include <QCoreApplication>
 
-QuizKind::QuizKind(Kind kind)
+namespace {
+
+QString onlyMainSubject(const QList<Question> &questions)
+{
+    QString only;
+    for (const Question &question : questions) {
+        const QString name = question.mainSubjectName.value_or(QString()).trimmed();
+        if (name.isEmpty() || (!only.isEmpty() && name != only))
+            return {};
+        only = name;
+    }
+    return only;
+}
+
+} // namespace
+
+QuizKind::QuizKind(Kind kind, QString mainSubject)
     : _kind(kind)
+    , _mainSubject(std::move(mainSubject))
 {
 }
 
 QuizKind QuizKind::of(const StartedTest &test)
 {
-    return QuizKind(test.isExam() ? Kind::Exam : Kind::Exercise);
+    if (test.type == roundType)
+        return QuizKind(Kind::Round);
+    if (test.isExam())
+        return QuizKind(Kind::Exam, onlyMainSubject(test.questions));
+    return QuizKind(Kind::Exercise);
 }
 
 QuizKind QuizKind::redo()
@@ -24,7 +45,11 @@ QString QuizKind::title() const
     case Kind::Exercise:
         return CommonTexts::exercise();
     case Kind::Exam:
-        return CommonTexts::exam();
+        return _mainSubject.isEmpty()
+            ? CommonTexts::exam()
+            : QCoreApplication::translate("QuizKind", "Proefexamen %1").arg(_mainSubject);
+    case Kind::Round:
+        return QCoreApplication::translate("QuizKind", "Herhaling");
     case Kind::Redo:
         break;
     }
@@ -51,9 +76,11 @@ QList<QuizKind::LegendEntry> QuizKind::legend() const
         entries << LegendEntry { Look::Right, CommonTexts::right() }
                 << LegendEntry { Look::Wrong, CommonTexts::wrong() };
     else
-        entries << LegendEntry { Look::Answered,
-            QCoreApplication::translate("QuizKind", "Beantwoord") };
+        entries << LegendEntry { Look::Answered, CommonTexts::answered() };
     entries << LegendEntry { Look::Unanswered,
         QCoreApplication::translate("QuizKind", "Nog te doen") };
+    if (marks())
+        entries << LegendEntry { Look::Unanswered, CommonTexts::marked(),
+            QStringLiteral("bookmark") };
     return entries;
 }

@@ -30,6 +30,15 @@ QCoro::Task<> resumeQuiz(Navigator &navigator, const KeptTest &kept)
     return navigator.open(Screen::Quiz, newResumedQuizState(kept));
 }
 
+QCoro::Task<> resumeQuizAtHandIn(Navigator &navigator, const KeptTest &kept)
+{
+    QuizScreenState *quiz = newResumedQuizState(kept);
+    QCoro::Task<> taking = navigator.open(Screen::Quiz, quiz);
+    // The quiz's page is there by now, and the overview goes on top of it.
+    quiz->finish();
+    co_await std::move(taking);
+}
+
 QuizScreenState *newRedoState(const QList<Question> &questions, const QString &productName)
 {
     auto *quiz = new QuizScreenState;

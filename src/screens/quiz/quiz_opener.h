@@ -22,6 +22,8 @@ QCoro::Task<> openQuiz(Navigator &navigator, const StartedTest &test, const QStr
 // A kept open test, taken up where it was left.
 QuizScreenState *newResumedQuizState(const KeptTest &kept);
 QCoro::Task<> resumeQuiz(Navigator &navigator, const KeptTest &kept);
+// The same, on its way to the hand-in: a mock exam with its overview on top.
+QCoro::Task<> resumeQuizAtHandIn(Navigator &navigator, const KeptTest &kept);
 
 // A redo of wrongly answered questions, scored on the client. Its task gives how many were
 // right at its end, none when it was left before.

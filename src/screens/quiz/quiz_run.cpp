@@ -12,8 +12,8 @@ bool offers(const Question &question, qint64 answerId)
 
 } // namespace
 
-QuizRun::QuizRun(
-    QList<Question> questions, bool showsVerdicts, const QHash<qint64, qint64> &answers, int index)
+QuizRun::QuizRun(QList<Question> questions, bool showsVerdicts,
+    const QHash<qint64, qint64> &answers, int index, const QSet<qint64> &marked)
     : _questions(std::move(questions))
     , _showsVerdicts(showsVerdicts)
 {
@@ -21,6 +21,8 @@ QuizRun::QuizRun(
         const auto answer = answers.constFind(question.questionId);
         if (answer != answers.constEnd() && offers(question, *answer))
             _answers.insert(question.questionId, *answer);
+        if (marked.contains(question.questionId))
+            _marked.insert(question.questionId);
     }
     go(index);
 }
@@ -100,6 +102,38 @@ int QuizRun::rightCount() const
     for (int position = 0; position < count(); ++position)
         right += isCorrect(position) ? 1 : 0;
     return right;
+}
+
+bool QuizRun::toggleMark()
+{
+    if (_questions.isEmpty())
+        return false;
+    const qint64 questionId = current().questionId;
+    if (_marked.remove(questionId))
+        return false;
+    _marked.insert(questionId);
+    return true;
+}
+
+bool QuizRun::isMarked(int position) const
+{
+    return _marked.contains(_questions.at(position).questionId);
+}
+
+int QuizRun::markedCount() const
+{
+    return int(_marked.size());
+}
+
+std::optional<int> QuizRun::firstMarked() const
+{
+    if (_marked.isEmpty())
+        return std::nullopt;
+    for (int position = 0; position < count(); ++position) {
+        if (isMarked(position))
+            return position;
+    }
+    return std::nullopt;
 }
 
 bool QuizRun::revealed() const

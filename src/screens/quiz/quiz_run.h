@@ -5,13 +5,15 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <optional>
 
 // The whole state of one run of questions, as a value that can be copied, compared, kept and
 // taken up again: the questions, the answer chosen for each, the current question and whether
-// verdicts are shown. Also the rules that judge it, without timing or screen.
+// verdicts are shown, and which questions are marked for later. Also the rules that judge it,
+// without timing or screen.
 class QuizRun
 {
     Q_GADGET
@@ -25,10 +27,11 @@ public:
     Q_ENUM(CellLook)
 
     QuizRun() = default;
-    // A run taken up at `index` with `answers` (question id to answer id); answers to other
-    // questions, or naming an answer the question does not offer, are left out.
+    // A run taken up at `index` with `answers` (question id to answer id) and the `marked`
+    // question ids; answers to other questions, or naming an answer the question does not
+    // offer, and marks of other questions are left out.
     QuizRun(QList<Question> questions, bool showsVerdicts,
-        const QHash<qint64, qint64> &answers = {}, int index = 0);
+        const QHash<qint64, qint64> &answers = {}, int index = 0, const QSet<qint64> &marked = {});
 
     bool operator==(const QuizRun &) const = default;
 
@@ -37,6 +40,8 @@ public:
     // An exercise or redo shows each verdict as soon as the question is answered.
     bool showsVerdicts() const { return _showsVerdicts; }
     const QHash<qint64, qint64> &answers() const { return _answers; }
+    // The ids of the questions marked for later.
+    const QSet<qint64> &marked() const { return _marked; }
 
     int index() const { return _index; }
     // Held to the valid range; gives whether the current question changed.
@@ -59,6 +64,14 @@ public:
     bool isCorrect(int position) const;
     int answeredCount() const;
     int rightCount() const;
+
+    // Marks the current question for later, or takes its mark away; gives whether it is marked
+    // now.
+    bool toggleMark();
+    bool isMarked(int position) const;
+    int markedCount() const;
+    // The lowest marked position, if any.
+    std::optional<int> firstMarked() const;
     // The current question's verdict is shown.
     bool revealed() const;
 
@@ -72,5 +85,6 @@ private:
     QList<Question> _questions;
     bool _showsVerdicts = false;
     QHash<qint64, qint64> _answers;
+    QSet<qint64> _marked;
     int _index = 0;
 };

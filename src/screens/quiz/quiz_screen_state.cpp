@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "async/detach.h"
+#include "screens/exam_overview/exam_overview_opener.h"
 #include "screens/navigator.h"
 #include "screens/quiz/hand_in.h"
 #include "screens/quiz/hand_in_check.h"
@@ -60,6 +61,10 @@ QuizScreenState::QuizScreenState(QObject *parent)
     : ScreenState(parent)
 {
     connect(&_clock, &ExamClock::timeUp, this, &QuizScreenState::_timeIsUp);
+    connect(&_clockWarnings, &ClockWarnings::warned, this, [this](const QString &text) {
+        showMessage(text);
+        _desktop.tell(text, title());
+    });
 }
 
 StartedTest QuizScreenState::test() const
@@ -85,7 +90,8 @@ void QuizScreenState::setKept(const KeptTest &kept)
     _test = kept.test;
     _productName = kept.productName;
     _kind = QuizKind::of(kept.test);
-    _run = QuizRun(kept.test.questions, _kind.showsVerdicts(), kept.answers, kept.index);
+    _run = QuizRun(
+        kept.test.questions, _kind.showsVerdicts(), kept.answers, kept.index, kept.marked);
     _options.questionChanged();
     _grid.runChanged();
     _resumedFrom = kept;
@@ -100,6 +106,22 @@ void QuizScreenState::setRedo(const QList<Question> &questions)
     _test.reset();
     _setRun(QuizKind::redo(), shuffledForRedo(questions, *QRandomGenerator::global()));
     before.announce();
+}
+
+void QuizScreenState::setRound(StartedTest round)
+{
+    if (_begun)
+        return;
+    const PropertySnapshot before(this);
+    round.questions = shuffledForRedo(round.questions, *QRandomGenerator::global());
+    _test = round;
+    _setRun(QuizKind::of(round), round.questions);
+    before.announce();
+}
+
+void QuizScreenState::setRoundEnding(RoundEnding ending)
+{
+    _roundEnding = std::move(ending);
 }
 
 QString QuizScreenState::productName() const
@@ -139,7 +161,8 @@ QVariantList QuizScreenState::legend() const
     QVariantList entries;
     for (const QuizKind::LegendEntry &entry : _kind.legend())
         entries << QVariantMap { { QStringLiteral("text"), entry.text },
-            { QStringLiteral("colors"), QVariant::fromValue(cellColors(entry.look)) } };
+            { QStringLiteral("colors"), QVariant::fromValue(cellColors(entry.look)) },
+            { QStringLiteral("icon"), entry.icon } };
     return entries;
 }
 
@@ -151,6 +174,26 @@ QString QuizScreenState::finishLabel() const
 QString QuizScreenState::overviewFinishLabel() const
 {
     return _kind.overviewFinishLabel();
+}
+
+bool QuizScreenState::marking() const
+{
+    return _kind.marks();
+}
+
+bool QuizScreenState::marked() const
+{
+    return _run.count() && _run.isMarked(_run.index());
+}
+
+QString QuizScreenState::markLabel() const
+{
+    return marked() ? tr("Markering weg") : tr("Markeren");
+}
+
+bool QuizScreenState::anyMarked() const
+{
+    return _run.markedCount() > 0;
 }
 
 int QuizScreenState::index() const
@@ -271,6 +314,16 @@ ExamClock *QuizScreenState::clock()
     return &_clock;
 }
 
+ClockWarnings *QuizScreenState::clockWarnings()
+{
+    return &_clockWarnings;
+}
+
+ExamDesktop *QuizScreenState::desktop()
+{
+    return &_desktop;
+}
+
 ConfirmationPrompt *QuizScreenState::prompt()
 {
     return &_prompt;
@@ -299,6 +352,7 @@ void QuizScreenState::choose(qint64 answerId)
     before.announce();
     if (_run.revealed())
         Q_EMIT verdictShown();
+    Q_EMIT answered(_run.current().questionId, _run.isCorrect(_run.index()));
 }
 
 void QuizScreenState::go(int position)
@@ -320,11 +374,37 @@ void QuizScreenState::goToFirstUnanswered()
         go(*unanswered);
 }
 
+void QuizScreenState::toggleMark()
+{
+    if (!marking() || _busy || _done || _run.count() == 0)
+        return;
+    const PropertySnapshot before(this);
+    _keeper.mark(_run.current().questionId, _run.toggleMark());
+    _grid.cellChanged(_run.index());
+    before.announce();
+}
+
+void QuizScreenState::goToFirstMarked()
+{
+    if (const std::optional<int> marked = _run.firstMarked())
+        go(*marked);
+}
+
 void QuizScreenState::finish()
 {
     if (_busy || _done || _prompt.showing())
         return;
+    if (_kind.isExam()) {
+        if (navigator())
+            detach(openExamOverview(*navigator(), this));
+        return;
+    }
     checkBeforeHandIn(_prompt, _run.count() - _run.answeredCount(), [this] { _submit(); });
+}
+
+void QuizScreenState::handIn()
+{
+    _submit();
 }
 
 void QuizScreenState::confirmQuit()
@@ -381,6 +461,9 @@ bool QuizScreenState::handleKey(int key)
     case QuizKey::Action::Leave:
         confirmQuit();
         break;
+    case QuizKey::Action::Mark:
+        toggleMark();
+        break;
     case QuizKey::Action::Choose:
         if (const std::optional<qint64> answerId = _run.answerAt(pressed->answerPosition))
             choose(*answerId);
@@ -400,15 +483,17 @@ void QuizScreenState::_begin()
         return;
     _begun = true;
     _keep();
-    if (timed())
-        _clock.start(_test->maxTimeSeconds,
-            _resumedFrom ? timeRunBy(*_resumedFrom, QDateTime::currentDateTimeUtc()) : 0);
+    if (!timed())
+        return;
+    _desktop.begin();
+    _clock.start(_test->maxTimeSeconds,
+        _resumedFrom ? timeRunBy(*_resumedFrom, QDateTime::currentDateTimeUtc()) : 0);
 }
 
 void QuizScreenState::_keep()
 {
     OpenTests *journal = openTests();
-    if (!journal || !_kind.handsIn())
+    if (!journal || !_kind.kept() || !_test)
         return;
     if (_resumedFrom)
         _keeper.resume(*journal, openTestOwner(), _test->testId);
@@ -493,7 +578,8 @@ HandInFlow QuizScreenState::_handInFlow()
         // The result takes the quiz's place.
         .showResult =
             [this](const ResultDetail &result) {
-                detach(showResult(*navigator(), result, _run.count() - _run.answeredCount()));
+                detach(showResult(*navigator(), result, _run.count() - _run.answeredCount(),
+                    _timeUp ? HandedIn::ByTheClock : HandedIn::ByStudent));
             },
         // Handed in before: home, whose scores show it; never to be: back to where it began;
         // refused: home too, where the card keeps its answers.
@@ -516,8 +602,12 @@ void QuizScreenState::_scoreRedo()
     const PropertySnapshot before(this);
     _done = true;
     before.announce();
+    _keeper.forget();
     Q_EMIT redoScored(_run.rightCount());
-    _prompt.ask(redoScore(_run.rightCount(), _run.count()), [this](bool) {
+    const int right = _run.rightCount();
+    const Confirmation score
+        = _roundEnding ? _roundEnding(right, _run.count()) : redoScore(right, _run.count());
+    _prompt.ask(score, [this](bool) {
         if (navigator())
             navigator()->pop();
     });
@@ -531,6 +621,8 @@ void QuizScreenState::_timeIsUp()
     Q_EMIT closeOverlaysRequested();
     before.announce();
     showMessage(timeUpMessage());
+    _desktop.end();
+    _desktop.tell(timeUpMessage(), title());
     _submit();
 }
 
@@ -539,6 +631,7 @@ void QuizScreenState::_end()
     const PropertySnapshot before(this);
     _done = true;
     _clock.stop();
+    _desktop.end();
     _prompt.withdraw();
     Q_EMIT closeOverlaysRequested();
     before.announce();

@@ -3,7 +3,9 @@
 #include "api/practice_records.h"
 #include "screens/confirmation_prompt.h"
 #include "screens/quiz/answer_option_model.h"
+#include "screens/quiz/clock_warnings.h"
 #include "screens/quiz/exam_clock.h"
+#include "screens/quiz/exam_desktop.h"
 #include "screens/quiz/question_grid_model.h"
 #include "screens/quiz/quiz_kind.h"
 #include "screens/quiz/quiz_run.h"
@@ -40,6 +42,12 @@ class QuizScreenState : public ScreenState
     Q_PROPERTY(QVariantList legend READ legend NOTIFY runChanged)
     Q_PROPERTY(QString finishLabel READ finishLabel NOTIFY runChanged)
     Q_PROPERTY(QString overviewFinishLabel READ overviewFinishLabel NOTIFY runChanged)
+    // Questions can be marked for later; whether the current one is, what its button says, and
+    // whether any is.
+    Q_PROPERTY(bool marking READ marking NOTIFY runChanged)
+    Q_PROPERTY(bool marked READ marked NOTIFY markChanged)
+    Q_PROPERTY(QString markLabel READ markLabel NOTIFY markChanged)
+    Q_PROPERTY(bool anyMarked READ anyMarked NOTIFY markChanged)
     // The current question.
     Q_PROPERTY(int index READ index NOTIFY indexChanged)
     Q_PROPERTY(QString positionText READ positionText NOTIFY indexChanged)
@@ -68,6 +76,7 @@ class QuizScreenState : public ScreenState
     // The run may be left without asking.
     Q_PROPERTY(bool mayLeave READ mayLeave NOTIFY mayLeaveChanged)
     Q_PROPERTY(ExamClock *clock READ clock CONSTANT)
+    Q_PROPERTY(ClockWarnings *clockWarnings READ clockWarnings CONSTANT)
     Q_PROPERTY(ConfirmationPrompt *prompt READ prompt CONSTANT)
     Q_PROPERTY(AnswerOptionModel *options READ options CONSTANT)
     Q_PROPERTY(QuestionGridModel *grid READ grid CONSTANT)
@@ -82,6 +91,11 @@ public:
     void setKept(const KeptTest &kept);
     // A redo's questions and their options come in an order of their own (shuffledForRedo).
     void setRedo(const QList<Question> &questions);
+    // A round of the study deck (a test of QuizKind::roundType), its questions shuffled as a
+    // redo's; kept as it is taken. `ending` is what its end says, also when taken up again.
+    void setRound(StartedTest round);
+    using RoundEnding = std::function<Confirmation(int right, int total)>;
+    void setRoundEnding(RoundEnding ending);
     QString productName() const;
     void setProductName(const QString &name);
 
@@ -92,6 +106,11 @@ public:
     QVariantList legend() const;
     QString finishLabel() const;
     QString overviewFinishLabel() const;
+
+    bool marking() const;
+    bool marked() const;
+    QString markLabel() const;
+    bool anyMarked() const;
 
     int index() const;
     QString positionText() const;
@@ -121,6 +140,8 @@ public:
     const QuizRun &run() const;
 
     ExamClock *clock();
+    ClockWarnings *clockWarnings();
+    ExamDesktop *desktop();
     ConfirmationPrompt *prompt();
     AnswerOptionModel *options();
     QuestionGridModel *grid();
@@ -129,8 +150,14 @@ public:
     Q_INVOKABLE void choose(qint64 answerId);
     Q_INVOKABLE void go(int position);
     Q_INVOKABLE void goToFirstUnanswered();
-    // Asks about unanswered questions, then hands in (or scores a redo).
+    // Marks the current question for later, or takes its mark away.
+    Q_INVOKABLE void toggleMark();
+    Q_INVOKABLE void goToFirstMarked();
+    // A mock exam shows its overview first (ExamOverviewState); an exercise asks about
+    // unanswered questions, then hands in; a redo is scored.
     Q_INVOKABLE void finish();
+    // Hands in without asking: the exam's overview has shown what is open.
+    void handIn();
     // Every request to leave: leaves at once a run without answers, which is not kept; asks
     // "Later verder?" (keep, throw away, cancel) about one with answers, or "Stoppen?" when
     // it cannot be kept.
@@ -147,6 +174,7 @@ public:
 Q_SIGNALS:
     void runChanged();
     void indexChanged();
+    void markChanged();
     void verdictChanged();
     void answeredCountChanged();
     void busyChanged();
@@ -162,6 +190,8 @@ Q_SIGNALS:
     void windowCloseConfirmed();
     // A redo came to its end with `right` of its questions right.
     void redoScored(int right);
+    // An answer was given to the question with that id.
+    void answered(qint64 questionId, bool right);
 
 protected:
     void attach(Session &session) override;
@@ -186,12 +216,15 @@ private:
     std::optional<KeptTest> _resumedFrom;
     QString _productName;
     QuizKind _kind = QuizKind::redo();
+    RoundEnding _roundEnding;
     QuizRun _run;
     bool _begun = false;
     bool _busy = false;
     bool _done = false;
     bool _timeUp = false;
     ExamClock _clock;
+    ClockWarnings _clockWarnings { &_clock };
+    ExamDesktop _desktop;
     ConfirmationPrompt _prompt;
     AnswerOptionModel _options { &_run };
     QuestionGridModel _grid { &_run };

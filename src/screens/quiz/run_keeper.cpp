@@ -41,6 +41,12 @@ void RunKeeper::moveTo(int index)
         _openTests->moveTo(_testId, index);
 }
 
+void RunKeeper::mark(qint64 questionId, bool marked)
+{
+    if (_openTests)
+        _openTests->mark(_testId, questionId, marked);
+}
+
 void RunKeeper::recordTimeRun(qint64 milliseconds)
 {
     if (_openTests)

@@ -3,18 +3,20 @@
 #include "screens/navigator.h"
 #include "screens/result/result_screen_state.h"
 
-ResultScreenState *newResultState(const ResultDetail &detail, qint64 unanswered)
+ResultScreenState *newResultState(const ResultDetail &detail, qint64 unanswered, HandedIn by)
 {
     auto *result = new ResultScreenState;
     result->setDetail(detail);
     result->setUnansweredCount(unanswered);
+    result->setHandedInByTheClock(by == HandedIn::ByTheClock);
     return result;
 }
 
-QCoro::Task<> showResult(Navigator &navigator, const ResultDetail &detail, qint64 unanswered)
+QCoro::Task<> showResult(
+    Navigator &navigator, const ResultDetail &detail, qint64 unanswered, HandedIn by)
 {
     return navigator.open(
-        Screen::Result, newResultState(detail, unanswered), Navigator::Placement::InPlace);
+        Screen::Result, newResultState(detail, unanswered, by), Navigator::Placement::InPlace);
 }
 
 QCoro::Task<> openResult(Navigator &navigator, const ResultDetail &detail, qint64 unanswered)

@@ -71,6 +71,19 @@ void ResultScreenState::setResultId(qint64 resultId)
     before.announce();
 }
 
+void ResultScreenState::setHandedInByTheClock(bool byTheClock)
+{
+    const PropertySnapshot before(this);
+    _handedInByTheClock = byTheClock;
+    before.announce();
+}
+
+QString ResultScreenState::handInNote() const
+{
+    return _handedInByTheClock ? tr("De tijd was om: je examen is automatisch ingeleverd.")
+                               : QString();
+}
+
 LoadState ResultScreenState::loadState() const
 {
     return _loadState;

@@ -48,6 +48,8 @@ class ResultScreenState : public ScreenState
     // Rich text with the main subject's name, escaped, in bold.
     Q_PROPERTY(QString gainMarkup READ gainMarkup NOTIFY resultChanged)
     Q_PROPERTY(bool redoing READ redoing NOTIFY redoingChanged)
+    // How the test was handed in, when the student did not do it: "" otherwise.
+    Q_PROPERTY(QString handInNote READ handInNote NOTIFY handInNoteChanged)
 
 public:
     using ScreenState::ScreenState;
@@ -59,6 +61,8 @@ public:
     // Handed in by the one who knows what was answered (the quiz, the card of a kept test):
     // how many went unanswered. Unknown for a result loaded by its id.
     void setUnansweredCount(qint64 unanswered);
+    // Its exam's clock handed it in, the time being up.
+    void setHandedInByTheClock(bool byTheClock);
 
     LoadState loadState() const;
     QString title() const;
@@ -82,6 +86,7 @@ public:
     bool gainShown() const;
     QString gainMarkup() const;
     bool redoing() const;
+    QString handInNote() const;
 
     // The main subjects weakest first; equal percentages keep the service's order.
     static QList<SubjectResult> weakestFirst(QList<SubjectResult> mainSubjects);
@@ -97,6 +102,7 @@ Q_SIGNALS:
     void resultIdChanged();
     void loadChanged();
     void redoingChanged();
+    void handInNoteChanged();
 
 protected:
     void attach(Session &session) override;
@@ -123,4 +129,5 @@ private:
     bool _attached = false;
     LoadState _loadState;
     bool _redoing = false;
+    bool _handedInByTheClock = false;
 };

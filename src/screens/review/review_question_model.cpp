@@ -1,8 +1,6 @@
 #include "screens/review/review_question_model.h"
 #include "screens/common_texts.h"
 
-#include <QCoreApplication>
-
 #include "screens/review/answer_row_model.h"
 
 namespace {

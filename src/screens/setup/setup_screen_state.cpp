@@ -1,12 +1,11 @@
 #include "screens/setup/setup_screen_state.h"
-#include "screens/common_texts.h"
-
-#include <QCoreApplication>
 
 #include "api/api_client.h"
 #include "api/api_exception.h"
 #include "api/service_messages.h"
 #include "async/detach.h"
+#include "screens/common_texts.h"
+#include "screens/open_test_replaced.h"
 #include "screens/quiz/quiz_opener.h"
 #include "state/open_tests.h"
 #include "state/property_snapshot.h"
@@ -15,21 +14,6 @@
 #include <QPointer>
 
 #include <algorithm>
-
-namespace {
-
-// Translated when asked, not when the program starts.
-Confirmation throwingOpenTestAway()
-{
-    return { QCoreApplication::translate("SetupScreenState", "Open toets weggooien?"),
-        QCoreApplication::translate("SetupScreenState",
-            "Je hebt nog een toets die niet is ingeleverd. Als je een nieuwe start, gaan "
-            "je antwoorden daarop verloren."),
-        CommonTexts::cancel(), CommonTexts::throwAway(), true };
-}
-
-} // namespace
-
 #include <utility>
 
 Product SetupScreenState::product() const

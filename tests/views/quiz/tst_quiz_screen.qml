@@ -179,8 +179,8 @@ TestCase {
 
     function test_titles_data() {
         return [
-            { tag: "exercise", kind: "exercise", title: "Oefening", legend: ["Huidige", "Goed", "Fout", "Nog te doen"] },
-            { tag: "exam", kind: "exam", title: "Proefexamen", legend: ["Huidige", "Beantwoord", "Nog te doen"] },
+            { tag: "exercise", kind: "exercise", title: "Oefening", legend: ["Huidige", "Goed", "Fout", "Nog te doen", "Gemarkeerd"] },
+            { tag: "exam", kind: "exam", title: "Proefexamen Verkeersregels", legend: ["Huidige", "Beantwoord", "Nog te doen", "Gemarkeerd"] },
             { tag: "redo", kind: "", title: "Foute vragen oefenen", legend: ["Huidige", "Goed", "Fout", "Nog te doen"] }
         ]
     }
@@ -347,17 +347,50 @@ TestCase {
         compare(findChild(window.screen, "finishButton").text, data.label)
     }
 
+    function test_markForLater_data() {
+        return [
+            { tag: "exam", kind: "exam", marking: true },
+            { tag: "redo", kind: "", marking: false }
+        ]
+    }
+
+    // The M key and the card's button mark the question; its cell shows the mark.
+    function test_markForLater(data) {
+        const window = data.kind === "" ? showQuiz(1000, { redo: QuizSamples.redo(2) })
+                                        : showQuiz(1000, { run: QuizSamples.test(data.kind, 2, 0, 3, "") })
+        const button = findChild(window.screen, "markButton")
+        const firstMarked = findChild(window.screen, "firstMarkedButton")
+        compare(button.visible, data.marking)
+        compare(firstMarked.visible, data.marking)
+        if (!data.marking)
+            return
+        compare(button.text, "Markeren")
+        verify(!firstMarked.enabled)
+        keyClick(Qt.Key_M)
+        compare(button.text, "Markering weg")
+        verify(firstMarked.enabled)
+        const grid = findChild(findChild(window.screen, "sideColumn"), "grid")
+        tryVerify(() => grid.itemAtIndex(0) !== null)
+        const markShown = index => findChild(grid.itemAtIndex(index), "cellMark")?.visible ?? false
+        verify(markShown(0))
+        verify(!markShown(1))
+        compare(grid.itemAtIndex(0).Accessible.name, "Vraag 1, niet beantwoord, gemarkeerd, huidige")
+        button.clicked()
+        compare(button.text, "Markeren")
+        verify(!markShown(0))
+    }
+
     function test_clockChip_data() {
         return [
-            { tag: "1:01", text: "1:01", warning: false },
-            { tag: "1:00", text: "1:00", warning: true },
-            { tag: "0:00", text: "0:00", warning: true }
+            { tag: "calm", text: "5:01", tone: Tones.Calm, fill: Theme.redTint },
+            { tag: "five minutes", text: "5:00", tone: Tones.Warning, fill: Theme.lightAmber },
+            { tag: "last minute", text: "1:00", tone: Tones.Bad, fill: Theme.lightErrorRed }
         ]
     }
 
     function test_clockChip(data) {
-        const chip = createTemporaryObject(testCase.chipComponent, testCase, { text: data.text, warning: data.warning })
-        compare(chip.color, data.warning ? Theme.lightErrorRed : Theme.redTint)
+        const chip = createTemporaryObject(testCase.chipComponent, testCase, { text: data.text, tone: data.tone })
+        compare(chip.color, data.fill)
         const narrow = createTemporaryObject(testCase.chipComponent, testCase, { text: "1:11" })
         const broad = createTemporaryObject(testCase.chipComponent, testCase, { text: "8:08" })
         compare(narrow.implicitWidth, broad.implicitWidth)
@@ -373,7 +406,8 @@ TestCase {
         const seconds = clock.remaining - 60
         compare(chip.text, "1:" + seconds)
         compare(chip.Accessible.name, "Nog 1 minuten " + seconds + " seconden")
-        verify(!chip.warning)
+        // Within five minutes from the start.
+        compare(chip.tone, Tones.Warning)
     }
 
     // An untimed test's page carries the chip hidden, without its figures.
