@@ -8,6 +8,8 @@ ToolButton {
 
     property string iconName
     property string tooltip
+    // The tooltip as shown, with the button's key where it has one ("Vorige vraag (←)").
+    property string shownTooltip: tooltip
     property color iconColor: Theme.ink
 
     implicitWidth: Math.max(44, implicitContentWidth + leftPadding + rightPadding)
@@ -45,6 +47,6 @@ ToolButton {
         objectName: "tooltip"
         visible: button.hovered && button.tooltip !== ""
         delay: 500
-        text: button.tooltip
+        text: button.shownTooltip
     }
 }

@@ -34,6 +34,7 @@ Rectangle {
             objectName: "previousButton"
             iconName: "chevron_left"
             tooltip: qsTr("Vorige vraag")
+            shownTooltip: KeyShortcuts.withKey(tooltip, KeyTable.Quiz, KeyTable.Previous)
             enabled: !bar.screenState.isFirst
             opacity: enabled ? 1 : 0.4
             onClicked: bar.screenState.go(bar.screenState.index - 1)
@@ -74,6 +75,7 @@ Rectangle {
             sourceComponent: FilledButton {
                 objectName: "finishButton"
                 text: bar.screenState.finishLabel
+                tooltip: KeyShortcuts.withKey(text, KeyTable.Quiz, KeyTable.NextOrFinish)
                 enabled: !bar.screenState.busy
                 onClicked: bar.screenState.finish()
             }
@@ -83,6 +85,7 @@ Rectangle {
             objectName: "nextButton"
             visible: !bar.screenState.isLast
             text: qsTr("Volgende")
+            tooltip: KeyShortcuts.withKey(text, KeyTable.Quiz, KeyTable.Next)
             trailingIconName: "chevron_right"
             onClicked: bar.screenState.go(bar.screenState.index + 1)
         }
