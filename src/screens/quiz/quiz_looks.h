@@ -50,6 +50,9 @@ public:
     // `markColor` on a badge of the surface's colour at the cell's corner.
     QString mark;
     QColor markColor;
+
+    // Also what tells a QVariant holding them (the legend) unchanged.
+    bool operator==(const CellColors &) const = default;
 };
 
 OptionColors optionColors(QuizRun::OptionLook look);
