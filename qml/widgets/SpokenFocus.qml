@@ -17,8 +17,10 @@ FocusScope {
 
     function take() {
         const item = sayer.itemAt(0);
-        if (spoken.visible && item && !item.activeFocus)
+        if (spoken.visible && item && !item.activeFocus) {
+            item.taken = true;
             item.forceActiveFocus(Qt.OtherFocusReason);
+        }
     }
 
     function follow() {
@@ -47,18 +49,23 @@ FocusScope {
 
         Item {
             required property string modelData
+            // The focus came to be spoken, not by the keyboard: no ring then, as a frame round
+            // the question after a click reads as a fault. Tab back to it draws the ring.
+            property bool taken: false
 
             width: spoken.width
             height: spoken.height
             activeFocusOnTab: true
             Component.onCompleted: Qt.callLater(spoken.follow)
+            onActiveFocusChanged: if (!activeFocus)
+                taken = false
 
             Accessible.role: Accessible.StaticText
             Accessible.name: modelData
             Accessible.focusable: true
 
             FocusRing {
-                shown: parent.activeFocus
+                shown: parent.activeFocus && !parent.taken
                 controlRadius: 4
             }
         }
