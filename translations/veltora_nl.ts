@@ -840,6 +840,10 @@ Opties:
         <source>Markeren</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tip: kies met A–D, ga verder met Enter, F1 voor alle toetsen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuizSpoken</name>

@@ -5,6 +5,7 @@
 #include "app/startup_probe.h"
 #include "app/veltora_app.h"
 #include "app/window_geometry.h"
+#include "screens/key_hint.h"
 #include "state/keychain_credential_store.h"
 #include "state/test_journal.h"
 #include "widgets/fonts.h"
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
         QString::fromUtf8(veltora::build::serviceOrigin), defaultJournalFolder());
     veltora.textSize().keepIn(
         TextSize::defaultFilePath(), QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    veltora.scope().keyHint()->keepIn(KeyHint::defaultFilePath());
     WindowGeometry geometry;
     fonts.wait();
     if (!veltora.start(geometry.initialProperties()))

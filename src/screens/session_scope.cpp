@@ -89,3 +89,8 @@ SessionScope *SessionScope::create(QQmlEngine *, QJSEngine *)
     QJSEngine::setObjectOwnership(_provided, QJSEngine::CppOwnership);
     return _provided;
 }
+
+KeyHint *SessionScope::keyHint() const
+{
+    return _keyHint.get();
+}

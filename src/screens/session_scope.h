@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/key_hint.h"
 #include "screens/navigator.h"
 #include "screens/order_page.h"
 #include "screens/snackbar.h"
@@ -49,6 +50,8 @@ public:
     void setDeck(Deck *deck, DeckHarvest *harvest);
     // The questions of the deck's rounds, fetched once while the student is signed in.
     DeckQuestions *deckQuestions() const;
+    // Whether the quiz still tells its keys.
+    KeyHint *keyHint() const;
 
     // Makes scope the instance that the next QML engine receives; its creator keeps ownership.
     static void provide(SessionScope *scope);
@@ -59,6 +62,7 @@ private:
     Navigator _navigator { this };
     Snackbar _snackbar;
     OrderPage _orderPage { &_snackbar };
+    std::unique_ptr<KeyHint> _keyHint = std::make_unique<KeyHint>();
     QPointer<OpenTests> _openTests;
     QPointer<Deck> _deck;
     QPointer<DeckHarvest> _deckHarvest;

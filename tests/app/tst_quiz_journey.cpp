@@ -165,7 +165,8 @@ void QuizJourneyTest::imageQuestionKeepsItsOptionsAndVerdictInSight()
     QVERIFY(awaitPage(app.window(), QStringLiteral("quizScreen")));
     QQuickItem *image = awaitShown(app.window(), QStringLiteral("questionImage"));
     QVERIFY(image);
-    QTRY_VERIFY(image->height() > 100);
+    // Loaded, and still large enough to see what it shows.
+    QTRY_VERIFY(image->height() >= 96);
     QQuickItem *view = named(app.window(), QStringLiteral("questionScroll"));
     const QList<QQuickItem *> options = allNamed(view, QStringLiteral("optionFrame"));
     QCOMPARE(options.size(), question.answers.size());

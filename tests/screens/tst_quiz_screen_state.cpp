@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <ctime>
@@ -168,6 +169,7 @@ private Q_SLOTS:
     void timeOnEachQuestion();
     void keyboard_data();
     void keyboard();
+    void keyHintUntilAKeyIsUsed();
     void clockSurvivesJumpsAndSuspend_data();
     void clockSurvivesJumpsAndSuspend();
     void bootClockCountsLikeTheSystem();
@@ -819,6 +821,34 @@ void QuizScreenStateTest::keyboard()
     QCOMPARE(quiz.state->run().answers().value(questionId, -1),
         chosen == -1 && index == 0 ? 13 : chosen);
     QCOMPARE(quiz.asked().title, dialog);
+}
+
+// The line on the keys shows until the student has once used a key in a quiz, across quizzes
+// and starts; a click does not count.
+void QuizScreenStateTest::keyHintUntilAKeyIsUsed()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("veltora/key-hint.ini"));
+    StartedTest test = sampleTest(QStringLiteral("exercise"), 0);
+    test.questions = { sampleQuestion(1, 11), sampleQuestion(2, 11) };
+    {
+        Quiz quiz;
+        quiz.scope.keyHint()->keepIn(file);
+        quiz.open(test);
+        QVERIFY(quiz.state->keyHint().contains(QStringLiteral("F1 voor alle toetsen")));
+        QSignalSpy changed(quiz.state.get(), &QuizScreenState::keyHintChanged);
+        quiz.choosePosition(1);
+        quiz.state->go(1);
+        QVERIFY(!quiz.state->keyHint().isEmpty());
+        QVERIFY(quiz.state->handleKey(Qt::Key_Left));
+        QCOMPARE(quiz.state->keyHint(), QString());
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(!quiz.state->handleKey(Qt::Key_Z));
+    }
+    Quiz next;
+    next.scope.keyHint()->keepIn(file);
+    next.open(test);
+    QCOMPARE(next.state->keyHint(), QString());
 }
 
 void QuizScreenStateTest::clockSurvivesJumpsAndSuspend_data()

@@ -152,6 +152,18 @@ ScreenPage {
             }
         }
 
+        // Until a key has been used once.
+        CaptionText {
+            objectName: "keyHint"
+            Layout.fillWidth: true
+            Layout.maximumWidth: Math.min(screen.width, 1280) - 32
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            visible: text !== ""
+            text: screen.screenState.keyHint
+            wrapMode: Text.Wrap
+        }
+
         Item {
             id: body
 

@@ -35,8 +35,7 @@ std::optional<QuestionTimes::Spent> QuestionTimes::leave()
 
 qint64 QuestionTimes::spent(qint64 questionId) const
 {
-    const qint64 visit
-        = _shown == questionId ? std::max<qint64>(0, _clock.now() - _shownSince) : 0;
+    const qint64 visit = _shown == questionId ? std::max<qint64>(0, _clock.now() - _shownSince) : 0;
     return _spent.value(questionId) + visit;
 }
 

@@ -14,6 +14,7 @@
 #include "screens/quiz/quiz_spoken.h"
 #include "screens/quiz/redo_shuffle.h"
 #include "screens/result/result_opener.h"
+#include "screens/session_scope.h"
 #include "state/property_snapshot.h"
 
 #include <QDateTime>
@@ -439,6 +440,13 @@ void QuizScreenState::zoom(const QString &url)
         Q_EMIT zoomRequested(url);
 }
 
+QString QuizScreenState::keyHint() const
+{
+    if (!scope() || !scope()->keyHint()->shown())
+        return {};
+    return tr("Tip: kies met A–D, ga verder met Enter, F1 voor alle toetsen");
+}
+
 bool QuizScreenState::handleKey(int key)
 {
     const std::optional<QuizKey> pressed = QuizKey::of(key);
@@ -446,6 +454,8 @@ bool QuizScreenState::handleKey(int key)
         return false;
     if (_busy || _prompt.showing())
         return true;
+    if (SessionScope *shared = scope())
+        shared->keyHint()->noteKeyUsed();
     switch (pressed->action) {
     case QuizKey::Action::Previous:
         go(_run.index() - 1);
@@ -481,6 +491,8 @@ bool QuizScreenState::handleKey(int key)
 
 void QuizScreenState::attach(Session &)
 {
+    connect(scope()->keyHint(), &KeyHint::shownChanged, this, &QuizScreenState::keyHintChanged);
+    Q_EMIT keyHintChanged();
     _begin();
 }
 

@@ -60,6 +60,8 @@ class QuizScreenState : public ScreenState
     Q_PROPERTY(QString subjectName READ subjectName NOTIFY indexChanged)
     // What a screen reader says on arriving at the question and at its verdict (QuizSpoken).
     Q_PROPERTY(QString questionSpoken READ questionSpoken NOTIFY indexChanged)
+    // A quiet line on the keys, until the student has used one; empty after.
+    Q_PROPERTY(QString keyHint READ keyHint NOTIFY keyHintChanged)
     Q_PROPERTY(QString verdictSpoken READ verdictSpoken NOTIFY verdictChanged)
     // Its verdict, once shown.
     Q_PROPERTY(bool revealed READ revealed NOTIFY verdictChanged)
@@ -172,9 +174,11 @@ public:
     Q_INVOKABLE bool confirmWindowClose();
     Q_INVOKABLE void zoom(const QString &url);
     // A key on the page (QuizKey); true when the quiz takes it, also when it is inert now.
+    QString keyHint() const;
     Q_INVOKABLE bool handleKey(int key);
 
 Q_SIGNALS:
+    void keyHintChanged();
     void runChanged();
     void indexChanged();
     void markChanged();
