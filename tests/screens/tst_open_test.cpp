@@ -608,8 +608,9 @@ void OpenTestTest::aRefusedHandInKeepsTheAnswers()
     QTRY_VERIFY_WITH_TIMEOUT(!card->busy(), 10000);
     QCOMPARE(journaled.signedIn.scope.snackbar()->text(),
         QStringLiteral("Deze toets is verlopen. Start een nieuwe."));
+    // The card reads the kept test again from the journal, off this thread.
+    QTRY_VERIFY(card->shown());
     QTRY_VERIFY(!card->handInOffered());
-    QVERIFY(card->shown());
     QVERIFY(!card->notice().isEmpty());
     QCOMPARE(journaled.pages.opened.size(), pagesBefore);
     QCOMPARE(journaled.keptNow().value_or(KeptTest()).answers, answers);
