@@ -859,6 +859,10 @@ Opties:
         <source>Het goede antwoord is %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 gekozen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultListModel</name>

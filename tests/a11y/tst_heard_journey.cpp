@@ -116,6 +116,7 @@ private:
     void openReview();
     void openExamSetup();
     void startExam();
+    void chooseInExam();
     void askToHandInEarly();
     void openScores();
     void askToDelete();
@@ -205,10 +206,11 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
                 "label: 0 van 25 beantwoord", "> label: Vraag 1 van 25. {question}",
                 "label: {trail}", "label: {question}", "push button: {optionA}",
                 "label: Beantwoord", "push button: Ronde afronden" } },
+        { "quiz, exam, a choice", &T::chooseInExam, { "> label: A gekozen: {choiceA}" } },
         { "exam overview", &T::askToHandInEarly,
-            { "heading: Alles nagekeken?", "label: Je hebt 25 vragen nog niet beantwoord.",
-                "label: Beantwoord: 0", "label: Niet beantwoord: 25", "label: Gemarkeerd: 0",
-                "list: Alle vragen", "push button: Vraag 1, niet beantwoord, huidige",
+            { "heading: Alles nagekeken?", "label: Je hebt 24 vragen nog niet beantwoord.",
+                "label: Beantwoord: 1", "label: Niet beantwoord: 24", "label: Gemarkeerd: 0",
+                "list: Alle vragen", "push button: Vraag 2, niet beantwoord",
                 "> push button: Terug naar de vragen", "push button: Inleveren" } },
         { "scores", &T::openScores,
             { "heading: Scores", "label: Al je oefeningen en proefexamens.",
@@ -447,6 +449,20 @@ void HeardJourneyTest::startExam()
     QVERIFY(click(start));
     QVERIFY(waitForPage(QStringLiteral("quizScreen")));
     noteTheQuestion();
+}
+
+// The first answer chosen by its key, which a mock exam does not judge.
+void HeardJourneyTest::chooseInExam()
+{
+    const auto *quiz = named(window(), QStringLiteral("quizScreen"))
+                           ->property("screenState")
+                           .value<QuizScreenState *>();
+    QString answer = RichTextGuard::readable(quiz->run().current().answers.at(0).text);
+    if (!answer.back().isPunct())
+        answer += u'.';
+    _facts.insert(QStringLiteral("choiceA"), answer);
+    press(Qt::Key_A);
+    QTRY_COMPARE(quiz->answeredCount(), 1);
 }
 
 void HeardJourneyTest::askToHandInEarly()

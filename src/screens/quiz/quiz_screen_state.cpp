@@ -246,6 +246,11 @@ QString QuizScreenState::verdictSpoken() const
     return QuizSpoken::verdict(_run);
 }
 
+QString QuizScreenState::choiceSpoken() const
+{
+    return _justChosen ? QuizSpoken::choice(_run) : QString();
+}
+
 bool QuizScreenState::revealed() const
 {
     return _run.revealed();
@@ -347,6 +352,7 @@ void QuizScreenState::choose(qint64 answerId)
     if (!_run.choose(answerId))
         return;
     _keeper.choose(_run.current().questionId, answerId);
+    _justChosen = true;
     _options.answerChanged();
     _grid.cellChanged(_run.index());
     before.announce();
@@ -361,6 +367,7 @@ void QuizScreenState::go(int position)
     const int from = _run.index();
     if (!_run.go(position))
         return;
+    _justChosen = false;
     _keeper.moveTo(_run.index());
     _options.questionChanged();
     _grid.cellChanged(from);

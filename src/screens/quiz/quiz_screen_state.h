@@ -60,6 +60,8 @@ class QuizScreenState : public ScreenState
     // What a screen reader says on arriving at the question and at its verdict (QuizSpoken).
     Q_PROPERTY(QString questionSpoken READ questionSpoken NOTIFY indexChanged)
     Q_PROPERTY(QString verdictSpoken READ verdictSpoken NOTIFY verdictChanged)
+    // In a mock exam, the answer just chosen (QuizSpoken::choice), until the student moves on.
+    Q_PROPERTY(QString choiceSpoken READ choiceSpoken NOTIFY choiceChanged)
     // Its verdict, once shown.
     Q_PROPERTY(bool revealed READ revealed NOTIFY verdictChanged)
     Q_PROPERTY(bool verdictCorrect READ verdictCorrect NOTIFY verdictChanged)
@@ -122,6 +124,7 @@ public:
     QString subjectName() const;
     QString questionSpoken() const;
     QString verdictSpoken() const;
+    QString choiceSpoken() const;
 
     bool revealed() const;
     bool verdictCorrect() const;
@@ -176,6 +179,7 @@ Q_SIGNALS:
     void indexChanged();
     void markChanged();
     void verdictChanged();
+    void choiceChanged();
     void answeredCountChanged();
     void busyChanged();
     void choosingChanged();
@@ -222,6 +226,8 @@ private:
     bool _busy = false;
     bool _done = false;
     bool _timeUp = false;
+    // An answer was chosen on the current question since it became current.
+    bool _justChosen = false;
     ExamClock _clock;
     ClockWarnings _clockWarnings { &_clock };
     ExamDesktop _desktop;
