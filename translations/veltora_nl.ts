@@ -411,6 +411,18 @@ Opties:
         <source>Nog %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overzicht: %1 van %2 beantwoord, %3 gemarkeerd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, nog 1 minuut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, nog %1 minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
