@@ -569,6 +569,13 @@ Opties:
     </message>
 </context>
 <context>
+    <name>NavDestination</name>
+    <message>
+        <source>geselecteerd</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NumberCard</name>
     <message>
         <source>Aantal vragen</source>
@@ -1009,6 +1016,14 @@ Opties:
     </message>
     <message>
         <source>Examens voldoende, %1 van %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores: nog geen resultaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores: %1 gemaakt, gemiddeld %2 procent, %3 van %4 examens voldoende</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
