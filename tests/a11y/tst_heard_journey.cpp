@@ -216,9 +216,11 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
                 "push button: Vraag 2, niet beantwoord", "push button: Terug naar de vragen",
                 "push button: Inleveren" } },
         { "scores", &T::openScores,
-            { "heading: Scores", "label: Al je oefeningen en proefexamens.",
-                "heading: Oefen je zwakste onderwerp", "label: {weakest}",
-                "push button: {practise}", "heading: Voortgang", "label: {trend}",
+            { "heading: Scores", "> label: {scoresSummary}",
+                "page tab: Scores (geselecteerd) [checked] [selected]", "page tab: Oefenen",
+                "label: Al je oefeningen en proefexamens.", "heading: Oefen je zwakste onderwerp",
+                "label: {weakest}", "push button: {practise}", "heading: Voortgang",
+                "label: {trend}",
                 "chart: {chart} (Met pijl links en rechts ga je langs je toetsen)" } },
         { "scores, \"Resultaat verwijderen?\"", &T::askToDelete,
             { "heading: Resultaat verwijderen?", "> push button: Annuleren",
@@ -488,6 +490,7 @@ void HeardJourneyTest::openScores()
     QVERIFY(weakest);
     QTRY_VERIFY(weakest->property("shown").toBool());
     _facts.insert(QStringLiteral("weakest"), weakest->property("text").toString());
+    _facts.insert(QStringLiteral("scoresSummary"), scores->property("arrivalSpoken").toString());
     _facts.insert(QStringLiteral("practise"), weakest->property("practiseName").toString());
     const QObject *chart = scores->property("chart").value<QObject *>();
     QVERIFY(chart && chart->property("shown").toBool());
