@@ -17,8 +17,10 @@ FocusScope {
 
     function take() {
         const item = sayer.itemAt(0);
-        if (spoken.visible && item && !item.activeFocus)
+        if (spoken.visible && item && !item.activeFocus) {
+            item.taken = true;
             item.forceActiveFocus(Qt.OtherFocusReason);
+        }
     }
 
     function follow() {
@@ -47,11 +49,16 @@ FocusScope {
 
         Item {
             required property string modelData
+            // The focus came to be spoken, not by the keyboard: no ring then, as a frame round
+            // the question after a click reads as a fault. Tab back to it draws the ring.
+            property bool taken: false
 
             width: spoken.width
             height: spoken.height
             activeFocusOnTab: true
             Component.onCompleted: Qt.callLater(spoken.follow)
+            onActiveFocusChanged: if (!activeFocus)
+                taken = false
 
             Accessible.role: Accessible.StaticText
             Accessible.name: modelData
@@ -60,7 +67,7 @@ FocusScope {
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: -4
-                visible: parent.activeFocus
+                visible: parent.activeFocus && !parent.taken
                 color: "transparent"
                 radius: 8
                 border.width: 2

@@ -116,6 +116,9 @@ private:
     void openReview();
     void openExamSetup();
     void startExam();
+    void goToTheLastQuestion();
+    void openACellByKeys();
+    void goToTheFirstQuestion();
     void chooseInExam();
     void askToHandInEarly();
     void openScores();
@@ -207,6 +210,12 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
                 "label: 0 van 25 beantwoord", "> label: Vraag 1 van 25. {question}",
                 "label: {trail}", "label: {question}", "push button: {optionA}",
                 "label: Beantwoord", "push button: Ronde afronden" } },
+        { "quiz, exam, End", &T::goToTheLastQuestion,
+            { "label: Vraag 25 / 25", "> label: Vraag 25 van 25. {question}" } },
+        { "quiz, exam, a cell of the grid by Tab and Return", &T::openACellByKeys,
+            { "label: Vraag 7 / 25", "> label: Vraag 7 van 25. {question}" } },
+        { "quiz, exam, Home", &T::goToTheFirstQuestion,
+            { "label: Vraag 1 / 25", "> label: Vraag 1 van 25. {question}" } },
         { "quiz, exam, a choice", &T::chooseInExam, { "> label: A gekozen: {choiceA}" } },
         { "exam overview", &T::askToHandInEarly,
             { "heading: Alles nagekeken?",
@@ -453,6 +462,40 @@ void HeardJourneyTest::startExam()
     QTRY_VERIFY(start->property("enabled").toBool());
     QVERIFY(click(start));
     QVERIFY(waitForPage(QStringLiteral("quizScreen")));
+    noteTheQuestion();
+}
+
+void HeardJourneyTest::goToTheLastQuestion()
+{
+    press(Qt::Key_End);
+    QTRY_COMPARE(
+        textOf(named(window(), QStringLiteral("positionText"))), QStringLiteral("Vraag 25 / 25"));
+    noteTheQuestion();
+}
+
+// Tab reaches "Alle vragen", the arrows its seventh cell; Return opens that question, which is
+// heard.
+void HeardJourneyTest::openACellByKeys()
+{
+    QQuickItem *grid = named(window(), QStringLiteral("grid"));
+    QVERIFY(grid);
+    for (int press = 0; press < 60 && !grid->hasActiveFocus(); ++press)
+        this->press(Qt::Key_Tab);
+    QVERIFY2(grid->hasActiveFocus(), "Tab reaches the grid");
+    for (int press = 0; press < 30 && grid->property("currentIndex").toInt() > 6; ++press)
+        this->press(Qt::Key_Left);
+    QCOMPARE(grid->property("currentIndex").toInt(), 6);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(
+        textOf(named(window(), QStringLiteral("positionText"))), QStringLiteral("Vraag 7 / 25"));
+    noteTheQuestion();
+}
+
+void HeardJourneyTest::goToTheFirstQuestion()
+{
+    press(Qt::Key_Home);
+    QTRY_COMPARE(
+        textOf(named(window(), QStringLiteral("positionText"))), QStringLiteral("Vraag 1 / 25"));
     noteTheQuestion();
 }
 

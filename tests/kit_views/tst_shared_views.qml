@@ -47,6 +47,27 @@ TestCase {
     }
 
     Component {
+        id: spokenComponent
+
+        Row {
+            property alias spoken: spoken
+
+            FilledButton {
+                objectName: "before"
+                text: "Voor"
+            }
+
+            SpokenFocus {
+                id: spoken
+
+                width: 200
+                height: 40
+                text: "Vraag 1 van 3."
+            }
+        }
+    }
+
+    Component {
         id: bodyComponent
 
         PageBody {
@@ -237,5 +258,26 @@ TestCase {
         body.width = data.width;
         verify(Number.isInteger(body.contentItem.x), `content at ${body.contentItem.x}`);
         verify(Number.isInteger(body.contentItem.width), `content ${body.contentItem.width} wide`);
+    }
+
+    // The ring shows where the keyboard brought the focus, not where the page moved it to be
+    // spoken.
+    function test_spokenFocusRingOnlyByKeyboard() {
+        const row = createTemporaryObject(spokenComponent, testCase);
+        const said = () => {
+            for (let i = 0; i < row.spoken.children.length; ++i) {
+                if (row.spoken.children[i].activeFocusOnTab)
+                    return row.spoken.children[i];
+            }
+            return null;
+        };
+        tryVerify(() => said() && said().activeFocus, 2000, "the spoken item takes the focus");
+        const ring = said().children[0];
+        verify(!ring.visible, "no ring where the page moved the focus");
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+        tryVerify(() => !said().activeFocus);
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => said().activeFocus);
+        verify(ring.visible, "a ring where Tab brought the focus");
     }
 }

@@ -4,6 +4,7 @@
 //
 //     xvfb-run -a -s "-screen 0 1400x1000x24" build/tools/screenshots/screenshot_tour OUTPUT_FOLDER
 #include "api/api_client.h"
+#include "screens/navigator.h"
 #include "screens/screen_state.h"
 #include "screens/session_scope.h"
 #include "screenshot_rig.h"
@@ -122,10 +123,14 @@ int main(int argc, char *argv[])
     if (!keepOpenExam(rig) || !rig.await(QStringLiteral("openTestCard")))
         return rig.fail("no open test card");
     rig.shootAtEveryWidth(QStringLiteral("home/open-test"));
-    // Its hand-in asks first, as the quiz's does.
+    // Its hand-in shows the exam's overview first, as the quiz's does.
     click(named(window, QStringLiteral("handInButton")));
+    if (!rig.await(QStringLiteral("examOverviewScreen")))
+        return rig.fail("no exam overview");
     rig.shootAtEveryWidth(QStringLiteral("home/open-test-hand-in"));
-    QTest::keyClick(window, Qt::Key_Escape);
+    rig.app().scope().navigator()->popToFirst();
+    if (!rig.await(QStringLiteral("openTestCard")))
+        return rig.fail("no open test card after the overview");
     forgetOpenExam(rig);
     click(named(window, QStringLiteral("railSignOutButton")));
     rig.shoot(QStringLiteral("home/home-account-sign-out-1280"), 1280);
