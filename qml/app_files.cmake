@@ -23,8 +23,8 @@ veltora_screen(setup SetupScreen.qml PARTS
   TypeCard.qml TypeOption.qml SubjectsCard.qml MainSubjectTile.qml SubjectRow.qml NumberCard.qml
   ExamCard.qml RadioTile.qml SummaryCard.qml BottomBar.qml StartButton.qml)
 veltora_screen(quiz QuizScreen.qml PARTS
-  QuestionCard.qml AnswerOption.qml Verdict.qml QuestionOverview.qml GridCell.qml LegendEntry.qml TimerChip.qml
-  MarkButton.qml ProgressStrip.qml BottomBar.qml ZoomDialog.qml)
+  QuestionCard.qml AnswerOption.qml Verdict.qml QuestionOverview.qml GridCell.qml LegendEntry.qml LookMark.qml
+  TimerChip.qml MarkButton.qml ProgressStrip.qml BottomBar.qml ZoomDialog.qml)
 veltora_screen(exam_overview ExamOverviewScreen.qml)
 veltora_screen(result ResultScreen.qml PARTS
   ScoreCard.qml ResultTiles.qml ActionsCard.qml SubjectsCard.qml SubjectResultTile.qml

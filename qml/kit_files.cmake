@@ -28,6 +28,7 @@ set(VELTORA_KIT_QML
   controls/AppMenuItem.qml
   controls/AppToolTip.qml
   controls/StateLayer.qml
+  controls/FocusRing.qml
   controls/AppCheckBox.qml
   controls/RoundedCorners.qml
   controls/SegmentedButton.qml

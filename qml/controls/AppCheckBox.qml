@@ -24,5 +24,10 @@ CheckBox {
             pressed: box.pressed
             active: box.enabled && (box.down || box.visualFocus || box.hovered)
         }
+
+        FocusRing {
+            shown: box.visualFocus
+            controlRadius: 2
+        }
     }
 }

@@ -38,6 +38,12 @@ FocusScope {
         border.color: root.errorText !== "" ? Theme.errorRed
                                             : input.activeFocus ? Theme.brandRed : Theme.line
 
+        // Typing goes where the caret is, so a field shows its ring however it got the focus.
+        FocusRing {
+            shown: input.activeFocus
+            controlRadius: 14
+        }
+
         AppIcon {
             id: leadingIcon
 

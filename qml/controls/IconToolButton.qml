@@ -8,6 +8,8 @@ ToolButton {
 
     property string iconName
     property string tooltip
+    // The tooltip as shown, with the button's key where it has one ("Vorige vraag (←)").
+    property string shownTooltip: tooltip
     property color iconColor: Theme.ink
 
     implicitWidth: Math.max(44, implicitContentWidth + leftPadding + rightPadding)
@@ -36,10 +38,15 @@ ToolButton {
         size: 22
     }
 
+    FocusRing {
+        shown: button.visualFocus
+        controlRadius: width / 2
+    }
+
     AppToolTip {
         objectName: "tooltip"
         visible: button.hovered && button.tooltip !== ""
         delay: 500
-        text: button.tooltip
+        text: button.shownTooltip
     }
 }

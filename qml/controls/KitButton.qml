@@ -17,6 +17,8 @@ Item {
     // An icon after the label, for actions that lead onwards ("Volgende  ›").
     property string trailingIconName
     property bool busy
+    // Shown while pointed at, as a button's key: "Volgende (→)".
+    property string tooltip
 
     property color fillColor: "transparent"
     property color labelColor: Theme.ink
@@ -58,6 +60,18 @@ Item {
 
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
+        }
+
+        FocusRing {
+            shown: button.visualFocus
+            controlRadius: 14
+        }
+
+        AppToolTip {
+            objectName: "tooltip"
+            visible: button.hovered && root.tooltip !== ""
+            delay: 500
+            text: root.tooltip
         }
 
         contentItem: Item {

@@ -38,6 +38,11 @@ T.TabButton {
             size: 24
             color: destination.selected ? Theme.deepRed : Theme.textSecondary
         }
+
+        FocusRing {
+            shown: destination.visualFocus
+            controlRadius: parent.radius
+        }
     }
 
     CaptionText {

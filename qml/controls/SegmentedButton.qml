@@ -38,6 +38,9 @@ Row {
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
 
+            // Over the next segment, which would hide the ring's side.
+            z: visualFocus ? 1 : 0
+
             // Again after a click, which checks the segment by itself.
             Binding on checked {
                 value: segment.selected
@@ -56,9 +59,14 @@ Row {
                         radius: height / 2
                         color: segment.selected ? Theme.redTint
                                                 : segment.hovered ? Theme.faintLine : Theme.surface
-                        border.color: segment.visualFocus ? Theme.brandRed : Theme.line
-                        border.width: segment.visualFocus ? 2 : 1
+                        border.color: Theme.line
+                        border.width: 1
                     }
+                }
+
+                FocusRing {
+                    shown: segment.visualFocus
+                    controlRadius: segment.isFirst || segment.isLast ? height / 2 : 0
                 }
 
                 Rectangle {

@@ -64,14 +64,9 @@ FocusScope {
             Accessible.name: modelData
             Accessible.focusable: true
 
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: -4
-                visible: parent.activeFocus && !parent.taken
-                color: "transparent"
-                radius: 8
-                border.width: 2
-                border.color: Theme.brandRed
+            FocusRing {
+                shown: parent.activeFocus && !parent.taken
+                controlRadius: 4
             }
         }
     }

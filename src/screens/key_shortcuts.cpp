@@ -17,6 +17,11 @@ QStringList KeyShortcuts::normalSize() const
     return keys::sequencesOf(keys::Action::NormalSize);
 }
 
+QString KeyShortcuts::withKey(const QString &label, keys::Page page, keys::Action action) const
+{
+    return keys::withKey(label, page, action);
+}
+
 QStringList KeyShortcuts::showKeys() const
 {
     return keys::sequencesOf(keys::Action::ShowKeys);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/key_table.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -22,4 +24,6 @@ public:
     QStringList smaller() const;
     QStringList normalSize() const;
     QStringList showKeys() const;
+    // A button's tooltip with its key from the key table: "Volgende (→)".
+    Q_INVOKABLE QString withKey(const QString &label, keys::Page page, keys::Action action) const;
 };

@@ -96,6 +96,23 @@ QStringList sequencesOf(Action action)
     return sequences;
 }
 
+QString withKey(const QString &label, Page page, Action action)
+{
+    for (const Row &row : table()) {
+        if (row.page != page || row.action != action || row.keys.isEmpty())
+            continue;
+        const QKeyCombination key = row.keys.constFirst();
+        // The arrows as the overview writes them; other keys by their usual short names.
+        const QString name = key.key() == Qt::Key_Left ? QStringLiteral("←")
+            : key.key() == Qt::Key_Right               ? QStringLiteral("→")
+            : key.key() == Qt::Key_Return              ? QStringLiteral("Enter")
+            : key.key() == Qt::Key_Escape              ? QStringLiteral("Esc")
+                                          : QKeySequence(key).toString(QKeySequence::NativeText);
+        return QStringLiteral("%1 (%2)").arg(label, name);
+    }
+    return label;
+}
+
 QString groupTitle(Group group)
 {
     switch (group) {

@@ -69,6 +69,9 @@ const QList<Row> &table();
 std::optional<Pressed> find(Page page, int key);
 // The key sequences of an action everywhere, as a QML Shortcut takes them.
 QStringList sequencesOf(Action action);
+// A button's tooltip with the first key of its action on `page`: "Volgende (→)"; the label
+// alone for an action without a key there.
+QString withKey(const QString &label, Page page, Action action);
 QString groupTitle(Group group);
 QString keysText(const Row &row);
 QString whatText(const Row &row);

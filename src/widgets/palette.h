@@ -14,7 +14,8 @@ inline constexpr QRgb redTint = 0xFDE8E9;
 inline constexpr QRgb paleRed = 0xF8B9BC;
 inline constexpr QRgb ink = 0x151829;
 inline constexpr QRgb textSecondary = 0x4B5068;
-inline constexpr QRgb textMuted = 0x8A8FA8;
+// Still 4.5:1 on the page's background, as small print needs.
+inline constexpr QRgb textMuted = 0x666B84;
 inline constexpr QRgb line = 0xE4E6F0;
 inline constexpr QRgb faintLine = 0xEFF0F7;
 inline constexpr QRgb pageBackground = 0xF1F3F9;
@@ -22,7 +23,8 @@ inline constexpr QRgb pageBackground = 0xF1F3F9;
 inline constexpr QRgb surface = 0xFFFFFF;
 // Text and icons on a coloured ground: a filled button, the brand photo, a dark bubble.
 inline constexpr QRgb textOnColor = 0xFFFFFF;
-inline constexpr QRgb green = 0x1A8A5C;
+// At least 4.5:1 under white text (an option's letter once judged right).
+inline constexpr QRgb green = 0x17845A;
 inline constexpr QRgb lightGreen = 0xE4F4EC;
 inline constexpr QRgb errorRed = 0xD23F32;
 inline constexpr QRgb lightErrorRed = 0xFBE9E7;
@@ -31,6 +33,8 @@ inline constexpr QRgb paleErrorRed = 0xF1C7C2;
 // container or outline and at 38 % for their label (with alpha: #AARRGGBB).
 inline constexpr QRgb disabledContainer = 0x1F1F1B1F;
 inline constexpr QRgb disabledLabel = 0x611F1B1F;
+// The keyboard's focus ring, drawn around a control with a gap of the ground between them.
+inline constexpr QRgb focusRing = ink;
 inline constexpr QRgb amber = 0xC97F13;
 inline constexpr QRgb lightAmber = 0xFCF2DE;
 // Two more hues for the lines of a chart, where the colours above run out; like every line

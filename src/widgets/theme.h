@@ -36,6 +36,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor paleErrorRed MEMBER paleErrorRed CONSTANT)
     Q_PROPERTY(QColor disabledContainer MEMBER disabledContainer CONSTANT)
     Q_PROPERTY(QColor disabledLabel MEMBER disabledLabel CONSTANT)
+    Q_PROPERTY(QColor focusRing MEMBER focusRing CONSTANT)
     Q_PROPERTY(QColor amber MEMBER amber CONSTANT)
     Q_PROPERTY(QColor lightAmber MEMBER lightAmber CONSTANT)
     // Translucent layers: the dimming behind a dialog, the ripple of a press, a card's soft
@@ -81,6 +82,7 @@ public:
     const QColor paleErrorRed { palette::paleErrorRed };
     const QColor disabledContainer = QColor::fromRgba(palette::disabledContainer);
     const QColor disabledLabel = QColor::fromRgba(palette::disabledLabel);
+    const QColor focusRing { palette::focusRing };
     const QColor amber { palette::amber };
     const QColor lightAmber { palette::lightAmber };
     // The ink (as 0.08, 0.09, 0.16) and white at the opacity of each layer.

@@ -5,12 +5,14 @@
 #include "screens/setup/setup_opener.h"
 #include "state/memory_credential_store.h"
 #include "state/open_tests.h"
+#include "support/contrast.h"
 #include "support/service_process.h"
 #include "support/task_outcome.h"
 #include "ui_driver.h"
 #include "widgets/fonts.h"
 
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -196,6 +198,51 @@ QStringList layoutFaults(QQuickWindow *window)
     return faults;
 }
 
+// Partly scrolled out of a view that scrolls: the student scrolls to see it whole.
+bool partlyScrolledAway(const QQuickItem *item)
+{
+    const QRectF rect = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        const bool scrolls = around->inherits("QQuickFlickable")
+            && around->property("contentHeight").toReal() > around->height() + 1;
+        if (scrolls && !around->mapRectToScene(around->boundingRect()).contains(rect))
+            return true;
+    }
+    return false;
+}
+
+// What is wrong with the focus ring where it is in `withRing` and left out in `without`: cut by
+// a clipping item around it, or at the middle of a side less than 3:1 against what shows there
+// without it.
+QStringList ringFaults(const QQuickItem *ring, const QImage &withRing, const QImage &without)
+{
+    const QRectF rect = ring->mapRectToScene(ring->boundingRect());
+    if (shownRect(ring, ring->boundingRect()) != rect)
+        return { QStringLiteral("cut off") };
+    if (!QRectF(withRing.rect()).contains(rect.topLeft() * withRing.devicePixelRatio())
+        || !QRectF(withRing.rect()).contains(rect.bottomRight() * withRing.devicePixelRatio()))
+        return { QStringLiteral("out of the window") };
+    const qreal band = ring->property("border").value<QObject *>()->property("width").toReal() / 2;
+    const qreal scale = withRing.devicePixelRatio();
+    const QList<QPointF> sides { { rect.center().x(), rect.top() + band },
+        { rect.center().x(), rect.bottom() - band }, { rect.left() + band, rect.center().y() },
+        { rect.right() - band, rect.center().y() } };
+    QStringList faults;
+    for (const QPointF &side : sides) {
+        const QPoint pixel = (side * scale).toPoint();
+        const QColor ringColour = withRing.pixelColor(pixel);
+        const QColor ground = without.pixelColor(pixel);
+        const double ratio = contrastRatio(ringColour, ground);
+        if (ratio < 3)
+            faults << QStringLiteral("%1 on %2 at %3,%4: %5:1")
+                          .arg(ringColour.name(), ground.name())
+                          .arg(pixel.x())
+                          .arg(pixel.y())
+                          .arg(ratio, 0, 'f', 2);
+    }
+    return faults;
+}
+
 } // namespace
 
 // Every page at a large text size, in a wide window and a narrow one, read off the item tree:
@@ -213,6 +260,7 @@ private Q_SLOTS:
 private:
     QQuickWindow *window() const { return _app->window(); }
     void look(const QString &page);
+    void tourFocus(const QString &page);
     QQuickItem *await(const QString &name);
     void awaitStill();
     void closePopup();
@@ -260,6 +308,82 @@ void TextSizeLayoutTest::look(const QString &page)
     const QStringList faults = layoutFaults(window());
     for (const QString &fault : faults)
         _faults << page + QStringLiteral(": ") + fault;
+    tourFocus(page);
+}
+
+// Each control of what is in sight reached by Tab, once round: it shows the kit's focus ring,
+// whole and standing out from what it is drawn on. The focus goes back where it was.
+void TextSizeLayoutTest::tourFocus(const QString &page)
+{
+    QQuickItem *had = window()->activeFocusItem();
+    // A control that takes the focus scrolls itself into sight; the views go back to their
+    // start or end, or else to where they were.
+    struct Scroll
+    {
+        QPointer<QQuickItem> view;
+        bool atStart;
+        bool atEnd;
+        qreal contentY;
+    };
+    QList<Scroll> scrolled;
+    const QList<QQuickItem *> items = window()->contentItem()->findChildren<QQuickItem *>();
+    for (QQuickItem *item : items) {
+        if (item->inherits("QQuickFlickable"))
+            scrolled.append({ item, item->property("atYBeginning").toBool(),
+                item->property("atYEnd").toBool(), item->property("contentY").toReal() });
+    }
+    QList<QQuickItem *> seen;
+    for (int step = 0; step < 80; ++step) {
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QQuickItem *focused = window()->activeFocusItem();
+        // A dialog with one control keeps the focus where it was.
+        if (!focused || seen.contains(focused) || (seen.isEmpty() && focused == had))
+            break;
+        seen << focused;
+        const QList<QQuickItem *> rings = allNamed(inSight(window()), QStringLiteral("focusRing"));
+        if (rings.size() != 1) {
+            _faults << QStringLiteral("%1: %2 focus rings on %3")
+                           .arg(page)
+                           .arg(rings.size())
+                           .arg(describe(focused));
+            continue;
+        }
+        QQuickItem *ring = rings.constFirst();
+        // Reached where it stands out of sight: the ring cannot show whole, nor is it to.
+        const QQuickItem *around = ring->parentItem();
+        const QRectF control = around->mapRectToScene(around->boundingRect());
+        if (shownRect(around, around->boundingRect()) != control || partlyScrolledAway(ring)
+            || !QRectF(0, 0, window()->width(), window()->height()).contains(control))
+            continue;
+        const QImage withRing = window()->grabWindow();
+        ring->setOpacity(0);
+        const QImage without = window()->grabWindow();
+        ring->setOpacity(1);
+        const QStringList faults = ringFaults(ring, withRing, without);
+        for (const QString &fault : faults)
+            _faults << QStringLiteral("%1: ring of %2 %3").arg(page, describe(focused), fault);
+        if (qEnvironmentVariableIsSet("VELTORA_LAYOUT_SHOTS"))
+            withRing.save(QStringLiteral("%1/%2-%3-focus-%4.png")
+                              .arg(qEnvironmentVariable("VELTORA_LAYOUT_SHOTS"),
+                                  QTest::currentDataTag(), page)
+                              .arg(step));
+    }
+    if (had)
+        had->forceActiveFocus();
+    for (const Scroll &scroll : std::as_const(scrolled)) {
+        if (!scroll.view)
+            continue;
+        const bool isItemView = scroll.view->inherits("QQuickItemView");
+        if (scroll.atStart && isItemView)
+            QMetaObject::invokeMethod(scroll.view, "positionViewAtBeginning");
+        else if (scroll.atEnd && isItemView)
+            QMetaObject::invokeMethod(scroll.view, "positionViewAtEnd");
+        else if (scroll.atStart)
+            scroll.view->setProperty("contentY", scroll.view->property("originY"));
+        else
+            scroll.view->setProperty("contentY", scroll.contentY);
+    }
+    awaitStill();
 }
 
 void TextSizeLayoutTest::closePopup()
@@ -407,7 +531,7 @@ void TextSizeLayoutTest::everyPageFits()
     keepOpenExam(product);
     await(QStringLiteral("openTestCard"));
     look(QStringLiteral("home with the open test"));
-    click(named(window(), QStringLiteral("discardButton")));
+    clickInView(QStringLiteral("discardButton"));
     await(QStringLiteral("confirmButton"));
     look(QStringLiteral("discard dialog"));
     click(named(window(), QStringLiteral("confirmButton")));

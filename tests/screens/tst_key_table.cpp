@@ -128,6 +128,38 @@ private Q_SLOTS:
         // A page's key is no shortcut of the window.
         QVERIFY(keys::sequencesOf(keys::Action::Last).isEmpty());
     }
+
+    // A tooltip names the first key that the quiz's key handling takes for the button's action.
+    void tooltipsCarryTheirKey_data()
+    {
+        QTest::addColumn<keys::Page>("page");
+        QTest::addColumn<keys::Action>("action");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<int>("key");
+
+        QTest::newRow("next") << keys::Page::Quiz << keys::Action::Next << "Volgende (→)"
+                              << int(Qt::Key_Right);
+        QTest::newRow("previous") << keys::Page::Quiz << keys::Action::Previous << "Volgende (←)"
+                                  << int(Qt::Key_Left);
+        QTest::newRow("finish") << keys::Page::Quiz << keys::Action::NextOrFinish
+                                << "Volgende (Enter)" << int(Qt::Key_Return);
+        QTest::newRow("leave") << keys::Page::Quiz << keys::Action::Leave << "Volgende (Esc)"
+                               << int(Qt::Key_Escape);
+        QTest::newRow("no key on that page")
+            << keys::Page::Review << keys::Action::Next << "Volgende" << 0;
+    }
+
+    void tooltipsCarryTheirKey()
+    {
+        QFETCH(keys::Page, page);
+        QFETCH(keys::Action, action);
+        QFETCH(QString, tooltip);
+        QFETCH(int, key);
+
+        QCOMPARE(keys::withKey(QStringLiteral("Volgende"), page, action), tooltip);
+        if (key != 0)
+            QCOMPARE(keys::find(page, key)->action, action);
+    }
 };
 
 QTEST_MAIN(KeyTableTest)

@@ -5,6 +5,7 @@
 #include "screens/home/progress_chart_state.h"
 #include "screens/home/result_filter_model.h"
 #include "screens/home/result_list_model.h"
+#include "support/contrast.h"
 
 #include <QFont>
 #include <QImage>
@@ -13,8 +14,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <cmath>
 
 namespace {
 
@@ -56,15 +55,6 @@ QFont labelFont()
     QFont font(QStringLiteral("Inter"));
     font.setPixelSize(12);
     return font;
-}
-
-double contrastOnWhite(const QColor &colour)
-{
-    const auto linear
-        = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const double luminance = 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-    return 1.05 / (luminance + 0.05);
 }
 
 // The tab's list and filter with a chart over them, loaded with `results`.
@@ -441,7 +431,7 @@ void ProgressChartTest::lineColoursStandOutOnWhite()
     QList<QColor> seen;
     for (int line = 0; line < 6; ++line) {
         const QColor colour = ProgressChartLayout::lineColour(line);
-        QVERIFY2(contrastOnWhite(colour) >= 3, qPrintable(colour.name()));
+        QVERIFY2(contrastRatio(colour, Qt::white) >= 3, qPrintable(colour.name()));
         QVERIFY2(!seen.contains(colour), qPrintable(colour.name()));
         seen << colour;
     }

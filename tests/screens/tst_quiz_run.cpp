@@ -21,6 +21,17 @@ QStringList icons(const AnswerOptionModel &options)
     return values;
 }
 
+// The mark of each cell's colours, and whether it is outlined thicker than the rest.
+QStringList marks(const QuestionGridModel &grid)
+{
+    QStringList values;
+    for (const QVariantMap &row : modelRows(grid)) {
+        const auto colors = row.value(QStringLiteral("colors")).value<CellColors>();
+        values << (colors.lineWidth > 2 ? QStringLiteral("outlined") : colors.mark);
+    }
+    return values;
+}
+
 } // namespace
 
 class QuizRunTest : public QObject
@@ -93,7 +104,10 @@ void QuizRunTest::optionLooks()
     QCOMPARE(modelColumn(options, "accessibleName"), names);
     QStringList expectedIcons;
     for (const QString &look : looks)
-        expectedIcons << (look == u"Correct" ? "check" : look == u"Wrong" ? "close" : "");
+        expectedIcons << (look == u"Correct" ? "check"
+                : look == u"Wrong"           ? "close"
+                : look == u"Selected"        ? "dot"
+                                             : "");
     QCOMPARE(icons(options), expectedIcons);
     QCOMPARE(run.mayChoose(), chosen < 0 || !showAnswers);
 }
@@ -103,16 +117,19 @@ void QuizRunTest::cellLooks_data()
     QTest::addColumn<bool>("showAnswers");
     QTest::addColumn<QStringList>("looks");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("marks");
 
     // Question 1 right, 2 wrong, 3 open; the current one is answered right.
     QTest::newRow("exercise") << true << QStringList { "Right", "Wrong", "Unanswered", "Current" }
                               << QStringList { "Vraag 1, beantwoord, goed",
                                      "Vraag 2, beantwoord, fout", "Vraag 3, niet beantwoord",
-                                     "Vraag 4, beantwoord, goed, huidige" };
+                                     "Vraag 4, beantwoord, goed, huidige" }
+                              << QStringList { "check", "close", "", "outlined" };
     QTest::newRow("exam") << false
                           << QStringList { "Answered", "Answered", "Unanswered", "Current" }
                           << QStringList { "Vraag 1, beantwoord", "Vraag 2, beantwoord",
-                                 "Vraag 3, niet beantwoord", "Vraag 4, beantwoord, huidige" };
+                                 "Vraag 3, niet beantwoord", "Vraag 4, beantwoord, huidige" }
+                          << QStringList { "dot", "dot", "", "outlined" };
 }
 
 void QuizRunTest::cellLooks()
@@ -120,6 +137,7 @@ void QuizRunTest::cellLooks()
     QFETCH(bool, showAnswers);
     QFETCH(QStringList, looks);
     QFETCH(QStringList, names);
+    QFETCH(QStringList, marks);
 
     QuizRun run(sampleQuestions(4), showAnswers);
     QuestionGridModel grid(&run);
@@ -135,6 +153,7 @@ void QuizRunTest::cellLooks()
     QCOMPARE(modelColumn(grid, "look"), looks);
     QCOMPARE(modelColumn(grid, "accessibleName"), names);
     QCOMPARE(modelColumn(grid, "number"), (QStringList { "1", "2", "3", "4" }));
+    QCOMPARE(::marks(grid), marks);
 }
 
 void QuizRunTest::examAnswerCanChangeButNotClear()

@@ -71,7 +71,7 @@ private Q_SLOTS:
     void ringColourFollowsPassed()
     {
         ScoreRingValues ring;
-        QCOMPARE(ring.color(true), QColor(0x1A8A5C));
+        QCOMPARE(ring.color(true), QColor(0x17845A));
         QCOMPARE(ring.color(false), QColor(0xD23F32));
     }
 
@@ -143,10 +143,10 @@ private Q_SLOTS:
         SubjectTrail trail;
         const QString both = trail.markup(QStringLiteral("A<B"), QStringLiteral("C&D"));
         QVERIFY(both.contains(QStringLiteral("color:#4b5068;font-weight:600\">A&lt;B<")));
-        QVERIFY(both.contains(QStringLiteral("color:#8a8fa8;font-weight:400\">C&amp;D<")));
+        QVERIFY(both.contains(QStringLiteral("color:#666b84;font-weight:400\">C&amp;D<")));
         QVERIFY(both.contains(QStringLiteral("  \u203A  ")));
         const QString single = trail.markup(QStringLiteral(" "), QStringLiteral("Borden"));
-        QVERIFY(single.contains(QStringLiteral("color:#8a8fa8;font-weight:400\">Borden<")));
+        QVERIFY(single.contains(QStringLiteral("color:#666b84;font-weight:400\">Borden<")));
         QVERIFY(!single.contains(QStringLiteral("#4b5068")));
     }
 

@@ -142,8 +142,10 @@ ScreenPage {
                         GridView {
                             id: cells
 
-                            readonly property real rowsHeight: Math.ceil(count / Math.max(1, Math.floor(width / cellWidth)))
-                                                               * cellHeight
+                            readonly property real rowsHeight: Math.ceil(count / Math.max(1, Math.floor((width - 2 * ringRoom) / cellWidth)))
+                                                               * cellHeight + 2 * ringRoom
+                            // Room at the edges for a cell's focus ring, which the clip would cut.
+                            readonly property real ringRoom: 4
 
                             objectName: "grid"
                             Layout.fillWidth: true
@@ -155,8 +157,12 @@ ScreenPage {
                             // first frame.
                             cacheBuffer: 0
                             boundsBehavior: Flickable.StopAtBounds
-                            cellWidth: 46
-                            cellHeight: 46
+                            cellWidth: Math.round(46 * TextSize.scale)
+                            cellHeight: cellWidth
+                            leftMargin: ringRoom
+                            rightMargin: ringRoom
+                            topMargin: ringRoom
+                            bottomMargin: ringRoom
                             activeFocusOnTab: true
                             keyNavigationEnabled: true
                             model: page.screenState.grid

@@ -69,14 +69,9 @@ AppCard {
                 onTapped: painter.tap(point.position.x, point.position.y)
             }
 
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: -6
-                visible: painter.activeFocus
-                radius: 8
-                color: "transparent"
-                border.color: Theme.brandRed
-                border.width: 2
+            FocusRing {
+                shown: painter.activeFocus
+                controlRadius: 6
             }
         }
 

@@ -74,6 +74,11 @@ Item {
             pressed: button.pressed
             active: button.down || button.visualFocus || button.hovered
             tint: Theme.rowRipple
+
+            FocusRing {
+                shown: button.visualFocus
+                controlRadius: 12
+            }
         }
         Accessible.name: row.spokenText
         onClicked: row.openRequested()

@@ -26,8 +26,8 @@ T.AbstractButton {
         objectName: "optionFrame"
         radius: 12
         color: option.colors.fill
-        border.color: option.activeFocus ? Theme.ink : option.colors.line
-        border.width: option.activeFocus ? 2 : 1.5
+        border.color: option.colors.line
+        border.width: 1.5
 
         Behavior on border.color {
             ColorAnimation {
@@ -40,6 +40,11 @@ T.AbstractButton {
                 duration: 200
             }
         }
+    }
+
+    FocusRing {
+        shown: option.visualFocus
+        controlRadius: 12
     }
 
     contentItem: RowLayout {
@@ -69,9 +74,8 @@ T.AbstractButton {
             Accessible.ignored: true
         }
 
-        AppIcon {
+        LookMark {
             objectName: "optionIcon"
-            visible: option.colors.icon !== ""
             name: option.colors.icon
             color: option.colors.line
             size: 22

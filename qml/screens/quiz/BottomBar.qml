@@ -11,7 +11,8 @@ Rectangle {
 
     signal overviewRequested
 
-    implicitHeight: 72
+    // Taller where a large text size makes the buttons so, with room for their focus ring.
+    implicitHeight: Math.max(72, buttons.implicitHeight + 24)
     color: Theme.surface
 
     Rectangle {
@@ -22,6 +23,8 @@ Rectangle {
     }
 
     RowLayout {
+        id: buttons
+
         anchors.verticalCenter: parent.verticalCenter
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 1280) - 32
@@ -31,6 +34,7 @@ Rectangle {
             objectName: "previousButton"
             iconName: "chevron_left"
             tooltip: qsTr("Vorige vraag")
+            shownTooltip: KeyShortcuts.withKey(tooltip, KeyTable.Quiz, KeyTable.Previous)
             enabled: !bar.screenState.isFirst
             opacity: enabled ? 1 : 0.4
             onClicked: bar.screenState.go(bar.screenState.index - 1)
@@ -39,8 +43,8 @@ Rectangle {
                 objectName: "outline"
                 radius: width / 2
                 color: Theme.surface
-                border.width: parent.visualFocus ? 2 : 1.5
-                border.color: parent.visualFocus ? Theme.brandRed : Theme.line
+                border.width: 1.5
+                border.color: Theme.line
             }
         }
 
@@ -71,6 +75,7 @@ Rectangle {
             sourceComponent: FilledButton {
                 objectName: "finishButton"
                 text: bar.screenState.finishLabel
+                tooltip: KeyShortcuts.withKey(text, KeyTable.Quiz, KeyTable.NextOrFinish)
                 enabled: !bar.screenState.busy
                 onClicked: bar.screenState.finish()
             }
@@ -80,6 +85,7 @@ Rectangle {
             objectName: "nextButton"
             visible: !bar.screenState.isLast
             text: qsTr("Volgende")
+            tooltip: KeyShortcuts.withKey(text, KeyTable.Quiz, KeyTable.Next)
             trailingIconName: "chevron_right"
             onClicked: bar.screenState.go(bar.screenState.index + 1)
         }

@@ -21,8 +21,28 @@ T.AbstractButton {
     background: Rectangle {
         radius: 8
         color: cell.colors.fill
-        border.color: cell.activeFocus ? Theme.ink : cell.colors.line
-        border.width: cell.activeFocus ? 2 : 1.5
+        border.color: cell.colors.line
+        border.width: cell.colors.lineWidth
+
+        // On a badge of the surface across the corner, clear of the number however long.
+        Rectangle {
+            objectName: "cellLookMark"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: -4
+            visible: cell.colors.mark !== ""
+            width: Math.round(16 * TextSize.scale)
+            height: width
+            radius: width / 2
+            color: Theme.surface
+
+            LookMark {
+                anchors.centerIn: parent
+                name: cell.colors.mark
+                color: cell.colors.markColor
+                size: 13
+            }
+        }
 
         // Made only on a marked cell: most cells of a long exam have none. Inside the cell's
         // corner, where it hides no figure.
@@ -40,6 +60,14 @@ T.AbstractButton {
                 color: Theme.deepRed
             }
         }
+    }
+
+    // Over the neighbours, whose edges the ring comes near.
+    z: visualFocus ? 1 : 0
+
+    FocusRing {
+        shown: cell.visualFocus
+        controlRadius: 8
     }
 
     contentItem: DetailText {

@@ -1,8 +1,8 @@
 import QtQuick
 import Veltora
 
-// One entry of the question grid's legend: a swatch of a cell's colour (or the icon of a cell's
-// mark) and what it means.
+// One entry of the question grid's legend: a small cell in the look's colours with its mark (or
+// the icon of a cell's bookmark), and what it means.
 Row {
     required property var modelData
 
@@ -20,12 +20,19 @@ Row {
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         visible: parent.modelData.icon === ""
-        width: Math.round(12 * TextSize.scale)
+        width: Math.round(16 * TextSize.scale)
         height: width
-        radius: width / 2
-        color: parent.modelData.color
-        border.color: Theme.line
-        border.width: 1
+        radius: 4
+        color: parent.modelData.colors.fill
+        border.color: parent.modelData.colors.line
+        border.width: Math.min(parent.modelData.colors.lineWidth, 2)
+
+        LookMark {
+            anchors.centerIn: parent
+            name: parent.parent.modelData.colors.mark
+            color: parent.parent.modelData.colors.markColor
+            size: 12
+        }
     }
 
     CaptionText {

@@ -37,8 +37,10 @@ ColumnLayout {
 
         // Every row, counted from the width alone: the content height of a grid that makes its
         // cells as they scroll in moves with its own height, which the column follows.
-        readonly property real rowsHeight: Math.ceil(count / Math.max(1, Math.floor(width / cellWidth)))
-                                           * cellHeight
+        readonly property real rowsHeight: Math.ceil(count / Math.max(1, Math.floor((width - 2 * ringRoom) / cellWidth)))
+                                           * cellHeight + 2 * ringRoom
+        // Room at the edges for a cell's focus ring, which the grid's clip would cut.
+        readonly property real ringRoom: 4
 
         objectName: "grid"
         Layout.fillWidth: true
@@ -48,6 +50,10 @@ ColumnLayout {
         clip: true
         cellWidth: Math.round(46 * TextSize.scale)
         cellHeight: cellWidth
+        leftMargin: ringRoom
+        rightMargin: ringRoom
+        topMargin: ringRoom
+        bottomMargin: ringRoom
         // Cells are made as they scroll in; none ahead of time delays the page's first frame.
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds

@@ -96,6 +96,7 @@ ScreenPage {
                 objectName: "backButton"
                 iconName: "arrow_back"
                 tooltip: CommonTexts.back
+                shownTooltip: KeyShortcuts.withKey(tooltip, KeyTable.Quiz, KeyTable.Leave)
                 onClicked: screen.screenState.confirmQuit()
             }
 

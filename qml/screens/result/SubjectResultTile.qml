@@ -73,8 +73,11 @@ ColumnLayout {
         background: Rectangle {
             radius: 8
             color: "transparent"
-            border.color: Theme.brandRed
-            border.width: header.visualFocus ? 2 : 0
+
+            FocusRing {
+                shown: header.visualFocus
+                controlRadius: 8
+            }
         }
     }
 

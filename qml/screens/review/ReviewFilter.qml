@@ -68,8 +68,11 @@ Rectangle {
                     radius: height / 2
                     color: segment.selected ? Theme.redTint
                                             : segment.hovered ? Theme.faintLine : "transparent"
-                    border.color: Theme.brandRed
-                    border.width: segment.visualFocus ? 2 : 0
+
+                    FocusRing {
+                        shown: segment.visualFocus
+                        controlRadius: parent.radius
+                    }
                 }
             }
         }

@@ -73,6 +73,11 @@ AppCard {
                 checked: card.screenState.withTimer
                 onToggled: card.screenState.withTimer = checked
                 Accessible.name: timerLabel.text
+
+                FocusRing {
+                    shown: parent.visualFocus
+                    controlRadius: height / 2
+                }
             }
         }
     }

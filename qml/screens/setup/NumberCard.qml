@@ -58,6 +58,11 @@ AppCard {
                 Keys.onPressed: event => event.accepted = card.screenState.moveCount(event.key)
                 Accessible.name: numberTitle.title
 
+                FocusRing {
+                    shown: slider.visualFocus
+                    controlRadius: 8
+                }
+
                 AppToolTip {
                     parent: slider.handle
                     visible: slider.pressed

@@ -26,6 +26,11 @@ Rectangle {
         onClicked: tile.screenState.chooseExamMain(tile.subjectId)
     }
 
+    FocusRing {
+        shown: radio.visualFocus
+        controlRadius: tile.radius
+    }
+
     RowLayout {
         id: line
 
@@ -35,6 +40,8 @@ Rectangle {
         spacing: 10
 
         RadioButton {
+            id: radio
+
             objectName: "examRadio"
             checked: tile.chosen
             autoExclusive: false

@@ -32,8 +32,13 @@ T.RadioButton {
     background: Rectangle {
         radius: 14
         color: option.selected ? Theme.redTint : Theme.surface
-        border.width: option.visualFocus ? 2 : 1.5
+        border.width: 1.5
         border.color: option.selected ? Theme.brandRed : Theme.line
+
+        FocusRing {
+            shown: option.visualFocus
+            controlRadius: 14
+        }
 
         Behavior on color {
             ColorAnimation {

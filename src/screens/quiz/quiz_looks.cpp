@@ -10,8 +10,9 @@ OptionColors optionColors(QuizRun::OptionLook look)
     case Look::Normal:
         break;
     case Look::Selected:
-        return { QColor(palette::brandRed), QColor(palette::redTint), QColor(palette::brandRed),
-            white, {} };
+        // The brand's selected look (as the navigation's), far from the error reds of "fout".
+        return { QColor(palette::deepRed), QColor(palette::redTint), QColor(palette::deepRed),
+            white, QStringLiteral("dot") };
     case Look::Correct:
         return { QColor(palette::green), QColor(palette::lightGreen), QColor(palette::green), white,
             QStringLiteral("check") };
@@ -20,7 +21,7 @@ OptionColors optionColors(QuizRun::OptionLook look)
             QColor(palette::errorRed), white, QStringLiteral("close") };
     case Look::Dimmed:
         return { QColor(palette::faintLine), white, QColor(palette::faintLine),
-            QColor(palette::textMuted), {}, 0.6 };
+            QColor(palette::textSecondary), {}, 0.6 };
     }
     return { QColor(palette::line), white, QColor(palette::pageBackground),
         QColor(palette::textSecondary), {} };
@@ -29,25 +30,21 @@ OptionColors optionColors(QuizRun::OptionLook look)
 CellColors cellColors(QuizRun::CellLook look)
 {
     using Look = QuizRun::CellLook;
+    const QColor white(Qt::white);
     switch (look) {
     case Look::Current:
-        return { QColor(palette::brandRed), QColor(palette::brandRed), QColor(Qt::white) };
+        return { QColor(palette::ink), QColor(palette::brandRed), white, 3, {}, {} };
     case Look::Right:
-        return { QColor(palette::green), QColor(palette::lightGreen), QColor(palette::green) };
+        return { QColor(palette::green), QColor(palette::lightGreen), QColor(palette::ink), 1.5,
+            QStringLiteral("check"), QColor(palette::green) };
     case Look::Wrong:
-        return { QColor(palette::errorRed), QColor(palette::lightErrorRed),
-            QColor(palette::errorRed) };
+        return { QColor(palette::errorRed), QColor(palette::lightErrorRed), QColor(palette::ink),
+            1.5, QStringLiteral("close"), QColor(palette::errorRed) };
     case Look::Answered:
-        return { QColor(palette::redTint), QColor(palette::redTint), QColor(palette::deepRed) };
+        return { QColor(palette::deepRed), QColor(palette::redTint), QColor(palette::deepRed), 1.5,
+            QStringLiteral("dot"), QColor(palette::deepRed) };
     case Look::Unanswered:
         break;
     }
-    return { QColor(palette::line), QColor(Qt::white), QColor(palette::textSecondary) };
-}
-
-QColor legendSwatch(QuizRun::CellLook look)
-{
-    const CellColors colors = cellColors(look);
-    const bool judged = look == QuizRun::CellLook::Right || look == QuizRun::CellLook::Wrong;
-    return judged ? colors.line : colors.fill;
+    return { QColor(palette::line), white, QColor(palette::textSecondary), 1.5, {}, {} };
 }

@@ -24,7 +24,8 @@ public:
     // The circle around the option's label, and the label on it.
     QColor circle;
     QColor label;
-    // The icon after the text: "check", "close" or none.
+    // The mark after the text, so that colour is not the only signal: "check", "close", "dot"
+    // (chosen in an exam) or none.
     QString icon;
     qreal opacity = 1;
 };
@@ -35,15 +36,24 @@ struct CellColors
     Q_PROPERTY(QColor line MEMBER line CONSTANT)
     Q_PROPERTY(QColor fill MEMBER fill CONSTANT)
     Q_PROPERTY(QColor number MEMBER number CONSTANT)
+    Q_PROPERTY(qreal lineWidth MEMBER lineWidth CONSTANT)
+    Q_PROPERTY(QString mark MEMBER mark CONSTANT)
+    Q_PROPERTY(QColor markColor MEMBER markColor CONSTANT)
 
 public:
     QColor line;
     QColor fill;
     QColor number;
+    // The current cell is outlined, thicker and darker than the others' lines.
+    qreal lineWidth = 1.5;
+    // What tells the look besides its colour: "check", "close", "dot" or none; drawn in
+    // `markColor` on a badge of the surface's colour at the cell's corner.
+    QString mark;
+    QColor markColor;
+
+    // Also what tells a QVariant holding them (the legend) unchanged.
+    bool operator==(const CellColors &) const = default;
 };
 
 OptionColors optionColors(QuizRun::OptionLook look);
 CellColors cellColors(QuizRun::CellLook look);
-// The swatch that stands for a cell look in the legend: a judged cell by its outline, which
-// tells right from wrong more clearly than the pale fill.
-QColor legendSwatch(QuizRun::CellLook look);

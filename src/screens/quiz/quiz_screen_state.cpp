@@ -161,7 +161,7 @@ QVariantList QuizScreenState::legend() const
     QVariantList entries;
     for (const QuizKind::LegendEntry &entry : _kind.legend())
         entries << QVariantMap { { QStringLiteral("text"), entry.text },
-            { QStringLiteral("color"), legendSwatch(entry.look) },
+            { QStringLiteral("colors"), QVariant::fromValue(cellColors(entry.look)) },
             { QStringLiteral("icon"), entry.icon } };
     return entries;
 }

@@ -38,7 +38,7 @@ class QuizScreenState : public ScreenState
     Q_PROPERTY(bool isExam READ isExam NOTIFY runChanged)
     Q_PROPERTY(bool timed READ timed NOTIFY runChanged)
     Q_PROPERTY(int questionCount READ questionCount NOTIFY runChanged)
-    // The legend of the grid: maps with "text" and the "color" of its swatch.
+    // The legend of the grid: maps with "text" and the "colors" (CellColors) of its look.
     Q_PROPERTY(QVariantList legend READ legend NOTIFY runChanged)
     Q_PROPERTY(QString finishLabel READ finishLabel NOTIFY runChanged)
     Q_PROPERTY(QString overviewFinishLabel READ overviewFinishLabel NOTIFY runChanged)

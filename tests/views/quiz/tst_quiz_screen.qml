@@ -206,8 +206,8 @@ TestCase {
               frames: [Theme.green, Theme.errorRed, Theme.faintLine], verdict: true },
             { tag: "exercise, right", kind: "exercise", key: Qt.Key_A, icons: ["check", "", ""],
               frames: [Theme.green, Theme.faintLine, Theme.faintLine], verdict: true },
-            { tag: "exam", kind: "exam", key: Qt.Key_B, icons: ["", "", ""],
-              frames: [Theme.line, Theme.brandRed, Theme.line], verdict: false }
+            { tag: "exam", kind: "exam", key: Qt.Key_B, icons: ["", "dot", ""],
+              frames: [Theme.line, Theme.deepRed, Theme.line], verdict: false }
         ]
     }
 
