@@ -30,6 +30,7 @@ JournalDatabase::JournalDatabase(QString folder)
                     _progress.reset();
                     _mark.reset();
                     _unmark.reset();
+                    _spend.reset();
                 } })
 {
     _file.open();
@@ -95,6 +96,16 @@ void JournalDatabase::mark(qint64 testId, qint64 questionId, bool marked)
     }
 }
 
+void JournalDatabase::recordTimeSpent(qint64 testId, qint64 questionId, qint64 milliseconds)
+{
+    if (const Signed *test = _signedTest(testId))
+        _write(_spend,
+            { questionId, milliseconds,
+                JournalRowMac::ofTimeSpent(
+                    test->key, test->owner, testId, questionId, milliseconds),
+                testId, test->owner });
+}
+
 void JournalDatabase::recordTimeRun(qint64 testId, qint64 milliseconds)
 {
     if (Signed *test = _signedTest(testId)) {
@@ -151,6 +162,7 @@ bool JournalDatabase::_prepareStatements()
     _progress.emplace(_file.database());
     _mark.emplace(_file.database());
     _unmark.emplace(_file.database());
+    _spend.emplace(_file.database());
     const bool prepared = _file.prepared(*_choose,
                               u"INSERT INTO choices (test_id, question_id, answer_id, mac) "
                               "SELECT test_id, ?, ?, ? FROM open_tests "
@@ -164,7 +176,12 @@ bool JournalDatabase::_prepareStatements()
             u"INSERT INTO marks (test_id, question_id, mac) "
             "SELECT test_id, ?, ? FROM open_tests WHERE test_id = ? AND owner = ? "
             "ON CONFLICT (test_id, question_id) DO UPDATE SET mac = excluded.mac"_s)
-        && _file.prepared(*_unmark, u"DELETE FROM marks WHERE test_id = ? AND question_id = ?"_s);
+        && _file.prepared(*_unmark, u"DELETE FROM marks WHERE test_id = ? AND question_id = ?"_s)
+        && _file.prepared(*_spend,
+            u"INSERT INTO times_spent (test_id, question_id, spent_ms, mac) "
+            "SELECT test_id, ?, ?, ? FROM open_tests WHERE test_id = ? AND owner = ? "
+            "ON CONFLICT (test_id, question_id) "
+            "DO UPDATE SET spent_ms = excluded.spent_ms, mac = excluded.mac"_s);
     return prepared;
 }
 
@@ -196,7 +213,19 @@ bool JournalDatabase::_createSchema()
                       "answer_id INTEGER NOT NULL, "
                       "mac BLOB NOT NULL, "
                       "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s)
-        && _createMarks() && _file.exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
+        && _createMarks() && _createTimesSpent()
+        && _file.exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
+}
+
+bool JournalDatabase::_createTimesSpent()
+{
+    return _file.exec(u"CREATE TABLE times_spent ("
+                      "test_id INTEGER NOT NULL "
+                      "REFERENCES open_tests (test_id) ON DELETE CASCADE, "
+                      "question_id INTEGER NOT NULL, "
+                      "spent_ms INTEGER NOT NULL, "
+                      "mac BLOB NOT NULL, "
+                      "PRIMARY KEY (test_id, question_id)) WITHOUT ROWID"_s);
 }
 
 bool JournalDatabase::_createMarks()
@@ -210,7 +239,8 @@ bool JournalDatabase::_createMarks()
 }
 
 // Rows from before version 3 have no MAC (an empty one, which matches nothing): only a key that
-// signs unsigned rows takes them up. A test kept before version 4 has no marks.
+// signs unsigned rows takes them up. A test kept before version 4 has no marks, one kept before
+// version 5 no time spent per question.
 bool JournalDatabase::_upgrade(int version)
 {
     return (version >= 2
@@ -224,7 +254,8 @@ bool JournalDatabase::_upgrade(int version)
                 && _file.exec(u"ALTER TABLE open_tests ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
                 && _file.exec(u"ALTER TABLE progress ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)
                 && _file.exec(u"ALTER TABLE choices ADD COLUMN mac BLOB NOT NULL DEFAULT x''"_s)))
-        && _createMarks() && _file.exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
+        && (version >= 4 || _createMarks()) && _createTimesSpent()
+        && _file.exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
 }
 
 bool JournalDatabase::_openTest(const JournalRecord &record, const Signed &test)
@@ -331,6 +362,21 @@ std::optional<JournalDatabase::Stored> JournalDatabase::_read(const QString &own
         _file.noteFailure(query);
         return std::nullopt;
     }
+    if (!_file.prepared(
+            query, u"SELECT question_id, spent_ms, mac FROM times_spent WHERE test_id = ?"_s))
+        return std::nullopt;
+    query.addBindValue(stored.record.testId);
+    if (!_file.exec(query))
+        return std::nullopt;
+    while (query.next()) {
+        const qint64 questionId = query.value(0).toLongLong();
+        stored.record.spentMilliseconds.insert(questionId, query.value(1).toLongLong());
+        stored.spentMacs.insert(questionId, query.value(2).toByteArray());
+    }
+    if (query.lastError().type() != QSqlError::NoError) {
+        _file.noteFailure(query);
+        return std::nullopt;
+    }
     return stored;
 }
 
@@ -386,6 +432,13 @@ bool JournalDatabase::_authentic(const Stored &stored, const QByteArray &key)
                 stored.markMacs.value(questionId)))
             return false;
     }
+    const QHash<qint64, qint64> &spent = record.spentMilliseconds;
+    for (auto time = spent.cbegin(); time != spent.cend(); ++time) {
+        if (!JournalRowMac::matches(JournalRowMac::ofTimeSpent(
+                                        key, record.owner, record.testId, time.key(), time.value()),
+                stored.spentMacs.value(time.key())))
+            return false;
+    }
     return true;
 }
 
@@ -411,6 +464,17 @@ bool JournalDatabase::_signAll(const JournalRecord &record, const Signed &test)
         if (!_file.execWith(query,
                 { JournalRowMac::ofMark(test.key, record.owner, record.testId, questionId),
                     record.testId, questionId }))
+            return false;
+    }
+    if (!_file.prepared(
+            query, u"UPDATE times_spent SET mac = ? WHERE test_id = ? AND question_id = ?"_s))
+        return false;
+    const QHash<qint64, qint64> &spent = record.spentMilliseconds;
+    for (auto time = spent.cbegin(); time != spent.cend(); ++time) {
+        if (!_file.execWith(query,
+                { JournalRowMac::ofTimeSpent(
+                      test.key, record.owner, record.testId, time.key(), time.value()),
+                    record.testId, time.key() }))
             return false;
     }
     return true;

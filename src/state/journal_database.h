@@ -19,7 +19,7 @@
 class JournalDatabase
 {
 public:
-    static constexpr int schemaVersion = 4;
+    static constexpr int schemaVersion = 5;
     static const QString fileName;
 
     explicit JournalDatabase(QString folder);
@@ -36,6 +36,8 @@ public:
     void moveTo(qint64 testId, int index);
     // The question is marked for later, or no longer.
     void mark(qint64 testId, qint64 questionId, bool marked);
+    // The question's time on screen so far, summed over its visits.
+    void recordTimeSpent(qint64 testId, qint64 questionId, qint64 milliseconds);
     void recordTimeRun(qint64 testId, qint64 milliseconds);
     // The test is on screen now, or no longer. A mark found set that this run did not set is
     // counted as an abnormal end (see JournalRecord::abnormalEnds); a normal end clears the
@@ -68,12 +70,14 @@ private:
         QByteArray progressMac;
         QHash<qint64, QByteArray> choiceMacs; // question id -> MAC
         QHash<qint64, QByteArray> markMacs; // question id -> MAC
+        QHash<qint64, QByteArray> spentMacs; // question id -> MAC
     };
 
     bool _prepareStatements();
     bool _createSchema();
     bool _upgrade(int version);
     bool _createMarks();
+    bool _createTimesSpent();
     bool _openTest(const JournalRecord &record, const Signed &test);
     bool _forget(const QString &owner, std::optional<qint64> testId);
     // Within a transaction, so that the test and its choices are of the same moment.
@@ -91,6 +95,7 @@ private:
     std::optional<QSqlQuery> _progress;
     std::optional<QSqlQuery> _mark;
     std::optional<QSqlQuery> _unmark;
+    std::optional<QSqlQuery> _spend;
     QHash<qint64, Signed> _signed; // by test id
     // Last, so that it closes before the statements go.
     PrivateDatabase _file;

@@ -23,6 +23,7 @@ struct JournalRecord
     int abnormalEnds = 0;
     QHash<qint64, qint64> answers; // question id -> answer id
     QSet<qint64> marked; // ids of the questions marked for later
+    QHash<qint64, qint64> spentMilliseconds; // question id -> time on screen
 };
 
 // The key a test's journal rows are signed under (a random key of the test's own, kept beside

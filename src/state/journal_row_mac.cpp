@@ -80,6 +80,17 @@ QByteArray JournalRowMac::ofMark(
     return Fields("marks").add(owner).add(testId).add(questionId).macUnder(key);
 }
 
+QByteArray JournalRowMac::ofTimeSpent(const QByteArray &key, const QString &owner, qint64 testId,
+    qint64 questionId, qint64 milliseconds)
+{
+    return Fields("times_spent")
+        .add(owner)
+        .add(testId)
+        .add(questionId)
+        .add(milliseconds)
+        .macUnder(key);
+}
+
 bool JournalRowMac::matches(QByteArrayView expected, QByteArrayView stored)
 {
     return expected.size() == HmacSha256::size && stored.size() == expected.size()

@@ -25,6 +25,9 @@ public:
     // A row of marks: the question is marked.
     static QByteArray ofMark(
         const QByteArray &key, const QString &owner, qint64 testId, qint64 questionId);
+    // A row of times spent: the question's time on screen.
+    static QByteArray ofTimeSpent(const QByteArray &key, const QString &owner, qint64 testId,
+        qint64 questionId, qint64 milliseconds);
     // In constant time.
     static bool matches(QByteArrayView expected, QByteArrayView stored);
 };

@@ -99,6 +99,8 @@ KeptTest heldToBounds(KeptTest kept, const QDateTime &now)
     kept.index = int(std::clamp<qint64>(kept.index, 0, lastQuestion));
     const qint64 limit = std::clamp<qint64>(kept.test.maxTimeSeconds, 0, 366LL * 24 * 3600);
     kept.ranMilliseconds = std::clamp<qint64>(kept.ranMilliseconds, 0, limit * 1000);
+    for (qint64 &spent : kept.spentMilliseconds)
+        spent = std::clamp<qint64>(spent, 0, 366LL * 24 * 3600 * 1000);
     if (!kept.openedAt.isValid() || kept.openedAt > now)
         kept.openedAt = now;
     return kept;
@@ -174,6 +176,11 @@ void OpenTests::moveTo(qint64 testId, int index)
 void OpenTests::mark(qint64 testId, qint64 questionId, bool marked)
 {
     _journal.mark(testId, questionId, marked);
+}
+
+void OpenTests::recordTimeSpent(qint64 testId, qint64 questionId, qint64 milliseconds)
+{
+    _journal.recordTimeSpent(testId, questionId, milliseconds);
 }
 
 void OpenTests::recordTimeRun(qint64 testId, qint64 milliseconds)
@@ -254,6 +261,7 @@ QCoro::Task<std::optional<KeptTest>> OpenTests::find(QString owner)
             .productName = record->productName,
             .answers = record->answers,
             .marked = record->marked,
+            .spentMilliseconds = record->spentMilliseconds,
             .index = record->index,
             .openedAt = QDateTime::fromMSecsSinceEpoch(record->openedAtMilliseconds, Qt::UTC),
             .ranMilliseconds = record->ranMilliseconds,

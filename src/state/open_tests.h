@@ -25,6 +25,7 @@ struct KeptTest
     QString productName;
     QHash<qint64, qint64> answers; // question id -> answer id
     QSet<qint64> marked; // ids of the questions marked for later
+    QHash<qint64, qint64> spentMilliseconds; // question id -> time on screen
     int index = 0; // the current question
     QDateTime openedAt; // wall clock, UTC, when the run opened
     qint64 ranMilliseconds = 0; // the time it had run at the last save
@@ -58,6 +59,7 @@ public:
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
     void mark(qint64 testId, qint64 questionId, bool marked);
+    void recordTimeSpent(qint64 testId, qint64 questionId, qint64 milliseconds);
     void recordTimeRun(qint64 testId, qint64 milliseconds);
     // Forgets the owner's open test: its rows and its keyring entry.
     QCoro::Task<> end(QString owner);

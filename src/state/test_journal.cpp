@@ -68,6 +68,11 @@ void TestJournal::mark(qint64 testId, qint64 questionId, bool marked)
     _queue(Marking { testId, questionId, marked });
 }
 
+void TestJournal::recordTimeSpent(qint64 testId, qint64 questionId, qint64 milliseconds)
+{
+    _queue(Spent { testId, questionId, milliseconds });
+}
+
 void TestJournal::recordTimeRun(qint64 testId, qint64 milliseconds)
 {
     _queue(Ran { testId, milliseconds });
@@ -132,6 +137,9 @@ void TestJournal::_run(Call &call)
                    [&](const Move &move) { database.moveTo(move.testId, move.index); },
                    [&](const Marking &marking) {
                        database.mark(marking.testId, marking.questionId, marking.marked);
+                   },
+                   [&](const Spent &spent) {
+                       database.recordTimeSpent(spent.testId, spent.questionId, spent.milliseconds);
                    },
                    [&](const Ran &ran) { database.recordTimeRun(ran.testId, ran.milliseconds); },
                    [&](const Show &show) { database.show(show.testId, show.shown); },

@@ -43,6 +43,7 @@ public:
     void choose(qint64 testId, qint64 questionId, qint64 answerId);
     void moveTo(qint64 testId, int index);
     void mark(qint64 testId, qint64 questionId, bool marked);
+    void recordTimeSpent(qint64 testId, qint64 questionId, qint64 milliseconds);
     void recordTimeRun(qint64 testId, qint64 milliseconds);
     void show(qint64 testId, bool shown);
     // With a test id, only while that is still the owner's test.
@@ -83,6 +84,12 @@ private:
         qint64 questionId;
         bool marked;
     };
+    struct Spent
+    {
+        qint64 testId;
+        qint64 questionId;
+        qint64 milliseconds;
+    };
     struct Ran
     {
         qint64 testId;
@@ -108,7 +115,7 @@ private:
     {
         std::shared_ptr<QPromise<void>> reached;
     };
-    using Call = std::variant<Open, Choice, Move, Marking, Ran, Show, Forget, Find, Mark>;
+    using Call = std::variant<Open, Choice, Move, Marking, Spent, Ran, Show, Forget, Find, Mark>;
 
     void _queue(Call call);
     // On the worker.

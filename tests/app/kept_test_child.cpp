@@ -1,11 +1,12 @@
 // The program's application, as the kill test's child: on the real keyring and a journal
 // folder, it signs the sample student in, starts a timed mock exam and answers its first
 // questions by keyboard, marking every other one for later, then (with "hand-in") hands in, and
-// says on its standard output what it did before it waits to be killed; with "resume" it takes up
-// the kept test from its card instead:
+// says on its standard output what it did before it waits to be killed, with the time each
+// question it left was on screen; with "resume" it takes up the kept test from its card instead:
 //
 //     kept_test_child ORIGIN JOURNAL_FOLDER COUNT answer|hand-in|resume
-//     -> "READY <testId> <index> <questionId>:<answerId> ... m<markedQuestionId> ..."
+//     -> "READY <testId> <index> <questionId>:<answerId> ... m<markedQuestionId> ...
+//         t<questionId>:<milliseconds> ..."
 #include "api/api_client.h"
 #include "app/veltora_app.h"
 #include "screens/quiz/quiz_opener.h"
@@ -128,6 +129,11 @@ int main(int argc, char **argv)
         said += QStringLiteral(" %1:%2").arg(answer.key()).arg(answer.value());
     for (const qint64 questionId : quiz->run().marked())
         said += QStringLiteral(" m%1").arg(questionId);
+    const QHash<qint64, qint64> spent = quiz->timesSpent();
+    for (auto time = spent.cbegin(); time != spent.cend(); ++time) {
+        if (time.key() != quiz->run().current().questionId)
+            said += QStringLiteral(" t%1:%2").arg(time.key()).arg(time.value());
+    }
     std::printf("%s\n", qPrintable(said));
     std::fflush(stdout);
     return application.exec();

@@ -31,6 +31,8 @@ struct Said
     int index = 0;
     QHash<qint64, qint64> answers;
     QSet<qint64> marked;
+    // The time on screen of each question left before the kill.
+    QHash<qint64, qint64> spent;
 };
 
 // The child's "READY ..." line, once its output has it.
@@ -40,14 +42,15 @@ std::optional<Said> readSaid(const QByteArray &output)
         const QList<QByteArray> words = line.trimmed().split(' ');
         if (words.size() < 3 || words.constFirst() != "READY" || !output.endsWith('\n'))
             continue;
-        Said said { words.at(1).toLongLong(), words.at(2).toInt(), {}, {} };
+        Said said { words.at(1).toLongLong(), words.at(2).toInt(), {}, {}, {} };
         for (const QByteArray &word : words.mid(3)) {
             if (word.startsWith('m')) {
                 said.marked.insert(word.mid(1).toLongLong());
                 continue;
             }
-            const QList<QByteArray> pair = word.split(':');
-            said.answers.insert(pair.at(0).toLongLong(), pair.at(1).toLongLong());
+            const QList<QByteArray> pair = word.mid(word.startsWith('t') ? 1 : 0).split(':');
+            (word.startsWith('t') ? said.spent : said.answers)
+                .insert(pair.at(0).toLongLong(), pair.at(1).toLongLong());
         }
         return said;
     }
@@ -163,6 +166,12 @@ void KeptTestTest::killedProgramLosesNoAnswer()
         qPrintable(QStringLiteral("%1 s left of %2").arg(remaining).arg(limit)));
     QCOMPARE(quiz->run().answers(), said->answers);
     QCOMPARE(quiz->run().marked(), said->marked);
+    QCOMPARE(said->spent.size(), said->index);
+    const QHash<qint64, qint64> spent = quiz->timesSpent();
+    for (auto time = said->spent.cbegin(); time != said->spent.cend(); ++time) {
+        QVERIFY(spent.contains(time.key()));
+        QCOMPARE(spent.value(time.key()), time.value());
+    }
 
     quiz->finish();
     QQuickItem *overview = awaitPage(window, QStringLiteral("examOverviewScreen"));

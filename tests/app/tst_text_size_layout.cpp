@@ -243,6 +243,18 @@ QStringList ringFaults(const QQuickItem *ring, const QImage &withRing, const QIm
     return faults;
 }
 
+// Whether a popup (a dialog, a menu, the keys overview) shows below `item`.
+bool showsAPopup(const QQuickItem *item)
+{
+    for (const QQuickItem *child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickPopupItem") || showsAPopup(child))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // Every page at a large text size, in a wide window and a narrow one, read off the item tree:
@@ -386,9 +398,12 @@ void TextSizeLayoutTest::tourFocus(const QString &page)
     awaitStill();
 }
 
+// Until the popup has gone, the page's keys go to it: a busy machine may take longer than a
+// moment to close it.
 void TextSizeLayoutTest::closePopup()
 {
     QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!showsAPopup(window()->contentItem()));
     awaitStill();
 }
 

@@ -8,6 +8,7 @@
 #include "screens/setup/setup_screen_state.h"
 #include "signed_in_fixture.h"
 #include "state/open_tests.h"
+#include "support/hand_clock.h"
 #include "support/page_stack_stand_in.h"
 #include "support/service_process.h"
 
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void choicesAreKeptAsGiven();
     void theCardTakesItUpWhereItWasLeft();
     void aTestBeingTakenIsLeftToItsQuiz();
+    void timeOnEachQuestionIsTakenUp();
     void aChoiceNeverWaitsForTheDisk();
     void notKeptIsSaidOnce_data();
     void notKeptIsSaidOnce();
@@ -217,6 +219,51 @@ void OpenTestTest::theCardTakesItUpWhereItWasLeft()
     QCOMPARE(quiz->run().answers(), answers);
     QCOMPARE(quiz->index(), 2);
     QCOMPARE(quiz->test().testId, test.testId);
+}
+
+// The time each question was on screen, summed over its visits, is kept as the student goes,
+// and "Verder" takes it up to count on from there.
+void OpenTestTest::timeOnEachQuestionIsTakenUp()
+{
+    Journaled journaled(_service->origin());
+    const StartedTest test = journaled.startExam();
+    const qint64 first = test.questions.at(0).questionId;
+    const qint64 second = test.questions.at(1).questionId;
+    {
+        auto quiz = std::make_unique<QuizScreenState>();
+        HandClock *hand = setHandClock(*quiz->clock());
+        quiz->setTest(test);
+        quiz->setScope(&journaled.signedIn.scope);
+        quiz->choose(test.questions.at(0).answers.constFirst().answerId);
+        hand->advance(3'000);
+        quiz->go(1);
+        hand->advance(2'000);
+        quiz->go(0);
+        hand->advance(4'000);
+        quiz->go(1);
+        std::optional<KeptTest> kept = journaled.keptNow();
+        QVERIFY(kept);
+        QCOMPARE(kept->spentMilliseconds, (Answers { { first, 7'000 }, { second, 2'000 } }));
+
+        hand->advance(1'500);
+        quiz->confirmQuit();
+        QVERIFY(quiz->prompt()->showing());
+        quiz->prompt()->answer(true);
+        kept = journaled.keptNow();
+        QVERIFY(kept);
+        QCOMPARE(kept->spentMilliseconds, (Answers { { first, 7'000 }, { second, 3'500 } }));
+    }
+
+    auto card = journaled.card();
+    QTRY_VERIFY(card->shown());
+    card->resume();
+    QTRY_COMPARE(journaled.pages.opened.size(), 1);
+    const QuizScreenState *quiz = journaled.pages.screen<QuizScreenState>();
+    QCOMPARE(quiz->index(), 1);
+    const QHash<qint64, qint64> taken = quiz->timesSpent();
+    QCOMPARE(taken.value(first), 7'000);
+    // The second question is on screen again, on the real clock.
+    QVERIFY(taken.value(second) >= 3'500 && taken.value(second) < 3'500 + 60'000);
 }
 
 // While a quiz takes the test, the card neither shows it nor runs its clock (which would hand it

@@ -164,6 +164,8 @@ private Q_SLOTS:
     void windowClose();
     void marksForLater_data();
     void marksForLater();
+    void timeOnEachQuestion_data();
+    void timeOnEachQuestion();
     void keyboard_data();
     void keyboard();
     void clockSurvivesJumpsAndSuspend_data();
@@ -703,6 +705,63 @@ void QuizScreenStateTest::marksForLater()
     state.go(1);
     state.goToFirstMarked();
     QCOMPARE(state.index(), 1);
+}
+
+void QuizScreenStateTest::timeOnEachQuestion_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("redo");
+
+    QTest::newRow("exercise") << "exercise" << qint64(0) << false;
+    QTest::newRow("timed exam") << "exam" << qint64(600) << false;
+    QTest::newRow("redo") << "" << qint64(0) << true;
+}
+
+// A question's time is the time it was on screen, summed over its visits; a question never
+// shown has none, and the time after the end counts for no question.
+void QuizScreenStateTest::timeOnEachQuestion()
+{
+    QFETCH(QString, type);
+    QFETCH(qint64, limit);
+    QFETCH(bool, redo);
+
+    Quiz quiz;
+    const QList<Question> questions = sampleQuestions(4);
+    if (redo) {
+        quiz.openRedo(questions);
+    } else {
+        StartedTest test = sampleTest(type, 0, limit);
+        test.questions = questions;
+        quiz.open(test);
+    }
+    QuizScreenState &state = *quiz.state;
+    const auto idAt
+        = [&state](int position) { return state.run().questions().at(position).questionId; };
+    const qint64 first = idAt(0);
+    quiz.pass(3'000);
+    state.go(2);
+    const qint64 third = idAt(2);
+    quiz.pass(1'250);
+    // Going nowhere is no new visit.
+    state.go(2);
+    quiz.pass(750);
+    state.go(0);
+    quiz.pass(4'000);
+    QCOMPARE(state.timesSpent(), (QHash<qint64, qint64> { { first, 7'000 }, { third, 2'000 } }));
+
+    state.go(1);
+    const qint64 second = idAt(1);
+    quiz.choosePosition(0);
+    quiz.pass(500);
+    // Left: the time from then on counts for no question.
+    state.confirmQuit();
+    QVERIFY(state.prompt()->showing());
+    quiz.answer(true);
+    QVERIFY(state.done());
+    quiz.pass(60'000);
+    QCOMPARE(state.timesSpent(),
+        (QHash<qint64, qint64> { { first, 7'000 }, { second, 500 }, { third, 2'000 } }));
 }
 
 void QuizScreenStateTest::keyboard_data()

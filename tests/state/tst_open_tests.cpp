@@ -47,6 +47,7 @@ private Q_SLOTS:
     void rowsSwappedBetweenOwnersAreNotTakenUp();
     void rowsFromBeforeAreTakenUpOnce();
     void aTestKeptBeforeMarksHasNone();
+    void aTestKeptBeforeTimesSpentHasNone();
     void valuesReadBackAreHeldToBounds_data();
     void valuesReadBackAreHeldToBounds();
     void markupIsCleanedAgain();
@@ -187,6 +188,9 @@ void TestOpenTests::roundTrip()
         tests.mark(test.testId, third, true);
         tests.mark(test.testId, first, false);
         tests.mark(test.testId, test.questions[4].questionId, true);
+        tests.recordTimeSpent(test.testId, first, 4'000);
+        tests.recordTimeSpent(test.testId, third, 1'250);
+        tests.recordTimeSpent(test.testId, first, 9'500);
         tests.moveTo(test.testId, 3);
         tests.recordTimeRun(test.testId, 61'250);
         waitForValue(std::move(beginning));
@@ -201,6 +205,8 @@ void TestOpenTests::roundTrip()
     QCOMPARE(
         resumed->answers, (QHash<qint64, qint64> { { first, largeId }, { third, largeId + 2 } }));
     QCOMPARE(resumed->marked, (QSet<qint64> { third, test.questions[4].questionId }));
+    QCOMPARE(
+        resumed->spentMilliseconds, (QHash<qint64, qint64> { { first, 9'500 }, { third, 1'250 } }));
     QCOMPARE(resumed->index, 3);
     QCOMPARE(resumed->openedAt, openedAt);
     QCOMPARE(resumed->openedAt.timeSpec(), Qt::UTC);
@@ -219,6 +225,7 @@ void TestOpenTests::roundTrip()
     }
     QCOMPARE(rowsIn(_folder, QStringLiteral("choices")), 0);
     QCOMPARE(rowsIn(_folder, QStringLiteral("marks")), 0);
+    QCOMPARE(rowsIn(_folder, QStringLiteral("times_spent")), 0);
     waitForValue(store->remove(entryKey(kim)));
 }
 
@@ -514,6 +521,9 @@ void TestOpenTests::editedRowsAreNotTakenUp_data()
     QTest::newRow("marked question_id") << "UPDATE marks SET question_id = question_id + 1";
     QTest::newRow("a mark added")
         << "INSERT INTO marks SELECT test_id, question_id + 1, mac FROM marks";
+    QTest::newRow("time spent") << "UPDATE times_spent SET spent_ms = spent_ms - 20000";
+    QTest::newRow("time spent moved")
+        << "UPDATE times_spent SET question_id = (SELECT question_id FROM choices LIMIT 1)";
 }
 
 // A row edited by hand (with sqlite3, say, to give a timed exam more time) is damage: the test is
@@ -529,6 +539,7 @@ void TestOpenTests::editedRowsAreNotTakenUp()
         tests.choose(101, test.questions[0].questionId, largeId + 1);
         tests.choose(101, test.questions[2].questionId, largeId + 2);
         tests.mark(101, test.questions[2].questionId, true);
+        tests.recordTimeSpent(101, test.questions[2].questionId, 30'000);
         tests.moveTo(101, 3);
         tests.recordTimeRun(101, 61'250);
         tests.hold(101);
@@ -547,6 +558,8 @@ void TestOpenTests::editedRowsAreNotTakenUp()
         QCOMPARE(resumed->openedAt, openedAt);
         QCOMPARE(resumed->answers.size(), 2);
         QCOMPARE(resumed->marked, QSet<qint64> { test.questions[2].questionId });
+        QCOMPARE(resumed->spentMilliseconds,
+            (QHash<qint64, qint64> { { test.questions[2].questionId, 30'000 } }));
         QCOMPARE(resumed->abnormalEnds, 0);
         return;
     }
@@ -597,7 +610,8 @@ void TestOpenTests::rowsFromBeforeAreTakenUpOnce()
             { QStringLiteral("ALTER TABLE open_tests DROP COLUMN mac"),
                 QStringLiteral("ALTER TABLE progress DROP COLUMN mac"),
                 QStringLiteral("ALTER TABLE choices DROP COLUMN mac"),
-                QStringLiteral("DROP TABLE marks"), QStringLiteral("PRAGMA user_version = 2") });
+                QStringLiteral("DROP TABLE marks"), QStringLiteral("DROP TABLE times_spent"),
+                QStringLiteral("PRAGMA user_version = 2") });
     }
     QJsonObject entry = QJsonDocument::fromJson(store.entry(entryKey(kim))->toUtf8()).object();
     QVERIFY(entry.contains("rowKey"));
@@ -630,8 +644,9 @@ void TestOpenTests::aTestKeptBeforeMarksHasNone()
         tests.choose(101, second, largeId + 2);
         waitForValue(tests.written());
     }
-    edit(
-        _folder, { QStringLiteral("DROP TABLE marks"), QStringLiteral("PRAGMA user_version = 3") });
+    edit(_folder,
+        { QStringLiteral("DROP TABLE marks"), QStringLiteral("DROP TABLE times_spent"),
+            QStringLiteral("PRAGMA user_version = 3") });
     {
         OpenTests tests(store, _folder);
         const std::optional<KeptTest> upgraded = waitForValue(tests.find(kim));
@@ -646,6 +661,35 @@ void TestOpenTests::aTestKeptBeforeMarksHasNone()
     QCOMPARE(marked->marked, QSet<qint64> { second });
 }
 
+// A journal of version 4 had no time per question: its test is taken up with its marks and
+// none, and times it gets from then on are kept.
+void TestOpenTests::aTestKeptBeforeTimesSpentHasNone()
+{
+    MemoryCredentialStore store;
+    const StartedTest test = startedTest(101, 3);
+    const qint64 second = test.questions[1].questionId;
+    {
+        OpenTests tests(store, _folder);
+        waitForValue(tests.begin(kim, test, product, openedAt));
+        tests.mark(101, second, true);
+        waitForValue(tests.written());
+    }
+    edit(_folder,
+        { QStringLiteral("DROP TABLE times_spent"), QStringLiteral("PRAGMA user_version = 4") });
+    {
+        OpenTests tests(store, _folder);
+        const std::optional<KeptTest> upgraded = waitForValue(tests.find(kim));
+        QVERIFY(upgraded);
+        QCOMPARE(upgraded->marked, QSet<qint64> { second });
+        QVERIFY(upgraded->spentMilliseconds.isEmpty());
+        tests.recordTimeSpent(101, second, 12'000);
+        waitForValue(tests.written());
+    }
+    const std::optional<KeptTest> timed = kept(store, _folder, kim);
+    QVERIFY(timed);
+    QCOMPARE(timed->spentMilliseconds, (QHash<qint64, qint64> { { second, 12'000 } }));
+}
+
 void TestOpenTests::valuesReadBackAreHeldToBounds_data()
 {
     QTest::addColumn<int>("index");
@@ -654,6 +698,7 @@ void TestOpenTests::valuesReadBackAreHeldToBounds_data()
     QTest::addColumn<int>("heldIndex");
     QTest::addColumn<qint64>("heldRan");
 
+    // The time spent on the first question is written as `ran` too; a year is its bound.
     constexpr qint64 limit = 1800 * 1000;
     QTest::newRow("within") << 2 << qint64(60'000) << qint64(90'000) << 2 << qint64(60'000);
     QTest::newRow("past the last question") << 1000 << qint64(0) << qint64(0) << 4 << qint64(0);
@@ -679,6 +724,7 @@ void TestOpenTests::valuesReadBackAreHeldToBounds()
         waitForValue(tests.begin(kim, startedTest(101, 5), product, opened));
         tests.moveTo(101, index);
         tests.recordTimeRun(101, ran);
+        tests.recordTimeSpent(101, startedTest(101, 5).questions[0].questionId, ran);
         waitForValue(tests.written());
     }
     const QDateTime before = QDateTime::currentDateTimeUtc();
@@ -686,6 +732,8 @@ void TestOpenTests::valuesReadBackAreHeldToBounds()
     QVERIFY(resumed);
     QCOMPARE(resumed->index, heldIndex);
     QCOMPARE(resumed->ranMilliseconds, heldRan);
+    QCOMPARE(resumed->spentMilliseconds.value(startedTest(101, 5).questions[0].questionId),
+        std::clamp<qint64>(ran, 0, 366LL * 24 * 3600 * 1000));
     if (openedAgo >= 0)
         QCOMPARE(resumed->openedAt, opened);
     else

@@ -49,6 +49,11 @@ bool ExamClock::isUp() const
     return _up;
 }
 
+qint64 ExamClock::now() const
+{
+    return _clock->milliseconds();
+}
+
 qint64 ExamClock::elapsed() const
 {
     return std::max<qint64>(0, _clock->milliseconds() - _openedAt);

@@ -38,6 +38,8 @@ public:
     bool isUp() const;
     // Milliseconds the run has had so far, the earlier part included.
     qint64 elapsed() const;
+    // The reading of the clock it runs on, counting or not.
+    qint64 now() const;
 
     int remaining() const;
     QString text() const;

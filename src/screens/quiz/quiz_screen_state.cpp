@@ -94,6 +94,7 @@ void QuizScreenState::setKept(const KeptTest &kept)
         kept.test.questions, _kind.showsVerdicts(), kept.answers, kept.index, kept.marked);
     _options.questionChanged();
     _grid.runChanged();
+    _times.restore(kept.spentMilliseconds);
     _resumedFrom = kept;
     before.announce();
 }
@@ -314,6 +315,11 @@ const QuizRun &QuizScreenState::run() const
     return _run;
 }
 
+QHash<qint64, qint64> QuizScreenState::timesSpent() const
+{
+    return _times.all();
+}
+
 ExamClock *QuizScreenState::clock()
 {
     return &_clock;
@@ -369,6 +375,7 @@ void QuizScreenState::go(int position)
         return;
     _justChosen = false;
     _keeper.moveTo(_run.index());
+    _showCurrent();
     _options.questionChanged();
     _grid.cellChanged(from);
     _grid.cellChanged(_run.index());
@@ -490,6 +497,7 @@ void QuizScreenState::_begin()
         return;
     _begun = true;
     _keep();
+    _showCurrent();
     if (!timed())
         return;
     _desktop.begin();
@@ -507,8 +515,24 @@ void QuizScreenState::_keep()
     else
         _keeper.begin(*journal, openTestOwner(), *_test, _productName);
     if (timed())
-        connect(&_clock, &ExamClock::remainingChanged, this,
-            [this] { _keeper.recordTimeRun(_clock.elapsed()); });
+        connect(&_clock, &ExamClock::remainingChanged, this, [this] {
+            _keeper.recordTimeRun(_clock.elapsed());
+            if (_run.count())
+                _keeper.recordTimeSpent(
+                    _run.current().questionId, _times.spent(_run.current().questionId));
+        });
+}
+
+void QuizScreenState::_showCurrent()
+{
+    if (_begun && !_done && _run.count())
+        _keepTimeSpent(_times.show(_run.current().questionId));
+}
+
+void QuizScreenState::_keepTimeSpent(const std::optional<QuestionTimes::Spent> &spent)
+{
+    if (spent)
+        _keeper.recordTimeSpent(spent->questionId, spent->milliseconds);
 }
 
 void QuizScreenState::_setRun(QuizKind kind, QList<Question> questions)
@@ -608,6 +632,7 @@ void QuizScreenState::_scoreRedo()
 {
     const PropertySnapshot before(this);
     _done = true;
+    _times.leave();
     before.announce();
     _keeper.forget();
     Q_EMIT redoScored(_run.rightCount());
@@ -637,6 +662,7 @@ void QuizScreenState::_end()
 {
     const PropertySnapshot before(this);
     _done = true;
+    _keepTimeSpent(_times.leave());
     _clock.stop();
     _desktop.end();
     _prompt.withdraw();

@@ -7,6 +7,7 @@
 #include "screens/quiz/exam_clock.h"
 #include "screens/quiz/exam_desktop.h"
 #include "screens/quiz/question_grid_model.h"
+#include "screens/quiz/question_times.h"
 #include "screens/quiz/quiz_kind.h"
 #include "screens/quiz/quiz_run.h"
 #include "screens/quiz/run_keeper.h"
@@ -141,6 +142,8 @@ public:
     // Handed in, or left: nothing more happens.
     bool done() const;
     const QuizRun &run() const;
+    // How long each question has been on screen (question id to milliseconds), over its visits.
+    QHash<qint64, qint64> timesSpent() const;
 
     ExamClock *clock();
     ClockWarnings *clockWarnings();
@@ -205,6 +208,9 @@ private:
     // Keeps the run on disk as it is taken, when it can be kept and handed in.
     void _keep();
     void _setRun(QuizKind kind, QList<Question> questions);
+    // The current question's time on screen starts; the one before's is kept.
+    void _showCurrent();
+    void _keepTimeSpent(const std::optional<QuestionTimes::Spent> &spent);
     bool _leaveAsked(std::function<void()> away);
     void _throwAway();
     void _submit();
@@ -230,6 +236,7 @@ private:
     bool _justChosen = false;
     ExamClock _clock;
     ClockWarnings _clockWarnings { &_clock };
+    QuestionTimes _times { _clock };
     ExamDesktop _desktop;
     ConfirmationPrompt _prompt;
     AnswerOptionModel _options { &_run };

@@ -47,6 +47,12 @@ void RunKeeper::mark(qint64 questionId, bool marked)
         _openTests->mark(_testId, questionId, marked);
 }
 
+void RunKeeper::recordTimeSpent(qint64 questionId, qint64 milliseconds)
+{
+    if (_openTests)
+        _openTests->recordTimeSpent(_testId, questionId, milliseconds);
+}
+
 void RunKeeper::recordTimeRun(qint64 milliseconds)
 {
     if (_openTests)

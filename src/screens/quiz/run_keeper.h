@@ -29,6 +29,7 @@ public:
     void choose(qint64 questionId, qint64 answerId);
     void moveTo(int index);
     void mark(qint64 questionId, bool marked);
+    void recordTimeSpent(qint64 questionId, qint64 milliseconds);
     void recordTimeRun(qint64 milliseconds);
     // The run is over, or thrown away: its rows go, and the test is let go.
     void forget();
