@@ -411,6 +411,18 @@ Opties:
         <source>Nog %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overzicht: %1 van %2 beantwoord, %3 gemarkeerd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, nog 1 minuut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, nog %1 minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HandIn</name>
@@ -553,6 +565,13 @@ Opties:
     </message>
     <message>
         <source>Toon onderwerpen van %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NavDestination</name>
+    <message>
+        <source>geselecteerd</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -863,6 +882,10 @@ Opties:
         <source>Het goede antwoord is %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 gekozen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultListModel</name>
@@ -997,6 +1020,14 @@ Opties:
     </message>
     <message>
         <source>Examens voldoende, %1 van %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores: nog geen resultaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores: %1 gemaakt, gemiddeld %2 procent, %3 van %4 examens voldoende</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

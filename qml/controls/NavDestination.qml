@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Veltora
 
 // One destination of NavBar and NavRail: the icon in a light red pill while selected (filled
-// then), the label under it. A tab button, which a screen reader hears as a page tab.
+// then), the label under it. A tab button, which a screen reader hears as a page tab; Orca 43
+// says no state of a page tab, so the selected one says so in its description.
 T.TabButton {
     id: destination
 
@@ -16,6 +17,7 @@ T.TabButton {
     hoverEnabled: true
     Accessible.name: text
     Accessible.selected: selected
+    Accessible.description: selected ? qsTr("geselecteerd") : ""
 
     contentItem: Item {}
 

@@ -119,6 +119,7 @@ private:
     void goToTheLastQuestion();
     void openACellByKeys();
     void goToTheFirstQuestion();
+    void chooseInExam();
     void askToHandInEarly();
     void openScores();
     void askToDelete();
@@ -157,8 +158,9 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
                 "label: Kies een product om te oefenen of een proefexamen te doen.",
                 "heading: Brisko Basis", "push button: Oefenen: Brisko Basis",
                 "push button: Examen: Brisko Basis", "heading: Brisko Taalbox",
-                "push button: Oefenen: Brisko Taalbox", "page tab: Oefenen [selected]",
-                "page tab: Scores", "push button: Uitloggen" } },
+                "push button: Oefenen: Brisko Taalbox",
+                "page tab: Oefenen (geselecteerd) [selected]", "page tab: Scores",
+                "push button: Uitloggen" } },
         { "setup, exercise", &T::openExerciseSetup,
             { "push button: Terug", "heading: Nieuwe sessie",
                 "> label: Nieuwe sessie, Brisko Basis", "heading: Brisko Basis",
@@ -214,15 +216,20 @@ QList<HeardJourneyTest::Page> HeardJourneyTest::journey()
             { "label: Vraag 7 / 25", "> label: Vraag 7 van 25. {question}" } },
         { "quiz, exam, Home", &T::goToTheFirstQuestion,
             { "label: Vraag 1 / 25", "> label: Vraag 1 van 25. {question}" } },
+        { "quiz, exam, a choice", &T::chooseInExam, { "> label: A gekozen: {choiceA}" } },
         { "exam overview", &T::askToHandInEarly,
-            { "heading: Alles nagekeken?", "label: Je hebt 25 vragen nog niet beantwoord.",
-                "label: Beantwoord: 0", "label: Niet beantwoord: 25", "label: Gemarkeerd: 0",
-                "list: Alle vragen", "push button: Vraag 1, niet beantwoord, huidige",
-                "> push button: Terug naar de vragen", "push button: Inleveren" } },
+            { "heading: Alles nagekeken?",
+                "> label: Overzicht: 1 van 25 beantwoord, 0 gemarkeerd, nog 25 minuten",
+                "label: Je hebt 24 vragen nog niet beantwoord.", "label: Beantwoord: 1",
+                "label: Niet beantwoord: 24", "label: Gemarkeerd: 0", "list: Alle vragen",
+                "push button: Vraag 2, niet beantwoord", "push button: Terug naar de vragen",
+                "push button: Inleveren" } },
         { "scores", &T::openScores,
-            { "heading: Scores", "label: Al je oefeningen en proefexamens.",
-                "heading: Oefen je zwakste onderwerp", "label: {weakest}",
-                "push button: {practise}", "heading: Voortgang", "label: {trend}",
+            { "heading: Scores", "> label: {scoresSummary}",
+                "page tab: Scores (geselecteerd) [checked] [selected]", "page tab: Oefenen",
+                "label: Al je oefeningen en proefexamens.", "heading: Oefen je zwakste onderwerp",
+                "label: {weakest}", "push button: {practise}", "heading: Voortgang",
+                "label: {trend}",
                 "chart: {chart} (Met pijl links en rechts ga je langs je toetsen)" } },
         { "scores, \"Resultaat verwijderen?\"", &T::askToDelete,
             { "heading: Resultaat verwijderen?", "> push button: Annuleren",
@@ -492,6 +499,20 @@ void HeardJourneyTest::goToTheFirstQuestion()
     noteTheQuestion();
 }
 
+// The first answer chosen by its key, which a mock exam does not judge.
+void HeardJourneyTest::chooseInExam()
+{
+    const auto *quiz = named(window(), QStringLiteral("quizScreen"))
+                           ->property("screenState")
+                           .value<QuizScreenState *>();
+    QString answer = RichTextGuard::readable(quiz->run().current().answers.at(0).text);
+    if (!answer.back().isPunct())
+        answer += u'.';
+    _facts.insert(QStringLiteral("choiceA"), answer);
+    press(Qt::Key_A);
+    QTRY_COMPARE(quiz->answeredCount(), 1);
+}
+
 void HeardJourneyTest::askToHandInEarly()
 {
     QVERIFY(click(waitFor(QStringLiteral("overviewFinishButton"))));
@@ -512,6 +533,7 @@ void HeardJourneyTest::openScores()
     QVERIFY(weakest);
     QTRY_VERIFY(weakest->property("shown").toBool());
     _facts.insert(QStringLiteral("weakest"), weakest->property("text").toString());
+    _facts.insert(QStringLiteral("scoresSummary"), scores->property("arrivalSpoken").toString());
     _facts.insert(QStringLiteral("practise"), weakest->property("practiseName").toString());
     const QObject *chart = scores->property("chart").value<QObject *>();
     QVERIFY(chart && chart->property("shown").toBool());

@@ -149,6 +149,12 @@ struct Screens
             return openSetup(name);
         if (name == u"quiz")
             return &quiz;
+        if (name == u"exam")
+            return &exam;
+        if (name == u"exam answered") {
+            exam.choose(12);
+            return &exam;
+        }
         if (name == u"quiz answered") {
             quiz.choose(12);
             return &quiz;
@@ -337,6 +343,12 @@ void ChangeSignalsTest::onlyTheChangedPropertyAnnounces_data()
     QTest::newRow("a first answer")
         << "quiz" << Action([](Screens &s) { s.quiz.choose(12); })
         << Set { "verdictChanged", "answeredCountChanged", "choosingChanged", "mayLeaveChanged" };
+    QTest::newRow("an answer in a mock exam")
+        << "exam" << Action([](Screens &s) { s.exam.choose(12); })
+        << Set { "choiceChanged", "answeredCountChanged", "mayLeaveChanged" };
+    QTest::newRow("on from an answer in a mock exam")
+        << "exam answered" << Action([](Screens &s) { s.exam.go(1); })
+        << Set { "indexChanged", "choiceChanged" };
     QTest::newRow("an answer that is not offered")
         << "quiz" << Action([](Screens &s) { s.quiz.choose(99); }) << Set {};
     QTest::newRow("another question")

@@ -320,23 +320,30 @@ void QuizRunTest::spokenSentences_data()
     QTest::addColumn<QString>("rightText");
     QTest::addColumn<QString>("feedback");
     QTest::addColumn<QString>("verdict");
+    // The same choice in a mock exam, which shows no verdict.
+    QTest::addColumn<QString>("choice");
 
     QTest::newRow("nothing chosen") << -1 << "zeven"
                                     << "Omdat het zo is."
+                                    << ""
                                     << "";
     QTest::newRow("wrong, in sentences") << 0 << "<b>zeven</b>"
                                          << "<p>Drie plus vier is <i>zeven</i></p>"
                                          << "Fout. Het goede antwoord is B: zeven. Drie plus "
-                                            "vier is zeven.";
+                                            "vier is zeven."
+                                         << "A gekozen: Antwoord 1.";
     QTest::newRow("right") << 1 << "zeven"
                            << "Drie plus vier is zeven!"
-                           << "Goed. Drie plus vier is zeven!";
+                           << "Goed. Drie plus vier is zeven!"
+                           << "B gekozen: zeven.";
     QTest::newRow("right, no explanation") << 1 << "zeven"
                                            << " "
-                                           << "Goed.";
+                                           << "Goed."
+                                           << "B gekozen: zeven.";
     QTest::newRow("an answer with its own full stop") << 2 << "Zeven."
                                                       << ""
-                                                      << "Fout. Het goede antwoord is B: Zeven.";
+                                                      << "Fout. Het goede antwoord is B: Zeven."
+                                                      << "C gekozen: Antwoord 3.";
 }
 
 void QuizRunTest::spokenSentences()
@@ -345,16 +352,23 @@ void QuizRunTest::spokenSentences()
     QFETCH(QString, rightText);
     QFETCH(QString, feedback);
     QFETCH(QString, verdict);
+    QFETCH(QString, choice);
 
     Question question = sampleQuestion(1, 3, 1, feedback);
     question.text = QStringLiteral("Wat is <b>drie</b> plus vier?");
     question.answers[1].text = rightText;
     QuizRun run({ question, sampleQuestion(2) }, true);
-    if (chosen >= 0)
+    QuizRun exam({ question, sampleQuestion(2) }, false);
+    if (chosen >= 0) {
         run.choose(run.current().answers.at(chosen).answerId);
+        exam.choose(exam.current().answers.at(chosen).answerId);
+    }
 
     QCOMPARE(QuizSpoken::question(run), QStringLiteral("Vraag 1 van 2. Wat is drie plus vier?"));
     QCOMPARE(QuizSpoken::verdict(run), verdict);
+    QCOMPARE(QuizSpoken::choice(run), QString());
+    QCOMPARE(QuizSpoken::verdict(exam), QString());
+    QCOMPARE(QuizSpoken::choice(exam), choice);
 }
 
 QTEST_MAIN(QuizRunTest)

@@ -383,15 +383,19 @@ void QuizScreenStateTest::examOverviewCounts_data()
     QTest::addColumn<QList<int>>("marked");
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QString>("openText");
+    QTest::addColumn<QString>("spoken");
 
     QTest::newRow("nothing done") << QList<int> {} << QList<int> {} << QList<int> { 0, 3, 0 }
-                                  << "Je hebt 3 vragen nog niet beantwoord.";
+                                  << "Je hebt 3 vragen nog niet beantwoord."
+                                  << "Overzicht: 0 van 3 beantwoord, 0 gemarkeerd, nog 10 minuten";
     QTest::newRow("one open, one marked")
         << QList<int> { 0, 2 } << QList<int> { 1 } << QList<int> { 2, 1, 1 }
-        << "Je hebt 1 vraag nog niet beantwoord.";
+        << "Je hebt 1 vraag nog niet beantwoord."
+        << "Overzicht: 2 van 3 beantwoord, 1 gemarkeerd, nog 10 minuten";
     QTest::newRow("all answered, two marked")
         << QList<int> { 0, 1, 2 } << QList<int> { 0, 2 } << QList<int> { 3, 0, 2 }
-        << "Je hebt alle vragen beantwoord.";
+        << "Je hebt alle vragen beantwoord."
+        << "Overzicht: 3 van 3 beantwoord, 2 gemarkeerd, nog 10 minuten";
 }
 
 // "Ronde afronden" in a mock exam shows the overview, never "Wacht!": answered, not answered and
@@ -402,6 +406,7 @@ void QuizScreenStateTest::examOverviewCounts()
     QFETCH(QList<int>, marked);
     QFETCH(QList<int>, counts);
     QFETCH(QString, openText);
+    QFETCH(QString, spoken);
 
     Quiz quiz;
     quiz.open(sampleTest(QStringLiteral("exam"), 3, 600));
@@ -421,6 +426,7 @@ void QuizScreenStateTest::examOverviewCounts()
                  overview->answeredCount(), overview->unansweredCount(), overview->markedCount() }),
         counts);
     QCOMPARE(overview->openText(), openText);
+    QCOMPARE(overview->arrivalSpoken(), spoken);
     QCOMPARE(overview->grid(), quiz.state->grid());
     QCOMPARE(overview->timeLeftText(), QStringLiteral("Nog 10:00"));
     QCOMPARE(overview->timeTone(), int(Tones::Calm));
@@ -428,6 +434,8 @@ void QuizScreenStateTest::examOverviewCounts()
     quiz.pass(301'000);
     QCOMPARE(overview->timeLeftText(), QStringLiteral("Nog 4:59"));
     QCOMPARE(timeLeft.size(), 1);
+    // Said once, as the page appeared, not again each minute.
+    QCOMPARE(overview->arrivalSpoken(), spoken);
     QCOMPARE(overview->timeTone(), int(Tones::Warning));
 }
 

@@ -141,34 +141,42 @@ void ScoresTabStateTest::tiles_data()
     QTest::addColumn<QString>("average");
     QTest::addColumn<QString>("exams");
     QTest::addColumn<QString>("spokenAverage");
+    QTest::addColumn<QString>("summary");
 
     QTest::newRow("none") << QList<ResultSummary> {} << "0"
                           << "0%"
                           << "0 / 0"
-                          << "Gemiddelde score, 0 procent";
+                          << "Gemiddelde score, 0 procent"
+                          << "Scores: nog geen resultaten";
     QTest::newRow("68.33 rounds down") << QList<ResultSummary> { scored("exercise", 50, false),
         scored("exercise", 75, true), scored("exercise", 80, true) }
                                        << "3"
                                        << "68%"
                                        << "0 / 0"
-                                       << "Gemiddelde score, 68 procent";
+                                       << "Gemiddelde score, 68 procent"
+                                       << "Scores: 3 gemaakt, gemiddeld 68 procent, 0 van 0 "
+                                          "examens voldoende";
     QTest::newRow("50.5 rounds away from zero")
         << QList<ResultSummary> { scored("exercise", 50, false), scored("exercise", 51, true) }
         << "2"
         << "51%"
         << "0 / 0"
-        << "Gemiddelde score, 51 procent";
+        << "Gemiddelde score, 51 procent"
+        << "Scores: 2 gemaakt, gemiddeld 51 procent, 0 van 0 examens voldoende";
     QTest::newRow("one of two exams passed") << QList<ResultSummary> { scored("exam", 80, true),
         scored("exam", 40, false), scored("exercise", 90, true) }
                                              << "3"
                                              << "70%"
                                              << "1 / 2"
-                                             << "Gemiddelde score, 70 procent";
+                                             << "Gemiddelde score, 70 procent"
+                                             << "Scores: 3 gemaakt, gemiddeld 70 procent, 1 van "
+                                                "2 examens voldoende";
     QTest::newRow("a passed exercise is no passed exam")
         << QList<ResultSummary> { scored("exercise", 100, true), scored("quiz", 100, true) } << "2"
         << "100%"
         << "0 / 0"
-        << "Gemiddelde score, 100 procent";
+        << "Gemiddelde score, 100 procent"
+        << "Scores: 2 gemaakt, gemiddeld 100 procent, 0 van 0 examens voldoende";
 }
 
 void ScoresTabStateTest::tiles()
@@ -178,12 +186,14 @@ void ScoresTabStateTest::tiles()
     QFETCH(QString, average);
     QFETCH(QString, exams);
     QFETCH(QString, spokenAverage);
+    QFETCH(QString, summary);
 
     const ScoreTiles tiles = ScoreTiles::of(results);
     QCOMPARE(tiles.countText(), count);
     QCOMPARE(tiles.averageText(), average);
     QCOMPARE(tiles.examsText(), exams);
     QCOMPARE(tiles.spokenAverage(), spokenAverage);
+    QCOMPARE(tiles.spokenSummary(), summary);
     QCOMPARE(tiles.spokenCount(), QStringLiteral("Gemaakt, ") + count);
     QCOMPARE(tiles.spokenExams(),
         QStringLiteral("Examens voldoende, ") + exams.replace(QStringLiteral(" / "), " van "));

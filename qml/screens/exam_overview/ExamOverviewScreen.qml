@@ -17,9 +17,6 @@ ScreenPage {
         return page.screenState.confirmWindowClose();
     }
 
-    // On the safe way, as a confirmation opens.
-    StackView.onActivated: backToQuestions.takeFocus()
-
     background: Rectangle {
         color: Theme.pageBackground
     }
@@ -58,6 +55,9 @@ ScreenPage {
                     Layout.fillWidth: true
                     title: qsTr("Alles nagekeken?")
                     subtitle: page.screenState.openText
+                    // Said as the page appears; Tab goes on past the grid to the safe way back
+                    // before the hand-in.
+                    spoken: page.screenState.arrivalSpoken
                 }
 
                 RowLayout {
@@ -195,8 +195,6 @@ ScreenPage {
                     spacing: 12
 
                     OutlinedButton {
-                        id: backToQuestions
-
                         objectName: "backToQuestionsButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1

@@ -131,6 +131,8 @@ Item {
                         Layout.fillWidth: true
                         title: CommonTexts.scores
                         subtitle: qsTr("Al je oefeningen en proefexamens.")
+                        // Shown once the results are in, and said then.
+                        spoken: screenState.arrivalSpoken
                     }
 
                     RowLayout {

@@ -60,6 +60,14 @@ AppCard {
                 text: card.screenState.questionSpoken
                 interrupts: true
             }
+
+            // A mock exam shows no verdict: the choice is said instead.
+            SpokenFocus {
+                objectName: "choiceSpoken"
+                anchors.fill: parent
+                text: card.screenState.choiceSpoken
+                interrupts: true
+            }
         }
 
         CardImage {

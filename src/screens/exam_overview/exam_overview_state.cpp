@@ -17,6 +17,7 @@ void ExamOverviewState::setQuiz(QuizScreenState *quiz)
         return;
     const PropertySnapshot before(this);
     _quiz = quiz;
+    _minutesLeftOnArrival = (quiz->clock()->remaining() + 59) / 60;
     connect(quiz->clock(), &ExamClock::remainingChanged, this, &ExamOverviewState::timeLeftChanged);
     connect(quiz->clockWarnings(), &ClockWarnings::toneChanged, this,
         &ExamOverviewState::timeToneChanged);
@@ -62,6 +63,20 @@ QString ExamOverviewState::openText() const
 bool ExamOverviewState::timed() const
 {
     return _quiz && _quiz->timed();
+}
+
+QString ExamOverviewState::arrivalSpoken() const
+{
+    if (!_quiz)
+        return {};
+    QString said = tr("Overzicht: %1 van %2 beantwoord, %3 gemarkeerd")
+                       .arg(answeredCount())
+                       .arg(_quiz->questionCount())
+                       .arg(markedCount());
+    if (timed())
+        said += _minutesLeftOnArrival == 1 ? tr(", nog 1 minuut")
+                                           : tr(", nog %1 minuten").arg(_minutesLeftOnArrival);
+    return said;
 }
 
 QString ExamOverviewState::timeLeftText() const

@@ -26,6 +26,9 @@ class ExamOverviewState : public ScreenState
     // What is still open, in the words of the question before a hand-in.
     Q_PROPERTY(QString openText READ openText NOTIFY quizChanged)
     Q_PROPERTY(bool timed READ timed NOTIFY quizChanged)
+    // What a screen reader says as the page appears: "Overzicht: 20 van 25 beantwoord, 3
+    // gemarkeerd, nog 12 minuten", its time as it was then (said once, not each minute).
+    Q_PROPERTY(QString arrivalSpoken READ arrivalSpoken NOTIFY quizChanged)
     Q_PROPERTY(QString timeLeftText READ timeLeftText NOTIFY timeLeftChanged)
     Q_PROPERTY(QString timeLeftName READ timeLeftName NOTIFY timeLeftChanged)
     // The Tones::Tone of the time left.
@@ -45,6 +48,7 @@ public:
     int markedCount() const;
     QString openText() const;
     bool timed() const;
+    QString arrivalSpoken() const;
     QString timeLeftText() const;
     QString timeLeftName() const;
     int timeTone() const;
@@ -68,5 +72,7 @@ private:
     void _close();
 
     QPointer<QuizScreenState> _quiz;
+    // The whole minutes left, rounded up, as the page appeared.
+    int _minutesLeftOnArrival = 0;
     bool _closed = false;
 };

@@ -52,3 +52,15 @@ QString ScoreTiles::spokenExams() const
         .arg(passedExams)
         .arg(exams);
 }
+
+QString ScoreTiles::spokenSummary() const
+{
+    if (count == 0)
+        return QCoreApplication::translate("ScoreTiles", "Scores: nog geen resultaten");
+    return QCoreApplication::translate(
+        "ScoreTiles", "Scores: %1 gemaakt, gemiddeld %2 procent, %3 van %4 examens voldoende")
+        .arg(count)
+        .arg(average)
+        .arg(passedExams)
+        .arg(exams);
+}

@@ -23,6 +23,8 @@ struct ScoreTiles
     QString spokenCount() const;
     QString spokenAverage() const;
     QString spokenExams() const;
+    // The three in one line, as the scores tab says on arrival.
+    QString spokenSummary() const;
 
     bool operator==(const ScoreTiles &) const = default;
 };

@@ -107,6 +107,11 @@ QString ScoresTabState::spokenExams() const
     return _tiles.spokenExams();
 }
 
+QString ScoresTabState::arrivalSpoken() const
+{
+    return _tiles.spokenSummary();
+}
+
 QVariantList ScoresTabState::filters() const
 {
     const auto segment = [](const QString &value, const QString &label) {

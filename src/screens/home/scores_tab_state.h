@@ -31,6 +31,8 @@ class ScoresTabState : public ScreenState
     Q_PROPERTY(QString spokenCount READ spokenCount NOTIFY tilesChanged)
     Q_PROPERTY(QString spokenAverage READ spokenAverage NOTIFY tilesChanged)
     Q_PROPERTY(QString spokenExams READ spokenExams NOTIFY tilesChanged)
+    // What a screen reader says as the loaded tab appears (ScoreTiles::spokenSummary).
+    Q_PROPERTY(QString arrivalSpoken READ arrivalSpoken NOTIFY tilesChanged)
     // The segments, in order: maps with "value" and "label".
     Q_PROPERTY(QVariantList filters READ filters CONSTANT)
     Q_PROPERTY(QString filter READ filter NOTIFY filterChanged)
@@ -55,6 +57,7 @@ public:
     QString spokenCount() const;
     QString spokenAverage() const;
     QString spokenExams() const;
+    QString arrivalSpoken() const;
     QVariantList filters() const;
     QString filter() const;
     bool empty() const;

@@ -248,6 +248,11 @@ QString QuizScreenState::verdictSpoken() const
     return QuizSpoken::verdict(_run);
 }
 
+QString QuizScreenState::choiceSpoken() const
+{
+    return _justChosen ? QuizSpoken::choice(_run) : QString();
+}
+
 bool QuizScreenState::revealed() const
 {
     return _run.revealed();
@@ -354,6 +359,7 @@ void QuizScreenState::choose(qint64 answerId)
     if (!_run.choose(answerId))
         return;
     _keeper.choose(_run.current().questionId, answerId);
+    _justChosen = true;
     _options.answerChanged();
     _grid.cellChanged(_run.index());
     before.announce();
@@ -368,6 +374,7 @@ void QuizScreenState::go(int position)
     const int from = _run.index();
     if (!_run.go(position))
         return;
+    _justChosen = false;
     _keeper.moveTo(_run.index());
     _showCurrent();
     _options.questionChanged();

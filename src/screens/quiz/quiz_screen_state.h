@@ -63,6 +63,8 @@ class QuizScreenState : public ScreenState
     // A quiet line on the keys, until the student has used one; empty after.
     Q_PROPERTY(QString keyHint READ keyHint NOTIFY keyHintChanged)
     Q_PROPERTY(QString verdictSpoken READ verdictSpoken NOTIFY verdictChanged)
+    // In a mock exam, the answer just chosen (QuizSpoken::choice), until the student moves on.
+    Q_PROPERTY(QString choiceSpoken READ choiceSpoken NOTIFY choiceChanged)
     // Its verdict, once shown.
     Q_PROPERTY(bool revealed READ revealed NOTIFY verdictChanged)
     Q_PROPERTY(bool verdictCorrect READ verdictCorrect NOTIFY verdictChanged)
@@ -125,6 +127,7 @@ public:
     QString subjectName() const;
     QString questionSpoken() const;
     QString verdictSpoken() const;
+    QString choiceSpoken() const;
 
     bool revealed() const;
     bool verdictCorrect() const;
@@ -183,6 +186,7 @@ Q_SIGNALS:
     void indexChanged();
     void markChanged();
     void verdictChanged();
+    void choiceChanged();
     void answeredCountChanged();
     void busyChanged();
     void choosingChanged();
@@ -232,6 +236,8 @@ private:
     bool _busy = false;
     bool _done = false;
     bool _timeUp = false;
+    // An answer was chosen on the current question since it became current.
+    bool _justChosen = false;
     ExamClock _clock;
     ClockWarnings _clockWarnings { &_clock };
     QuestionTimes _times { _clock };

@@ -48,3 +48,17 @@ QString QuizSpoken::verdict(const QuizRun &run)
         said.append(sentence(feedback));
     return said.join(u' ');
 }
+
+QString QuizSpoken::choice(const QuizRun &run)
+{
+    if (!run.count() || run.showsVerdicts())
+        return {};
+    const std::optional<qint64> chosen = run.chosen(run.index());
+    const QList<Answer> &answers = run.current().answers;
+    for (int position = 0; position < answers.size(); ++position) {
+        if (chosen && answers.at(position).answerId == *chosen)
+            return tr("%1 gekozen: %2")
+                .arg(QuizRun::label(position), sentence(answers.at(position).text));
+    }
+    return {};
+}

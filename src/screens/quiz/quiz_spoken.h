@@ -17,4 +17,7 @@ public:
     // "Goed. {explanation}" or "Fout. Het goede antwoord is B: zeven. {explanation}"; empty
     // before the verdict.
     static QString verdict(const QuizRun &run);
+    // "B gekozen: zeven." for the answer chosen on the current question of a run without
+    // verdicts (a mock exam); empty before an answer and where a verdict says it.
+    static QString choice(const QuizRun &run);
 };
