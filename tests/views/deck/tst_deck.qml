@@ -103,6 +103,8 @@ TestCase {
         compare(chart.Accessible.role, Accessible.Chart)
         verify(chart.Accessible.name.startsWith("Grafiek van je herhaling in de komende 14 dagen, "))
         compare(chart.Accessible.description, "Met pijl links en rechts ga je langs de dagen")
+        // The tab says itself as it appears, by taking the focus; the chart's keys come after.
+        tryVerify(() => part(part(screen, "scoresTab"), "pageSpoken").activeFocus, 10000)
         chart.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Right)
         compare(forecast.highlighted, 0)
