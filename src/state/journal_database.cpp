@@ -333,51 +333,46 @@ std::optional<JournalDatabase::Stored> JournalDatabase::_read(const QString &own
         .shown = query.value(10).toLongLong() != 0,
         .testMac = query.value(11).toByteArray(),
         .progressMac = query.value(12).toByteArray() };
-    if (!_file.prepared(
-            query, u"SELECT question_id, answer_id, mac FROM choices WHERE test_id = ?"_s))
+    const qint64 testId = stored.record.testId;
+    const bool read
+        = _readQuestionRows(query,
+              u"SELECT question_id, answer_id, mac FROM choices WHERE test_id = ?"_s, testId,
+              [&stored](qint64 questionId, const QSqlQuery &row) {
+                  stored.record.answers.insert(questionId, row.value(1).toLongLong());
+                  stored.choiceMacs.insert(questionId, row.value(2).toByteArray());
+              })
+        && _readQuestionRows(query, u"SELECT question_id, mac FROM marks WHERE test_id = ?"_s,
+            testId,
+            [&stored](qint64 questionId, const QSqlQuery &row) {
+                stored.record.marked.insert(questionId);
+                stored.markMacs.insert(questionId, row.value(1).toByteArray());
+            })
+        && _readQuestionRows(query,
+            u"SELECT question_id, spent_ms, mac FROM times_spent WHERE test_id = ?"_s, testId,
+            [&stored](qint64 questionId, const QSqlQuery &row) {
+                stored.record.spentMilliseconds.insert(questionId, row.value(1).toLongLong());
+                stored.spentMacs.insert(questionId, row.value(2).toByteArray());
+            });
+    if (!read)
         return std::nullopt;
-    query.addBindValue(stored.record.testId);
-    if (!_file.exec(query))
-        return std::nullopt;
-    while (query.next()) {
-        const qint64 questionId = query.value(0).toLongLong();
-        stored.record.answers.insert(questionId, query.value(1).toLongLong());
-        stored.choiceMacs.insert(questionId, query.value(2).toByteArray());
-    }
-    if (query.lastError().type() != QSqlError::NoError) {
-        _file.noteFailure(query);
-        return std::nullopt;
-    }
-    if (!_file.prepared(query, u"SELECT question_id, mac FROM marks WHERE test_id = ?"_s))
-        return std::nullopt;
-    query.addBindValue(stored.record.testId);
-    if (!_file.exec(query))
-        return std::nullopt;
-    while (query.next()) {
-        const qint64 questionId = query.value(0).toLongLong();
-        stored.record.marked.insert(questionId);
-        stored.markMacs.insert(questionId, query.value(1).toByteArray());
-    }
-    if (query.lastError().type() != QSqlError::NoError) {
-        _file.noteFailure(query);
-        return std::nullopt;
-    }
-    if (!_file.prepared(
-            query, u"SELECT question_id, spent_ms, mac FROM times_spent WHERE test_id = ?"_s))
-        return std::nullopt;
-    query.addBindValue(stored.record.testId);
-    if (!_file.exec(query))
-        return std::nullopt;
-    while (query.next()) {
-        const qint64 questionId = query.value(0).toLongLong();
-        stored.record.spentMilliseconds.insert(questionId, query.value(1).toLongLong());
-        stored.spentMacs.insert(questionId, query.value(2).toByteArray());
-    }
-    if (query.lastError().type() != QSqlError::NoError) {
-        _file.noteFailure(query);
-        return std::nullopt;
-    }
     return stored;
+}
+
+bool JournalDatabase::_readQuestionRows(QSqlQuery &query, const QString &sql, qint64 testId,
+    const std::function<void(qint64, const QSqlQuery &)> &take)
+{
+    if (!_file.prepared(query, sql))
+        return false;
+    query.addBindValue(testId);
+    if (!_file.exec(query))
+        return false;
+    while (query.next())
+        take(query.value(0).toLongLong(), query);
+    if (query.lastError().type() != QSqlError::NoError) {
+        _file.noteFailure(query);
+        return false;
+    }
+    return true;
 }
 
 std::optional<JournalRecord> JournalDatabase::_verified(const QString &owner, const RowKey &rowKey)

@@ -82,6 +82,10 @@ private:
     bool _forget(const QString &owner, std::optional<qint64> testId);
     // Within a transaction, so that the test and its choices are of the same moment.
     std::optional<Stored> _read(const QString &owner);
+    // Reads the per-question rows `sql` selects for the test (question id first), each handed to
+    // `take`; false when the file failed.
+    bool _readQuestionRows(QSqlQuery &query, const QString &sql, qint64 testId,
+        const std::function<void(qint64, const QSqlQuery &)> &take);
     std::optional<JournalRecord> _verified(const QString &owner, const RowKey &rowKey);
     static bool _authentic(const Stored &stored, const QByteArray &key);
     bool _signAll(const JournalRecord &record, const Signed &test);

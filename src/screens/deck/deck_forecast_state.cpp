@@ -1,6 +1,7 @@
 #include "screens/deck/deck_forecast_state.h"
 
 #include "deck/deck.h"
+#include "screens/chart_cursor.h"
 #include "screens/common_texts.h"
 #include "screens/deck/deck_texts.h"
 #include "state/property_snapshot.h"
@@ -87,25 +88,11 @@ QString DeckForecastState::spokenHint() const
 
 bool DeckForecastState::moveHighlight(int key)
 {
-    const int last = int(_days.size()) - 1;
-    if (last < 0)
-        return false;
-    switch (key) {
-    case Qt::Key_Left:
-        highlight(_highlighted < 0 ? 0 : std::max(0, _highlighted - 1));
-        return true;
-    case Qt::Key_Right:
-        highlight(_highlighted < 0 ? 0 : std::min(last, _highlighted + 1));
-        return true;
-    case Qt::Key_Home:
-        highlight(0);
-        return true;
-    case Qt::Key_End:
-        highlight(last);
-        return true;
-    default:
-        return false;
-    }
+    const int count = int(_days.size());
+    const std::optional<int> next = highlightAfterKey(key, _highlighted, count, 0);
+    if (next)
+        highlight(*next);
+    return next.has_value();
 }
 
 void DeckForecastState::highlight(int index)

@@ -1,6 +1,7 @@
 #include "screens/home/progress_chart_state.h"
 #include "screens/common_texts.h"
 
+#include "screens/chart_cursor.h"
 #include "screens/home/progress_chart_layout.h"
 #include "screens/home/result_list_model.h"
 #include "state/property_snapshot.h"
@@ -76,26 +77,12 @@ QString ProgressChartState::spokenHint() const
 
 bool ProgressChartState::moveHighlight(int key)
 {
-    const int last = int(_chart.points().size()) - 1;
-    if (last < 0)
-        return false;
-    switch (key) {
-    case Qt::Key_Left:
-        // From nothing, Left starts at the newest point, where the story ends.
-        highlight(_highlighted < 0 ? last : std::max(0, _highlighted - 1));
-        return true;
-    case Qt::Key_Right:
-        highlight(_highlighted < 0 ? 0 : std::min(last, _highlighted + 1));
-        return true;
-    case Qt::Key_Home:
-        highlight(0);
-        return true;
-    case Qt::Key_End:
-        highlight(last);
-        return true;
-    default:
-        return false;
-    }
+    const int count = int(_chart.points().size());
+    // From nothing, Left starts at the newest point, where the story ends.
+    const std::optional<int> next = highlightAfterKey(key, _highlighted, count, count - 1);
+    if (next)
+        highlight(*next);
+    return next.has_value();
 }
 
 void ProgressChartState::highlight(int index)
