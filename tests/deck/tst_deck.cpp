@@ -4,6 +4,7 @@
 #include "deck/deck.h"
 #include "deck/deck_store.h"
 #include "deck/fsrs.h"
+#include "reviewed_questions.h"
 #include "support/task_outcome.h"
 
 #include <QTest>
@@ -24,16 +25,7 @@ QDateTime at(int day, int hour, int minute = 0)
 // Questions answered wrong, with ids from `first` on.
 QList<Question> wrongQuestions(qint64 first, int count)
 {
-    QList<Question> questions;
-    for (qint64 id = first; id < first + count; ++id) {
-        Question question;
-        question.questionId = id;
-        question.answers = { Answer { .answerId = id * 10 + 1, .isCorrect = true },
-            Answer { .answerId = id * 10 + 2, .isCorrect = false } };
-        question.givenAnswerId = id * 10 + 2;
-        questions.append(question);
-    }
-    return questions;
+    return reviewedQuestions(first, count, false);
 }
 
 // A deck of no store, opened for the owner.

@@ -4,6 +4,8 @@
 #include "deck/deck.h"
 #include "deck/deck_database.h"
 #include "deck/deck_store.h"
+#include "reviewed_questions.h"
+#include "support/file_damage.h"
 #include "support/task_outcome.h"
 #include "support/without_override.h"
 
@@ -22,75 +24,22 @@ namespace {
 const QString kim = u"7@ToviBrisko@http://127.0.0.1:1"_s;
 const QString sam = u"8@ToviBrisko@http://127.0.0.1:1"_s;
 
-enum class Damage { Truncated, RandomBytes, NewerVersion, ReadOnlyFolder };
 enum class Outcome { SetAside, Unusable };
-
-QList<Question> answered(qint64 first, int count, bool right)
-{
-    QList<Question> questions;
-    for (qint64 id = first; id < first + count; ++id) {
-        Question question;
-        question.questionId = id;
-        question.answers = { Answer { .answerId = id * 10 + 1, .isCorrect = true },
-            Answer { .answerId = id * 10 + 2, .isCorrect = false } };
-        question.givenAnswerId = id * 10 + (right ? 1 : 2);
-        questions.append(question);
-    }
-    return questions;
-}
 
 // A deck of some size, with answers, holders and results read.
 void fill(Deck &deck)
 {
     const QDateTime start = QDateTime::currentDateTime().addDays(-30);
-    deck.takeReview(41, 101, start, answered(1000, 150, false), start);
-    deck.takeReview(42, 101, start.addDays(2), answered(1000, 40, true), start.addDays(2));
-    deck.takeReview(43, 102, start.addDays(3), answered(2000, 60, false), start.addDays(3));
+    deck.takeReview(41, 101, start, reviewedQuestions(1000, 150, false), start);
+    deck.takeReview(42, 101, start.addDays(2), reviewedQuestions(1000, 40, true), start.addDays(2));
+    deck.takeReview(
+        43, 102, start.addDays(3), reviewedQuestions(2000, 60, false), start.addDays(3));
     for (qint64 id = 2000; id < 2030; ++id)
         deck.recordAnswer(id, id % 3 != 0, 5, 60, start.addDays(5));
 }
 
-QByteArray damaged(const QString &path, Damage damage)
-{
-    QFile file(path);
-    switch (damage) {
-    case Damage::Truncated:
-        file.resize(file.size() / 2);
-        break;
-    case Damage::RandomBytes: {
-        QByteArray bytes(16384, Qt::Uninitialized);
-        QRandomGenerator::global()->fillRange(
-            reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        file.close();
-        break;
-    }
-    case Damage::NewerVersion: {
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, path);
-            database.setDatabaseName(path);
-            if (!database.open()
-                || !QSqlQuery(
-                    u"PRAGMA user_version = %1"_s.arg(DeckDatabase::schemaVersion + 1), database)
-                        .isActive())
-                qFatal("cannot change %s", qPrintable(path));
-        }
-        QSqlDatabase::removeDatabase(path);
-        break;
-    }
-    case Damage::ReadOnlyFolder:
-        QFile::setPermissions(QFileInfo(path).path(), QFile::ReadOwner | QFile::ExeOwner);
-        break;
-    }
-    QFile result(path);
-    return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(Damage)
 Q_DECLARE_METATYPE(Outcome)
 
 class DeckStoreTest : public QObject
@@ -129,17 +78,17 @@ void DeckStoreTest::keptPerOwner()
 
 void DeckStoreTest::damage_data()
 {
-    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<FileDamage>("damage");
     QTest::addColumn<Outcome>("outcome");
-    QTest::newRow("truncated file") << Damage::Truncated << Outcome::SetAside;
-    QTest::newRow("random bytes") << Damage::RandomBytes << Outcome::SetAside;
-    QTest::newRow("newer schema version") << Damage::NewerVersion << Outcome::SetAside;
-    QTest::newRow("read-only folder") << Damage::ReadOnlyFolder << Outcome::Unusable;
+    QTest::newRow("truncated file") << FileDamage::Truncated << Outcome::SetAside;
+    QTest::newRow("random bytes") << FileDamage::RandomBytes << Outcome::SetAside;
+    QTest::newRow("newer schema version") << FileDamage::NewerVersion << Outcome::SetAside;
+    QTest::newRow("read-only folder") << FileDamage::ReadOnlyFolder << Outcome::Unusable;
 }
 
 void DeckStoreTest::damage()
 {
-    QFETCH(Damage, damage);
+    QFETCH(FileDamage, damage);
     QFETCH(Outcome, outcome);
     QTemporaryDir home;
     const QString folder = home.filePath(u"veltora"_s);
@@ -150,7 +99,7 @@ void DeckStoreTest::damage()
         fill(deck);
         waitForSuccess(deck.written());
     }
-    const QByteArray bytes = damaged(path, damage);
+    const QByteArray bytes = damageFile(path, damage, DeckDatabase::schemaVersion);
     QVERIFY(!bytes.isEmpty());
 
     const WithoutOverride heldToModes;

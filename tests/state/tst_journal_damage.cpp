@@ -2,6 +2,7 @@
 #include "state/journal_database.h"
 #include "state/memory_credential_store.h"
 #include "state/open_tests.h"
+#include "support/file_damage.h"
 #include "support/task_outcome.h"
 #include "support/without_override.h"
 
@@ -37,74 +38,29 @@ private Q_SLOTS:
 
 namespace {
 
-enum class Damage { Truncated, RandomBytes, NewerVersion, ReadOnlyFolder, FolderNotOurs };
 enum class Outcome { SetAside, Unusable };
 
 const QString kim = QStringLiteral("kim@brisko");
 // Someone else on the machine (tests run as root, who may give files away).
 constexpr uid_t someoneElse = 12345;
 
-QByteArray damaged(const QString &path, Damage damage)
-{
-    QFile file(path);
-    switch (damage) {
-    case Damage::Truncated:
-        file.resize(file.size() / 2);
-        break;
-    case Damage::RandomBytes: {
-        QByteArray bytes(16384, Qt::Uninitialized);
-        QRandomGenerator::global()->fillRange(
-            reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        file.close();
-        break;
-    }
-    case Damage::NewerVersion: {
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
-            database.setDatabaseName(path);
-            if (!database.open()
-                || !QSqlQuery(QStringLiteral("PRAGMA user_version = %1")
-                                  .arg(JournalDatabase::schemaVersion + 1),
-                    database)
-                        .isActive())
-                qFatal("cannot change %s", qPrintable(path));
-        }
-        QSqlDatabase::removeDatabase(path);
-        break;
-    }
-    case Damage::ReadOnlyFolder:
-        QFile::setPermissions(QFileInfo(path).path(), QFile::ReadOwner | QFile::ExeOwner);
-        break;
-    case Damage::FolderNotOurs:
-        // As a folder left by a run with sudo looks to the user.
-        if (::chown(QFile::encodeName(QFileInfo(path).path()).constData(), someoneElse, -1) != 0)
-            return {};
-        break;
-    }
-    QFile result(path);
-    return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
-}
-
 } // namespace
 
 void TestJournalDamage::damage_data()
 {
-    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<FileDamage>("damage");
     QTest::addColumn<Outcome>("outcome");
 
-    QTest::newRow("truncated file") << Damage::Truncated << Outcome::SetAside;
-    QTest::newRow("random bytes") << Damage::RandomBytes << Outcome::SetAside;
-    QTest::newRow("newer schema version") << Damage::NewerVersion << Outcome::SetAside;
-    QTest::newRow("read-only folder") << Damage::ReadOnlyFolder << Outcome::Unusable;
-    QTest::newRow("folder of someone else") << Damage::FolderNotOurs << Outcome::Unusable;
+    QTest::newRow("truncated file") << FileDamage::Truncated << Outcome::SetAside;
+    QTest::newRow("random bytes") << FileDamage::RandomBytes << Outcome::SetAside;
+    QTest::newRow("newer schema version") << FileDamage::NewerVersion << Outcome::SetAside;
+    QTest::newRow("read-only folder") << FileDamage::ReadOnlyFolder << Outcome::Unusable;
+    QTest::newRow("folder of someone else") << FileDamage::FolderNotOurs << Outcome::Unusable;
 }
 
 void TestJournalDamage::damage()
 {
-    QFETCH(Damage, damage);
+    QFETCH(FileDamage, damage);
     QFETCH(Outcome, outcome);
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("veltora"));
@@ -120,8 +76,8 @@ void TestJournalDamage::damage()
             tests.choose(101, question.questionId, question.answers[0].answerId);
         waitForValue(tests.written());
     }
-    const QByteArray bytes = damaged(path, damage);
-    if (bytes.isEmpty() && damage == Damage::FolderNotOurs)
+    const QByteArray bytes = damageFile(path, damage, JournalDatabase::schemaVersion);
+    if (bytes.isEmpty() && damage == FileDamage::FolderNotOurs)
         QSKIP("only root gives a folder away");
     QVERIFY(!bytes.isEmpty());
 
