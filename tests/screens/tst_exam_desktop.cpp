@@ -101,8 +101,12 @@ struct Desktop
             && bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
     }
 
+    // The recorders leave the bus before they go: the connection's own thread would otherwise
+    // still reach them while it closes.
     ~Desktop()
     {
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
         bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
         bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         QDBusConnection::disconnectFromBus(QStringLiteral("desk"));

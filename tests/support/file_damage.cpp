@@ -29,8 +29,8 @@ void markNewer(const QString &path, int schemaVersion)
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
         database.setDatabaseName(path);
         if (!database.open()
-            || !QSqlQuery(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion + 1),
-                database)
+            || !QSqlQuery(
+                QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion + 1), database)
                     .isActive())
             qFatal("cannot change %s", qPrintable(path));
     }
