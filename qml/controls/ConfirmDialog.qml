@@ -72,6 +72,7 @@ T.Dialog {
         TitleText {
             Layout.fillWidth: true
             text: dialog.title
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             size: 22
         }

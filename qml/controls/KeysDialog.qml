@@ -38,6 +38,7 @@ T.Dialog {
         TitleText {
             Layout.fillWidth: true
             text: dialog.title
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             size: 22
             heading: true
